@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The fixed texts of the three era boxes of the time-line panel, line by
+// line. Every line but the last ends in a space; the lines are joined by a
+// carriage return and line feed, and one more ends each text.
+
+namespace brontolex {
+
+inline constexpr std::array<std::string_view, 9> triassic_text{
+    "The Triassic Period began 210 million years ago and lasted ",
+    "for 35 million years. This time period is considered the Dawn ",
+    "or the beginning of the Age of Dinosaurs. The Earth was very ",
+    "different than it is now, in fact there was only one ",
+    "continent,called Pangea. Pangea was made up of all the ",
+    "continents we have today, except that they were all pushed ",
+    "together to form what looked like a giant island surrounded ",
+    "by water! It was warm and humid back then, so there were ",
+    "lots of jungle type plants, like ferns and conifers.",
+};
+
+inline constexpr std::array<std::string_view, 6> jurassic_text{
+    "The Jurassic Period started 65 years ago and lasted for 80 ",
+    "million years. During this time the giant island called Pangea, ",
+    "began to break apart. Although that might seem disastrous, it ",
+    "happened over millions of years, so the Dinosaurs would never ",
+    "have noticed. The Jurassic period was the time when ",
+    "dinosaurs were rulers of the Earth.",
+};
+
+inline constexpr std::array<std::string_view, 4> cretaceous_text{
+    "The end of the Dinosaur Age started during the Cretaceous ",
+    "Period, which started 145 million years ago and lasted for 80 ",
+    "million years. The giant island Pangea was now beginning to ",
+    "look more like the continents we know today.    ",
+};
+
+} // namespace brontolex

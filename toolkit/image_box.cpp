@@ -1,0 +1,111 @@
+#include "toolkit/image_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brontolex {
+
+// The grey frame that follows the mouse while a box is dragged. It lies over
+// everything in the window and never takes the mouse itself.
+class DragOutline : public QWidget
+{
+public:
+    explicit DragOutline(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QPen pen(QColor(0x80, 0x80, 0x80), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+ImageBox::ImageBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+ImageBox::~ImageBox()
+{
+    end_drag();
+}
+
+void ImageBox::set_picture(const QPixmap &picture)
+{
+    picture_ = picture;
+    if (!picture_.isNull()) {
+        const int border = bordered_ ? 2 : 0;
+        resize(picture_.size() + QSize(border, border));
+    }
+    update();
+}
+
+void ImageBox::set_bordered(bool bordered)
+{
+    bordered_ = bordered;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int inset = bordered_ ? 1 : 0;
+    if (!picture_.isNull())
+        painter.drawPixmap(inset, inset, picture_);
+    if (bordered_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageBox::mousePressEvent(QMouseEvent *event)
+{
+    if (!drag_mode_ || event->button() != Qt::LeftButton || !isEnabled()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    end_drag();
+    outline_ = new DragOutline(window());
+    outline_->setGeometry(QRect(mapTo(window(), QPoint(0, 0)), size()));
+    outline_->show();
+    outline_->raise();
+    drag_origin_ = event->globalPosition().toPoint();
+    event->accept();
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!outline_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint delta = event->globalPosition().toPoint() - drag_origin_;
+    outline_->move(mapTo(window(), QPoint(0, 0)) + delta);
+    event->accept();
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!outline_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    end_drag();
+    event->accept();
+}
+
+void ImageBox::end_drag()
+{
+    delete outline_.data();
+}
+
+} // namespace brontolex
