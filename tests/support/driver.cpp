@@ -1,0 +1,94 @@
+// Starts the real program for a given program folder and plays a list of
+// user actions on it, one event-loop turn apart, so tests can watch what a
+// whole process does: its exit status and what it reports.
+//
+//   brontolex_driver FOLDER [ACTION...]
+//     click:NAME       click the button with that design name
+//     choose:NAME:N    choose entry N of the list with that design name
+//     trigger:NAME     choose the menu command with that design name
+//
+// A message box is answered as soon as it shows; its text is printed first,
+// as "message: <text>". After the last action the driver prints "done" and
+// ends with status 0.
+
+#include "browser/dino.h"
+#include "browser/program.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+class AnswerMessageBoxes : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                std::printf("message: %s\n", qUtf8Printable(box->text()));
+                std::fflush(stdout);
+                QTimer::singleShot(0, box, &QDialog::accept);
+            }
+        }
+        return false;
+    }
+};
+
+void run_action(QWidget *window, const QString &action)
+{
+    const QStringList part = action.split(u':');
+    if (part.value(0) == u"click") {
+        if (auto *button = window->findChild<QAbstractButton *>(part.value(1)))
+            return button->click();
+    } else if (part.value(0) == u"choose") {
+        if (auto *list = window->findChild<QComboBox *>(part.value(1))) {
+            const int index = part.value(2).toInt();
+            list->setCurrentIndex(index);
+            Q_EMIT list->activated(index);
+            return;
+        }
+    } else if (part.value(0) == u"trigger") {
+        if (auto *command = window->findChild<QAction *>(part.value(1)))
+            return command->trigger();
+    }
+    std::fprintf(stderr, "driver: cannot %s\n", qUtf8Printable(action));
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AnswerMessageBoxes answer;
+    app.installEventFilter(&answer);
+    if (argc < 2)
+        return 2;
+
+    QStringList actions;
+    for (int i = 2; i < argc; ++i)
+        actions << QString::fromLocal8Bit(argv[i]);
+
+    const auto dino = brontolex::start_program(QString::fromLocal8Bit(argv[1]));
+    QWidget *window = dino->window();
+
+    std::function<void()> next = [&] {
+        if (actions.isEmpty()) {
+            std::printf("done\n");
+            std::fflush(stdout);
+            QApplication::exit(0);
+            return;
+        }
+        run_action(window, actions.takeFirst());
+        QTimer::singleShot(0, &app, next);
+    };
+    QTimer::singleShot(0, &app, next);
+    return QApplication::exec();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace brontolex::test {
+
+// A throw-away program folder for one test: a fixture catalogue and small
+// species pictures, each of its own size so a test can tell them apart.
+class ProgramFolder
+{
+public:
+    ProgramFolder();
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString &name) const { return dir_.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes);
+    void write_catalogue(const QByteArray &bytes) { write(QStringLiteral("dino.txt"), bytes); }
+    // One small picture for every picture file the species table names.
+    void write_species_pictures();
+    void remove(const QString &name);
+
+    // The size of the fixture picture written for a picture file name.
+    static QSize picture_size(const QString &picture);
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace brontolex::test

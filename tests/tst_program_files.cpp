@@ -1,0 +1,86 @@
+#include "browser/dino.h"
+#include "browser/dino_window.h"
+#include "browser/panel_tables.h"
+#include "browser/lookup.h"
+#include "browser/program.h"
+#include "catalogue/catalogue.h"
+#include "toolkit/circle_shape.h"
+#include "toolkit/image_box.h"
+#include "toolkit/picture_button.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+using namespace brontolex;
+
+// The program as the build lays it out: the real catalogue and pictures in
+// the folder beside the executable.
+class TestProgramFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void species_list_holds_every_species();
+    void every_species_displays();
+
+private:
+    std::unique_ptr<Dino> dino;
+};
+
+void TestProgramFiles::initTestCase()
+{
+    dino = start_program(QStringLiteral(BRONTOLEX_PROGRAM_DIR));
+}
+
+void TestProgramFiles::cleanupTestCase()
+{
+    dino.reset();
+}
+
+void TestProgramFiles::species_list_holds_every_species()
+{
+    QComboBox *list = dino->window()->controls().Combo1;
+    QCOMPARE(list->count(), 45);
+    QSet<QString> keys;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString entry = list->itemText(i);
+        QVERIFY2(!entry.trimmed().isEmpty(), "a species without a name");
+        if (i > 0)
+            QVERIFY(!species_list_less(entry, list->itemText(i - 1)));
+        // The list finds a species by its first 7 characters.
+        keys.insert(entry.left(7));
+    }
+    QCOMPARE(keys.size(), 45);
+}
+
+void TestProgramFiles::every_species_displays()
+{
+    const DinoControls &c = dino->window()->controls();
+    const QRect map(382 - 5, 15 - 5, 623 - 382 + 1, 140 - 15 + 1);
+    QSet<QString> sounds;
+    for (int r = 1; r <= 45; ++r) {
+        c.right->click();
+        if (r == 45)
+            QCOMPARE(dino->rec_start(), 1); // wrapped round to the first
+        const QString id = read_field(dino->catalogue_text(), dino->rec_start(), field::id);
+        QCOMPARE(id, QStringLiteral("%1").arg(dino->rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
+
+        QVERIFY2(c.text_time->text().endsWith(u"IC") || c.text_time->text().endsWith(u"US"),
+                 qPrintable(c.text_time->text()));
+        QVERIFY(find_row(order_table, &CaptionPicture::caption, c.text_order->text()));
+        QVERIFY(find_row(family_table, &CaptionPicture::caption, c.text_family->text()));
+        QVERIFY2(map.contains(c.Shape1->pos()), qPrintable(c.text_name->text()));
+        QVERIFY2(map.contains(c.Shape2->pos()), qPrintable(c.text_name->text()));
+        QVERIFY(c.dinopix->picture().width() <= 298 && c.dinopix->picture().height() <= 177);
+        QVERIFY(c.dinopix->picture().width() > 200);
+        sounds.insert(dino->species_wav());
+    }
+    QCOMPARE(sounds.size(), 45);
+}
+
+QTEST_MAIN(TestProgramFiles)
+#include "tst_program_files.moc"
