@@ -1,6 +1,7 @@
 #include "browser/dino_window.h"
 
 #include "browser/era_texts.h"
+#include "toolkit/caption_label.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/design_font.h"
 #include "toolkit/image_box.h"
@@ -82,8 +83,7 @@ QLabel *make_label(QWidget *parent, const char16_t *name, QRect geometry, const 
                    const QFont &font, Qt::Alignment alignment, const QColor &text,
                    const QColor &background = {})
 {
-    auto *label = make<QLabel>(parent, name, geometry);
-    label->setTextFormat(Qt::PlainText); // catalogue text is shown as written, never as markup
+    auto *label = make<CaptionLabel>(parent, name, geometry);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setText(caption);

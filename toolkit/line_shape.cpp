@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace brontolex {
 
 LineShape::LineShape(QWidget *parent)
@@ -14,7 +16,10 @@ LineShape::LineShape(QWidget *parent)
 void LineShape::set_line(const QLine &line)
 {
     line_ = line;
-    setGeometry(QRect(line.p1(), line.p2()).normalized());
+    // Both end points lie inside the box, whichever way the line runs.
+    const QPoint top_left(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
+    const QPoint bottom_right(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()));
+    setGeometry(QRect(top_left, bottom_right));
     update();
 }
 
