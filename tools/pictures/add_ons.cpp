@@ -1,0 +1,243 @@
+#include "add_ons.h"
+
+#include <QtMath>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace brontolex::pictures {
+
+namespace {
+
+const QColor horn_colour(246, 234, 200);
+
+QPointF on_top(const SpinePoint& p, qreal share = 1.0)
+{
+    return p.at + p.up * p.top * share;
+}
+
+void add_sail(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const QColor sail = QColor::fromRgb(look.accent);
+    const qreal height = look.body_depth * 1.25;
+    std::vector<QPointF> edge;
+    std::vector<std::pair<QPointF, QPointF>> rays;
+    for (qreal k = knot::hip - 0.6; k <= knot::shoulder + 0.5; k += 0.1) {
+        const SpinePoint p = body.at_knot(k);
+        const qreal u = (k - knot::hip + 0.6) / (knot::shoulder - knot::hip + 1.1);
+        const QPointF root = on_top(p, 0.6);
+        const QPointF tip = on_top(p) + QPointF(0, -1) * height * std::pow(std::sin(u * M_PI), 0.7);
+        edge.push_back(tip);
+        rays.emplace_back(root, tip);
+    }
+    QPainterPath path = smooth_open(edge);
+    for (auto r = rays.rbegin(); r != rays.rend(); ++r)
+        path.lineTo(r->first);
+    path.closeSubpath();
+    figure.push_back({path, sail, Finish::shaded, 1.6});
+    for (size_t i = 2; i + 2 < rays.size(); i += 3) {
+        QPainterPath ray;
+        ray.moveTo(rays[i].first);
+        ray.lineTo(rays[i].first + (rays[i].second - rays[i].first) * 0.92);
+        figure.push_back({ray, sail.darker(170), Finish::stroke, 1.0});
+    }
+}
+
+void add_plates(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const QColor plate = QColor::fromRgb(look.accent);
+    const int count = 9;
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < count; ++i) {
+            const qreal k = 1.4 + (knot::shoulder + 0.7 - 1.4) * (i + row * 0.5) / count;
+            const SpinePoint p = body.at_knot(k);
+            const qreal u = (k - 1.4) / (knot::shoulder + 0.7 - 1.4);
+            const qreal size = look.body_depth * (0.22 + 0.42 * std::sin(std::min(1.0, u * 1.15) * M_PI));
+            const QPointF root = on_top(p, 0.75);
+            const QPointF up = QPointF(0, -1) * 0.6 + p.up * 0.4;
+            const QPointF tip = root + up * size * 1.25 - p.ahead * size * 0.15;
+            const QPointF side = p.ahead * size * 0.42;
+            const std::array<QPointF, 5> kite{root - side * 0.9, root + up * size * 0.55 - side, tip,
+                                              root + up * size * 0.55 + side, root + side * 0.9};
+            figure.push_back({smooth_closed(kite), row == 0 ? plate.darker(125) : plate, Finish::shaded, 1.4});
+        }
+    }
+}
+
+} // namespace
+
+QPainterPath feather(QPointF root, QPointF tip, qreal width_share)
+{
+    const QPointF middle = (root + tip) / 2;
+    const QPointF way = tip - root;
+    const qreal length = std::hypot(way.x(), way.y());
+    return oval(middle, length / 2, length * width_share, qRadiansToDegrees(std::atan2(way.y(), way.x())));
+}
+
+namespace {
+
+// A fan of rounded feathers at the end of a tail; Archaeopteryx carries
+// them in pairs all along its tail, like a long leaf.
+void add_tail_plume(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const bool whole_tail = look.features & wings;
+    const QColor skin = QColor::fromRgb(look.skin);
+    const QColor tip = QColor::fromRgb(look.accent);
+    const qreal reach = look.body_depth * (whole_tail ? 0.55 : 0.42);
+    const qreal from = whole_tail ? knot::tail_root - 0.3 : 1.3;
+    for (const int side : {1, -1}) {
+        for (qreal k = from; k >= 0.05; k -= 0.16) {
+            const SpinePoint p = body.at_knot(k);
+            const qreal grow = whole_tail ? 1.0 : 0.55 + (from - k) / from * 0.6;
+            const QPointF root = p.at + p.up * side * p.top * 0.2;
+            const QPointF end = root + (p.up * side * 0.75 - p.ahead * 0.65) * reach * grow;
+            figure.push_back({feather(root, end), side > 0 ? skin.lighter(108) : skin.darker(112), Finish::shaded, 1.0});
+            figure.push_back({feather(root + (end - root) * 0.55, end, 0.32), tip, Finish::flat, 0});
+        }
+    }
+    const SpinePoint end = body.at_knot(0);
+    const QPointF last = end.at - end.ahead * reach * 1.3;
+    figure.push_back({feather(end.at + end.ahead * reach * 0.3, last, 0.25), skin, Finish::shaded, 1.0});
+    figure.push_back({feather(end.at - end.ahead * reach * 0.5, last, 0.3), tip, Finish::flat, 0});
+}
+
+void add_armour(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const QColor scute = shade(look.accent, 100);
+    for (qreal k = 1.4; k < knot::shoulder + 1.0; k += 0.26) {
+        const SpinePoint p = body.at_knot(k);
+        for (const qreal share : {0.82, 0.45, 0.08}) {
+            const qreal r = std::max(0.8, p.top * 0.17);
+            figure.push_back({oval(p.at + p.up * p.top * share + p.ahead * share * r, r * 1.2, r * 0.8), scute, Finish::shaded, 1.0});
+        }
+        // Flank spikes point out and down, the way you see them from the side.
+        if (k > 2.2 && k < knot::shoulder + 0.4) {
+            const QPointF root = p.at - p.up * p.bottom * 0.45;
+            figure.push_back({spike(root, root + (QPointF(0, 1) * 0.3 - p.ahead * 0.5) * p.bottom * 0.6,
+                                    p.bottom * 0.12, 0),
+                              horn_colour, Finish::shaded, 1.0});
+        }
+    }
+    if (look.features & shoulder_spikes) {
+        for (int i = 0; i < 3; ++i) {
+            const SpinePoint p = body.at_knot(knot::shoulder - 0.2 + i * 0.35);
+            const QPointF root = on_top(p, 0.5 - i * 0.25);
+            figure.push_back({spike(root, root + QPointF(0.7, -0.9) * look.body_depth * (0.55 - i * 0.1),
+                                    look.body_depth * 0.09, -look.body_depth * 0.05),
+                              horn_colour, Finish::shaded, 1.3});
+        }
+    }
+}
+
+void add_tail_spikes(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const qreal length = look.body_depth * 0.6;
+    for (int i = 0; i < 4; ++i) {
+        const SpinePoint p = body.at_knot(0.25 + (i / 2) * 0.45);
+        const qreal lean = i % 2 ? 0.95 : 0.45;
+        const QPointF root = on_top(p, 0.5);
+        figure.push_back({spike(root, root + (p.up * lean - p.ahead * (1.1 - lean)) * length * (i % 2 ? 1.0 : 0.85),
+                                length * 0.1, 0),
+                          horn_colour, Finish::shaded, 1.3});
+    }
+}
+
+void add_club(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const SpinePoint p = body.at_knot(0.12);
+    const qreal r = look.body_depth * 0.24;
+    figure.push_back({oval(p.at - p.ahead * r * 0.4, r * 1.25, r * 0.85, 0), shade(look.accent, 120), Finish::shaded, 1.5});
+    figure.push_back({oval(p.at - p.ahead * r * 0.1 + QPointF(0, r * 0.1), r * 0.55, r * 0.4), shade(look.accent, 150),
+                      Finish::flat, 0.8});
+}
+
+void add_bristles(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    for (qreal k = 0.7; k < knot::tail_root + 0.4; k += 0.12) {
+        const SpinePoint p = body.at_knot(k);
+        QPainterPath quill;
+        quill.moveTo(on_top(p, 0.7));
+        quill.lineTo(on_top(p) + (QPointF(0, -1) * 0.8 - p.ahead * 0.2) * look.body_depth * 0.4);
+        figure.push_back({quill, shade(look.accent, 90), Finish::stroke, 1.3});
+    }
+}
+
+void add_osteoderms(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    for (qreal k = 2.0; k < knot::shoulder + 0.6; k += 0.3) {
+        const SpinePoint p = body.at_knot(k);
+        const qreal r = p.top * 0.14;
+        figure.push_back({oval(on_top(p, 0.62), r, r * 0.8), shade(look.accent, 130), Finish::shaded, 0.9});
+    }
+}
+
+} // namespace
+
+void add_back_behind(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    if (look.features & sail)
+        add_sail(figure, body, look);
+    if (look.features & plates)
+        add_plates(figure, body, look);
+    if (look.features & feathers)
+        add_tail_plume(figure, body, look);
+}
+
+void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    if (look.features & armour)
+        add_armour(figure, body, look);
+    if (look.features & tail_spikes)
+        add_tail_spikes(figure, body, look);
+    if (look.features & club)
+        add_club(figure, body, look);
+    if (look.features & tail_bristles)
+        add_bristles(figure, body, look);
+    if (look.features & osteoderms)
+        add_osteoderms(figure, body, look);
+}
+
+void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, std::mt19937& random)
+{
+    if (look.marks == Marks::none)
+        return;
+    QColor ink = QColor::fromRgb(look.accent);
+    ink.setAlpha(150);
+    QPainterPath marks;
+    std::uniform_real_distribution<qreal> jitter(-0.12, 0.12);
+    switch (look.marks) {
+    case Marks::stripes:
+        for (qreal k = 0.9; k < knot::neck_end - 0.6; k += 0.38) {
+            const SpinePoint p = body.at_knot(k + jitter(random));
+            const qreal width = std::max(0.6, p.top * 0.22);
+            const std::array<QPointF, 3> band{p.at + p.up * (p.top + 2) - p.ahead * width,
+                                              p.at + p.up * (p.top + 2) + p.ahead * width,
+                                              p.at - p.up * p.bottom * 0.15 - p.ahead * width * 0.4};
+            marks.addPath(smooth_closed(band));
+        }
+        break;
+    case Marks::spots:
+        for (qreal k = 1.0; k < knot::neck_end - 0.4; k += 0.3) {
+            const SpinePoint p = body.at_knot(k + jitter(random));
+            const qreal r = std::max(0.5, p.top * 0.16);
+            marks.addEllipse(p.at + p.up * p.top * (0.4 + jitter(random) * 2), r, r * 0.75);
+        }
+        break;
+    case Marks::saddle: {
+        std::vector<Knot> band;
+        for (qreal k = 1.5; k <= knot::shoulder + 1.2; k += 0.5) {
+            const SpinePoint p = body.at_knot(k);
+            band.push_back({p.at + p.up * p.top, p.top * 0.45, p.top * 0.45});
+        }
+        marks = make_tube(band).outline;
+        break;
+    }
+    case Marks::none:
+        break;
+    }
+    marks.setFillRule(Qt::WindingFill);
+    figure.push_back({marks.intersected(body.outline), ink, Finish::flat, 0});
+}
+
+} // namespace brontolex::pictures

@@ -1,0 +1,104 @@
+#include "body_builder.h"
+
+#include "add_ons.h"
+#include "heads.h"
+#include "limbs.h"
+
+#include <QtMath>
+
+#include <array>
+#include <cmath>
+
+namespace brontolex::pictures {
+
+namespace {
+
+void append(Figure& figure, const Figure& more, const QTransform& place)
+{
+    for (const auto& part : more)
+        figure.push_back({place.map(part.path), part.colour, part.finish, part.outline});
+}
+
+// Tail, body and neck are one tube, so the animal reads as one smooth shape.
+Tube body_tube(const SpeciesLook& look, QPointF hip, QPointF shoulder, QPointF neck_mid, QPointF neck_end)
+{
+    const qreal depth = look.body_depth;
+    const qreal body_angle = qRadiansToDegrees(std::atan2(hip.y() - shoulder.y(), shoulder.x() - hip.x()));
+    // A biped's tail carries on the line of its back; a four-legged animal's
+    // tail falls away from its hips.
+    const bool biped = look.plan == Plan::biped;
+    const qreal tail_way = 180 + (biped ? std::min(body_angle, 15.0) : 12.0) - look.tail_lift;
+    const qreal tail = look.tail_len;
+    const qreal slender = std::min(1.0, 2.2 * look.body_len / tail);
+    const qreal neck = look.neck_width / 2;
+    const std::array<Knot, 8> knots{
+        Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), 0.5, 0.5},
+        Knot{along(hip, tail_way - look.tail_lift * 0.6, tail * 0.6), depth * 0.17 * slender, depth * 0.17 * slender},
+        Knot{along(hip, tail_way, tail * 0.26), depth * 0.34, depth * 0.34},
+        Knot{hip, depth * 0.46, depth * 0.5},
+        Knot{(hip + shoulder) / 2 + QPointF(0, depth * 0.06), depth * 0.5, depth * 0.6},
+        Knot{shoulder, depth * 0.42, depth * 0.46},
+        Knot{neck_mid, neck * 1.1, neck * 1.1},
+        Knot{neck_end, neck * 0.9, neck * 0.9},
+    };
+    return make_tube(knots, look.features & feathers ? depth * 0.07 : 0);
+}
+
+} // namespace
+
+Figure build_figure(const SpeciesLook& look, std::mt19937& random)
+{
+    const bool biped = look.plan == Plan::biped;
+    const QColor skin = QColor::fromRgb(look.skin);
+    const QColor far_skin = skin.darker(128);
+    const qreal depth = look.body_depth;
+
+    const QPointF hip(0, -look.hind_leg);
+    const QPointF shoulder = biped ? along(hip, look.tilt, look.body_len) : QPointF(look.body_len, -look.front_leg);
+    const QPointF neck_mid = along(shoulder, look.neck_angle + 8, look.neck_len * 0.5);
+    const QPointF neck_end = along(neck_mid, look.neck_angle - 8, look.neck_len * 0.5);
+    const Tube body = body_tube(look, hip, shoulder, neck_mid, neck_end);
+
+    const HeadSketch head = sketch_head(look);
+    const QTransform head_place =
+        QTransform().translate(neck_end.x(), neck_end.y()).rotate(look.head_angle).scale(look.head_size, look.head_size);
+    const QPainterPath head_skin = head_place.map(head.skin);
+
+    const QPointF chest = shoulder + QPointF(depth * 0.12, depth * 0.28);
+    Figure figure;
+    const QPointF far_side(depth * 0.2, 0);
+    if (biped) {
+        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14);
+        add_arm(figure, look, chest + QPointF(depth * 0.1, -depth * 0.05), far_skin, 0.15);
+    } else {
+        add_pillar_leg(figure, look, hip + far_side, look.hind_leg, far_skin, -0.1);
+        add_pillar_leg(figure, look, shoulder + far_side, look.front_leg, far_skin, 0.1);
+    }
+    add_back_behind(figure, body, look);
+
+    if (head.behind.empty()) {
+        QPainterPath whole = body.outline;
+        whole.addPath(head_skin);
+        whole.setFillRule(Qt::WindingFill);
+        figure.push_back({whole.simplified(), skin, Finish::shaded, 1.7});
+        add_marks(figure, body, look, random);
+    } else {
+        figure.push_back({body.outline, skin, Finish::shaded, 1.7});
+        add_marks(figure, body, look, random);
+        append(figure, head.behind, head_place);
+        figure.push_back({head_skin, skin, Finish::shaded, 1.7});
+    }
+    append(figure, head.over, head_place);
+
+    if (biped) {
+        add_walking_leg(figure, look, hip, skin, 0.1);
+        add_arm(figure, look, chest, skin, 0);
+    } else {
+        add_pillar_leg(figure, look, hip, look.hind_leg, skin, 0.08);
+        add_pillar_leg(figure, look, shoulder, look.front_leg, skin, -0.06);
+    }
+    add_back_over(figure, body, look);
+    return figure;
+}
+
+} // namespace brontolex::pictures

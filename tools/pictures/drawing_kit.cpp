@@ -1,0 +1,241 @@
+#include "drawing_kit.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brontolex::pictures {
+
+namespace {
+
+constexpr int samples_per_knot = 16;
+
+QPointF unit(QPointF v)
+{
+    const qreal length = std::hypot(v.x(), v.y());
+    return length > 1e-9 ? v / length : QPointF(1, 0);
+}
+
+qreal catmull(qreal p0, qreal p1, qreal p2, qreal p3, qreal t)
+{
+    return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t
+                  + (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+}
+
+} // namespace
+
+SpinePoint Tube::at_knot(qreal position) const
+{
+    const auto last = static_cast<qreal>(spine.size() - 1);
+    const auto index = std::clamp(position * samples_per_knot, 0.0, last);
+    return spine[static_cast<size_t>(std::lround(index))];
+}
+
+Tube make_tube(std::span<const Knot> knots, qreal fluff)
+{
+    Tube tube;
+    const auto n = static_cast<int>(knots.size());
+    auto knot = [&](int i) { return knots[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
+    for (int i = 0; i + 1 < n; ++i) {
+        const Knot k0 = knot(i - 1), k1 = knot(i), k2 = knot(i + 1), k3 = knot(i + 2);
+        const int steps = samples_per_knot + (i + 2 == n ? 1 : 0);
+        for (int s = 0; s < steps; ++s) {
+            const qreal t = qreal(s) / samples_per_knot;
+            SpinePoint p;
+            p.at = {catmull(k0.at.x(), k1.at.x(), k2.at.x(), k3.at.x(), t),
+                    catmull(k0.at.y(), k1.at.y(), k2.at.y(), k3.at.y(), t)};
+            p.top = std::max(0.2, catmull(k0.top, k1.top, k2.top, k3.top, t));
+            p.bottom = std::max(0.2, catmull(k0.bottom, k1.bottom, k2.bottom, k3.bottom, t));
+            tube.spine.push_back(p);
+        }
+    }
+    const auto count = tube.spine.size();
+    qreal travelled = 0;
+    std::vector<QPointF> upper, lower;
+    for (size_t i = 0; i < count; ++i) {
+        auto& p = tube.spine[i];
+        const QPointF before = tube.spine[i == 0 ? 0 : i - 1].at;
+        const QPointF after = tube.spine[std::min(i + 1, count - 1)].at;
+        p.ahead = unit(after - before);
+        p.up = {p.ahead.y(), -p.ahead.x()};
+        if (i > 0)
+            travelled += std::hypot(p.at.x() - before.x(), p.at.y() - before.y());
+        // Feathers read as a row of soft bumps; they fade out towards the tips.
+        qreal bump = 0;
+        if (fluff > 0) {
+            const qreal wave = std::abs(std::sin(travelled * M_PI / (fluff * 2.6)));
+            bump = fluff * std::sqrt(wave) * std::min(1.0, p.top / (fluff * 2));
+        }
+        upper.push_back(p.at + p.up * (p.top + bump));
+        lower.push_back(p.at - p.up * (p.bottom + bump * 0.6));
+    }
+    QPainterPath& path = tube.outline;
+    const SpinePoint first = tube.spine.front(), last = tube.spine.back();
+    path.moveTo(upper.front());
+    for (const auto& q : upper)
+        path.lineTo(q);
+    for (int s = 1; s < 12; ++s) {
+        const qreal a = M_PI * s / 12;
+        const qreal r = last.top + (last.bottom - last.top) * s / 12.0;
+        path.lineTo(last.at + (last.up * std::cos(a) + last.ahead * std::sin(a)) * r);
+    }
+    for (auto q = lower.rbegin(); q != lower.rend(); ++q)
+        path.lineTo(*q);
+    for (int s = 1; s < 12; ++s) {
+        const qreal a = M_PI * s / 12;
+        const qreal r = first.bottom + (first.top - first.bottom) * s / 12.0;
+        path.lineTo(first.at - (first.up * std::cos(a) + first.ahead * std::sin(a)) * r);
+    }
+    path.closeSubpath();
+    path.setFillRule(Qt::WindingFill);
+    path = path.simplified();
+    return tube;
+}
+
+QPainterPath smooth_closed(std::span<const QPointF> points)
+{
+    QPainterPath path;
+    const auto n = static_cast<int>(points.size());
+    auto at = [&](int i) { return points[static_cast<size_t>(((i % n) + n) % n)]; };
+    path.moveTo(at(0));
+    for (int i = 0; i < n; ++i)
+        path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6, at(i + 1));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath smooth_open(std::span<const QPointF> points)
+{
+    QPainterPath path;
+    const auto n = static_cast<int>(points.size());
+    auto at = [&](int i) { return points[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
+    path.moveTo(at(0));
+    for (int i = 0; i + 1 < n; ++i)
+        path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6, at(i + 1));
+    return path;
+}
+
+QPainterPath oval(QPointF centre, qreal rx, qreal ry, qreal angle_deg)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(0, 0), rx, ry);
+    return QTransform().translate(centre.x(), centre.y()).rotate(angle_deg).map(path);
+}
+
+QPainterPath spike(QPointF base, QPointF tip, qreal half_width, qreal bend)
+{
+    const QPointF ahead = tip - base;
+    const QPointF side = unit({-ahead.y(), ahead.x()}) * half_width;
+    const QPointF middle = (base + tip) / 2 + unit({-ahead.y(), ahead.x()}) * bend;
+    QPainterPath path;
+    path.moveTo(base + side);
+    path.quadTo(middle + side * 0.5, tip);
+    path.quadTo(middle - side * 0.5, base - side);
+    path.quadTo(base - ahead * 0.15, base + side);
+    path.closeSubpath();
+    return path;
+}
+
+QPointF along(QPointF from, qreal angle_deg, qreal length)
+{
+    const qreal a = qDegreesToRadians(angle_deg);
+    return from + QPointF(std::cos(a), -std::sin(a)) * length;
+}
+
+QColor shade(QRgb rgb, int percent)
+{
+    const QColor base = QColor::fromRgb(rgb);
+    return percent >= 100 ? base.lighter(percent) : base.darker(10000 / std::max(percent, 1));
+}
+
+QRectF figure_bounds(const Figure& figure)
+{
+    QRectF bounds;
+    for (const auto& part : figure)
+        if (part.finish != Finish::stroke)
+            bounds = bounds.united(part.path.boundingRect());
+    return bounds;
+}
+
+namespace {
+
+// Light comes from above: the bottom edge of every shape darkens in a few
+// soft steps, the top edge catches a little light.
+void paint_shaded(QPainter& painter, const QPainterPath& path, const QColor& colour)
+{
+    const QRectF box = path.boundingRect();
+    QLinearGradient body(box.topLeft(), box.bottomLeft());
+    body.setColorAt(0, colour.lighter(118));
+    body.setColorAt(0.55, colour);
+    body.setColorAt(1, colour.darker(130));
+    painter.fillPath(path, body);
+
+    const qreal depth = std::clamp(std::min(box.width(), box.height()) * 0.22, 1.0, 9.0);
+    const QRectF around = box.adjusted(-20, -20, 20, 20);
+    painter.save();
+    painter.setClipPath(path);
+    for (const qreal step : {0.25, 0.5, 1.0}) {
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(around);
+        outside.addPath(path.translated(0, -depth * step));
+        painter.fillPath(outside, QColor(20, 10, 40, 38));
+    }
+    for (const qreal step : {0.2, 0.45}) {
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(around);
+        outside.addPath(path.translated(0, depth * step));
+        painter.fillPath(outside, QColor(255, 255, 240, 45));
+    }
+    painter.restore();
+}
+
+void paint_eye(QPainter& painter, const Part& part, const QTransform& to_picture)
+{
+    const QRectF box = part.path.boundingRect();
+    const QPointF centre = to_picture.map(box.center());
+    const QPointF forward = unit(to_picture.map(box.center() + QPointF(1, 0)) - centre);
+    const qreal scale = std::hypot(to_picture.m11(), to_picture.m12());
+    const qreal r = std::max(box.width() / 2 * scale, 2.3);
+    painter.setPen(QPen(Qt::black, std::max(0.9, r * 0.22)));
+    painter.setBrush(QColor(255, 252, 235));
+    painter.drawEllipse(centre, r, r);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(part.colour.isValid() ? part.colour : QColor(Qt::black));
+    const QPointF pupil = centre + forward * r * 0.25;
+    painter.drawEllipse(pupil, r * 0.62, r * 0.62);
+    painter.setBrush(QColor(20, 12, 10));
+    painter.drawEllipse(pupil, r * 0.42, r * 0.42);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(pupil + QPointF(-r * 0.2, -r * 0.25), std::max(0.7, r * 0.24), std::max(0.7, r * 0.24));
+}
+
+} // namespace
+
+void paint_figure(QPainter& painter, const Figure& figure, const QTransform& to_picture)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& part : figure) {
+        if (part.finish == Finish::eye) {
+            paint_eye(painter, part, to_picture);
+            continue;
+        }
+        const QPainterPath path = to_picture.map(part.path);
+        if (part.finish == Finish::shaded)
+            paint_shaded(painter, path, part.colour);
+        else if (part.finish == Finish::flat)
+            painter.fillPath(path, part.colour);
+        if (part.outline > 0) {
+            const QColor ink = part.finish == Finish::stroke ? part.colour : QColor(18, 14, 12);
+            painter.strokePath(path, QPen(ink, part.outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace brontolex::pictures

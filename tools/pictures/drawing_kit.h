@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <span>
+#include <vector>
+
+class QPainter;
+
+// Shapes in model units and the one way every figure is painted: shaded
+// fill, soft belly shadow, a lit back, a black outline.
+
+namespace brontolex::pictures {
+
+enum class Finish { shaded, flat, stroke, eye };
+
+struct Part
+{
+    QPainterPath path;
+    QColor colour;
+    Finish finish = Finish::shaded;
+    qreal outline = 1.5; // pixels, whatever the figure's scale
+};
+
+using Figure = std::vector<Part>;
+
+struct Knot
+{
+    QPointF at;
+    qreal top;
+    qreal bottom;
+};
+
+struct SpinePoint
+{
+    QPointF at;
+    QPointF up;    // unit normal on the "top" side
+    QPointF ahead; // unit tangent
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+struct Tube
+{
+    QPainterPath outline;
+    std::vector<SpinePoint> spine;
+    // The spine at a knot position: 2.5 is halfway between knots 2 and 3.
+    SpinePoint at_knot(qreal position) const;
+};
+
+// A smooth tube through the knots, its top side on the left of the travel
+// direction. A fluff above zero scallops both edges like a coat of feathers.
+Tube make_tube(std::span<const Knot> knots, qreal fluff = 0);
+
+QPainterPath smooth_closed(std::span<const QPointF> points);
+QPainterPath smooth_open(std::span<const QPointF> points);
+QPainterPath oval(QPointF centre, qreal rx, qreal ry, qreal angle_deg = 0);
+// A curved, pointed shape from a base to a tip (horns, claws, spikes, teeth).
+QPainterPath spike(QPointF base, QPointF tip, qreal half_width, qreal bend = 0);
+
+QPointF along(QPointF from, qreal angle_deg, qreal length);
+QColor shade(QRgb rgb, int percent);
+
+void paint_figure(QPainter& painter, const Figure& figure, const QTransform& to_picture);
+QRectF figure_bounds(const Figure& figure);
+
+} // namespace brontolex::pictures

@@ -1,0 +1,258 @@
+#include "heads.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace brontolex::pictures {
+
+namespace {
+
+const QColor horn_colour(246, 234, 200);
+const QColor beak_colour(236, 200, 96);
+const QColor dark_line(40, 24, 18);
+
+QPainterPath blob(std::initializer_list<QPointF> points)
+{
+    const std::vector<QPointF> list(points);
+    return smooth_closed(list);
+}
+
+Part line(std::initializer_list<QPointF> points, qreal width = 1.2)
+{
+    const std::vector<QPointF> list(points);
+    return {smooth_open(list), dark_line, Finish::stroke, width};
+}
+
+Part eye(QPointF at, qreal radius)
+{
+    return {oval(at, radius, radius), QColor(120, 70, 20), Finish::eye, 0};
+}
+
+Part nostril(QPointF at)
+{
+    return {oval(at, 0.03, 0.02), dark_line, Finish::flat, 0};
+}
+
+void add_teeth(Figure& over, qreal from, qreal to, qreal mouth_y, qreal size)
+{
+    for (qreal x = from; x < to; x += size * 1.5) {
+        const QPointF base(x, mouth_y - 0.005);
+        over.push_back({spike(base, base + QPointF(size * 0.25, size * 1.4), size * 0.5), Qt::white, Finish::flat, 0.6});
+    }
+}
+
+void add_horn(Figure& figure, QPointF base, QPointF tip, qreal width, qreal bend = 0)
+{
+    figure.push_back({spike(base, tip, width, bend), horn_colour, Finish::shaded, 1.3});
+}
+
+// Theropods share one skull; depth and snout change the species.
+void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal toothy)
+{
+    auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
+    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36), at(0.64, -0.25), at(0.96, -0.14),
+                      at(1.03, 0.0), at(0.94, 0.1), at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
+    head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
+    if (toothy > 0)
+        add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
+    head.over.push_back(nostril(at(0.9, -0.08)));
+    const qreal eye_size = look.features & big_eye ? 0.12 : 0.085;
+    head.over.push_back(eye(at(0.24, -0.16), eye_size));
+    head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
+    if (look.features & brow_horns)
+        add_horn(head.over, at(0.24, -0.3), at(0.3, -0.52), 0.06, 0.02);
+    if (look.features & nose_horn)
+        add_horn(head.over, at(0.74, -0.24), at(0.78, -0.5), 0.07, 0.03);
+}
+
+void spinosaur(HeadSketch& head)
+{
+    head.skin = blob({{-0.22, -0.18}, {0.05, -0.28}, {0.3, -0.24}, {0.55, -0.12}, {0.98, -0.1}, {1.08, -0.02},
+                      {1.02, 0.07}, {0.6, 0.1}, {0.35, 0.18}, {0.05, 0.24}, {-0.18, 0.16}});
+    head.over.push_back(line({{0.12, 0.07}, {0.55, 0.06}, {1.02, 0.03}}));
+    add_teeth(head.over, 0.45, 1.0, 0.055, 0.035);
+    head.over.push_back(nostril({0.62, -0.1}));
+    head.over.push_back(eye({0.2, -0.13}, 0.08));
+}
+
+void beaked(HeadSketch& head, const SpeciesLook& look)
+{
+    if (look.features & crest) {
+        const QColor crest_colour = QColor::fromRgb(look.accent);
+        head.behind.push_back({blob({{0.02, -0.25}, {0.18, -0.72}, {0.45, -0.82}, {0.66, -0.4}, {0.4, -0.2}}),
+                               crest_colour, Finish::shaded, 1.5});
+    }
+    head.skin = blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
+    head.over.push_back({blob({{0.48, -0.3}, {0.78, -0.22}, {0.98, 0.02}, {0.9, 0.1}, {0.74, 0.07}, {0.78, 0.2},
+                               {0.58, 0.3}, {0.5, 0.02}}),
+                         beak_colour, Finish::shaded, 1.4});
+    head.over.push_back(line({{0.52, 0.07}, {0.86, 0.08}}, 1.0));
+    head.over.push_back(nostril({0.64, -0.14}));
+    head.over.push_back(eye({0.26, -0.12}, 0.11));
+}
+
+void ostrich(HeadSketch& head, const SpeciesLook& look)
+{
+    head.skin = blob({{-0.22, -0.18}, {0.08, -0.3}, {0.36, -0.27}, {0.6, -0.12}, {0.56, 0.14}, {0.2, 0.24}, {-0.16, 0.18}});
+    head.over.push_back({blob({{0.5, -0.15}, {0.82, -0.07}, {1.02, 0.0}, {1.0, 0.05}, {0.75, 0.12}, {0.5, 0.14}}),
+                         QColor(96, 90, 92), Finish::shaded, 1.3});
+    head.over.push_back(line({{0.52, 0.03}, {0.98, 0.03}}, 0.9));
+    head.over.push_back(eye({0.24, -0.1}, 0.12));
+    if (look.features & crest)
+        add_horn(head.over, {0.36, -0.26}, {0.42, -0.42}, 0.05);
+}
+
+void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
+                 std::initializer_list<QPointF> smile)
+{
+    head.skin = blob(skin);
+    head.over.push_back(line(smile));
+    head.over.push_back(eye(eye_at, eye_size));
+}
+
+void ceratopsian(HeadSketch& head, const SpeciesLook& look)
+{
+    const QColor frill_colour = QColor::fromRgb(look.accent);
+    if (look.features & big_frill) {
+        head.behind.push_back({blob({{0.3, 0.05}, {0.15, -0.7}, {-0.25, -1.05}, {-0.62, -0.75}, {-0.6, -0.1}, {-0.2, 0.32}}),
+                               frill_colour, Finish::shaded, 1.6});
+        for (int i = 0; i < 7; ++i) {
+            const QPointF knob = QPointF(0.15, -0.7) + (QPointF(-0.6, -0.15) - QPointF(0.15, -0.7)) * (i / 6.0)
+                                 + QPointF(-0.08, -0.2) * std::sin(i / 6.0 * M_PI);
+            head.behind.push_back({oval(knob, 0.07, 0.07), horn_colour, Finish::shaded, 1.1});
+        }
+    } else {
+        head.behind.push_back({blob({{0.3, 0.0}, {0.12, -0.55}, {-0.2, -0.72}, {-0.4, -0.4}, {-0.3, 0.15}}),
+                               frill_colour, Finish::shaded, 1.5});
+    }
+    head.skin = blob({{-0.12, -0.24}, {0.2, -0.3}, {0.55, -0.24}, {0.84, -0.14}, {0.96, 0.04}, {0.86, 0.22},
+                      {0.55, 0.32}, {0.2, 0.36}, {-0.06, 0.24}});
+    head.over.push_back({blob({{0.8, -0.16}, {1.04, -0.02}, {1.0, 0.22}, {0.88, 0.2}, {0.84, 0.04}}),
+                         QColor(90, 84, 80), Finish::shaded, 1.3});
+    head.over.push_back(line({{0.4, 0.18}, {0.65, 0.2}, {0.88, 0.12}}));
+    head.over.push_back(eye({0.34, -0.08}, 0.08));
+    if (look.features & three_horns) {
+        add_horn(head.over, {0.38, -0.22}, {0.82, -0.95}, 0.075, -0.05);
+        add_horn(head.over, {0.3, -0.2}, {0.66, -0.98}, 0.06, -0.05);
+        add_horn(head.over, {0.74, -0.16}, {0.84, -0.42}, 0.07, -0.02);
+    } else {
+        head.over.push_back(line({{0.6, -0.24}, {0.72, -0.3}, {0.82, -0.2}}, 1.2));
+    }
+    head.over.push_back(nostril({0.78, -0.06}));
+}
+
+} // namespace
+
+HeadSketch sketch_head(const SpeciesLook& look)
+{
+    HeadSketch head;
+    switch (look.head) {
+    case Head::theropod:
+        meat_eater(head, look, 1.0, 0.04);
+        break;
+    case Head::raptor:
+        meat_eater(head, look, 0.78, 0.035);
+        break;
+    case Head::bird:
+        meat_eater(head, look, 0.9, 0.03);
+        break;
+    case Head::croc:
+        spinosaur(head);
+        break;
+    case Head::beaked:
+        beaked(head, look);
+        break;
+    case Head::ostrich:
+        ostrich(head, look);
+        break;
+    case Head::sauropod:
+        if (look.features & nasal_arch)
+            head.behind.push_back({blob({{0.05, -0.3}, {0.2, -0.62}, {0.45, -0.6}, {0.6, -0.25}}),
+                                   QColor::fromRgb(look.skin), Finish::shaded, 1.5});
+        plant_eater(head, {{-0.25, -0.25}, {0.1, -0.4}, {0.45, -0.34}, {0.85, -0.15}, {0.96, 0.05}, {0.8, 0.22},
+                           {0.3, 0.28}, {-0.2, 0.24}},
+                    {0.3, -0.12}, 0.11, {{0.45, 0.1}, {0.7, 0.14}, {0.92, 0.06}});
+        break;
+    case Head::boxy:
+        plant_eater(head, {{-0.22, -0.25}, {0.05, -0.46}, {0.42, -0.5}, {0.8, -0.34}, {0.96, 0.0}, {0.86, 0.26},
+                           {0.3, 0.32}, {-0.2, 0.25}},
+                    {0.3, -0.18}, 0.11, {{0.42, 0.12}, {0.7, 0.17}, {0.92, 0.08}});
+        head.over.push_back(nostril({0.66, -0.32}));
+        break;
+    case Head::prosauropod:
+        plant_eater(head, {{-0.22, -0.22}, {0.15, -0.34}, {0.5, -0.28}, {0.95, -0.1}, {1.0, 0.05}, {0.8, 0.18},
+                           {0.3, 0.26}, {-0.16, 0.2}},
+                    {0.28, -0.12}, 0.1, {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
+        head.over.push_back(nostril({0.88, -0.06}));
+        break;
+    case Head::ornithopod:
+        plant_eater(head, {{-0.22, -0.22}, {0.1, -0.36}, {0.45, -0.3}, {0.8, -0.16}, {0.9, 0.05}, {0.7, 0.2},
+                           {0.25, 0.28}, {-0.16, 0.2}},
+                    {0.3, -0.12}, 0.1, {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
+        head.over.push_back({blob({{0.74, -0.18}, {0.92, -0.06}, {0.98, 0.04}, {0.86, 0.14}, {0.78, 0.04}}),
+                             beak_colour, Finish::shaded, 1.2});
+        if (look.features & tusk)
+            add_horn(head.over, {0.62, 0.1}, {0.6, 0.3}, 0.035);
+        head.over.push_back(nostril({0.76, -0.1}));
+        break;
+    case Head::duck:
+        if (look.features & tube_crest) {
+            const std::array<Knot, 3> tube{Knot{{0.35, -0.22}, 0.09, 0.09}, Knot{{-0.15, -0.5}, 0.1, 0.1},
+                                           Knot{{-0.95, -0.75}, 0.09, 0.08}};
+            head.behind.push_back({make_tube(tube).outline, QColor::fromRgb(look.accent), Finish::shaded, 1.5});
+        }
+        if (look.features & nasal_arch)
+            head.behind.push_back({blob({{0.2, -0.28}, {0.45, -0.44}, {0.75, -0.3}, {0.8, -0.1}}),
+                                   QColor::fromRgb(look.skin), Finish::shaded, 1.5});
+        plant_eater(head, {{-0.22, -0.22}, {0.1, -0.32}, {0.45, -0.26}, {0.78, -0.14}, {1.02, -0.1}, {1.12, 0.0},
+                           {1.05, 0.12}, {0.6, 0.15}, {0.2, 0.26}, {-0.16, 0.2}},
+                    {0.26, -0.12}, 0.09, {{0.35, 0.1}, {0.6, 0.11}, {0.82, 0.06}});
+        head.over.push_back({blob({{0.78, -0.15}, {1.02, -0.12}, {1.14, 0.0}, {1.07, 0.13}, {0.82, 0.14}}),
+                             beak_colour, Finish::shaded, 1.3});
+        head.over.push_back(line({{0.84, 0.03}, {1.1, 0.02}}, 0.9));
+        break;
+    case Head::dome:
+        plant_eater(head, {{-0.22, -0.12}, {-0.08, -0.5}, {0.26, -0.76}, {0.58, -0.5}, {0.76, -0.2}, {0.92, -0.05},
+                           {0.86, 0.12}, {0.3, 0.26}, {-0.16, 0.2}},
+                    {0.4, -0.14}, 0.09, {{0.45, 0.1}, {0.66, 0.12}, {0.86, 0.05}});
+        head.over.push_back({blob({{-0.1, -0.3}, {-0.02, -0.62}, {0.26, -0.8}, {0.54, -0.62}, {0.6, -0.36},
+                                   {0.26, -0.34}}),
+                             QColor::fromRgb(look.accent), Finish::shaded, 1.2});
+        for (const QPointF knob : {QPointF(-0.12, -0.22), QPointF(-0.06, -0.3), QPointF(0.64, -0.28), QPointF(0.74, -0.16),
+                                   QPointF(0.84, -0.08)})
+            head.over.push_back({oval(knob, 0.045, 0.045), horn_colour, Finish::flat, 0.8});
+        break;
+    case Head::ceratopsian:
+        ceratopsian(head, look);
+        break;
+    case Head::parrot:
+        plant_eater(head, {{-0.22, -0.2}, {0.1, -0.4}, {0.45, -0.38}, {0.7, -0.2}, {0.75, 0.1}, {0.5, 0.3},
+                           {0.1, 0.32}, {-0.16, 0.2}},
+                    {0.3, -0.14}, 0.1, {{0.45, 0.14}, {0.62, 0.14}});
+        head.over.push_back({blob({{0.6, -0.3}, {0.86, -0.2}, {0.96, 0.04}, {0.86, 0.24}, {0.78, 0.08}, {0.72, 0.3},
+                                   {0.6, 0.2}}),
+                             QColor(96, 88, 84), Finish::shaded, 1.3});
+        if (look.features & cheek_horns)
+            add_horn(head.over, {0.32, 0.14}, {0.12, 0.36}, 0.08);
+        break;
+    case Head::stego:
+        plant_eater(head, {{-0.22, -0.2}, {0.2, -0.28}, {0.6, -0.2}, {1.0, -0.05}, {1.02, 0.08}, {0.6, 0.16},
+                           {0.1, 0.22}, {-0.16, 0.15}},
+                    {0.3, -0.08}, 0.1, {{0.5, 0.08}, {0.75, 0.09}, {0.98, 0.03}});
+        break;
+    case Head::ankylo:
+        plant_eater(head, {{-0.22, -0.25}, {0.1, -0.36}, {0.5, -0.3}, {0.85, -0.15}, {0.95, 0.05}, {0.8, 0.2},
+                           {0.3, 0.28}, {-0.16, 0.22}},
+                    {0.36, -0.1}, 0.09, {{0.5, 0.12}, {0.72, 0.14}, {0.9, 0.06}});
+        add_horn(head.over, {0.02, -0.26}, {-0.26, -0.5}, 0.07);
+        add_horn(head.over, {0.04, 0.16}, {-0.22, 0.38}, 0.07);
+        for (const QPointF knob : {QPointF(0.2, -0.28), QPointF(0.45, -0.24), QPointF(0.66, -0.16)})
+            head.over.push_back({oval(knob, 0.06, 0.04), QColor::fromRgb(look.accent), Finish::shaded, 0.9});
+        break;
+    }
+    return head;
+}
+
+} // namespace brontolex::pictures

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "drawing_kit.h"
+#include "species_looks.h"
+
+// Heads are drawn facing +x with the neck joining at the origin and a length
+// of about one unit; the body builder places, turns and scales them.
+
+namespace brontolex::pictures {
+
+struct HeadSketch
+{
+    QPainterPath skin; // joins the body's own skin
+    Figure behind;     // frills and crests the skin overlaps
+    Figure over;       // beak, horns, mouth, teeth, nostril, eye
+};
+
+HeadSketch sketch_head(const SpeciesLook& look);
+
+} // namespace brontolex::pictures

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "species_looks.h"
+
+#include <random>
+
+class QPainter;
+
+// The painted Mesozoic world behind (and a little in front of) a species.
+
+namespace brontolex::pictures {
+
+inline constexpr int picture_width = 298;
+inline constexpr int picture_height = 177;
+inline constexpr int ground_line = 164; // where the feet stand
+
+void paint_scene(QPainter& painter, Scene scene, std::mt19937& random);
+void paint_foreground(QPainter& painter, Scene scene, std::mt19937& random);
+
+} // namespace brontolex::pictures
