@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace brontolex {
+
+class WorldMap;
+
+// The main window's backdrop: four wooden frames on a lawn, holding the
+// species picture, the description, the world map and the fact rows.
+// Returned as a 256-colour palette image keeping the window's key colours exact.
+QImage paint_background(const WorldMap &map);
+
+} // namespace brontolex

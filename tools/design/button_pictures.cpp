@@ -1,0 +1,82 @@
+#include "button_pictures.h"
+
+#include "indexed_image.h"
+#include "random_field.h"
+#include "textures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <random>
+
+namespace brontolex {
+
+namespace {
+
+constexpr std::array<QRgb, 1> outline_key{0xff000000};
+
+QPolygonF arrowhead(ArrowDirection direction, const QSizeF &size)
+{
+    // Drawn pointing left; the right arrow is its mirror image, but keeps the
+    // same light from the top left when it is shaded below.
+    const std::array points{QPointF(4.5, 21.5), QPointF(36.5, 4.5), QPointF(36.5, 38.5)};
+    QPolygonF polygon;
+    for (const QPointF &point : points)
+        polygon.append(direction == ArrowDirection::Left ? point
+                                                         : QPointF(size.width() - point.x(), point.y()));
+    return polygon;
+}
+
+} // namespace
+
+QImage paint_rock()
+{
+    QImage image(58, 21, QImage::Format_RGB32);
+    paint_stone(image, image.rect(), 0x57011eu);
+    return to_indexed(image, {}, 256);
+}
+
+QImage paint_arrow(ArrowDirection direction)
+{
+    QImage image(42, 43, QImage::Format_RGB32);
+    paint_earth(image, image.rect(), 0xea27u);
+
+    const QPolygonF head = arrowhead(direction, image.size());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    // A soft shadow to the lower right lifts the arrow off the ground.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 16, 6, 110));
+    painter.drawPolygon(head.translated(2.0, 2.5));
+
+    QLinearGradient body(QPointF(8, 6), QPointF(34, 38));
+    body.setColorAt(0.0, QColor(0xffffc2a0));
+    body.setColorAt(0.45, QColor(0xfff58a62));
+    body.setColorAt(1.0, QColor(0xffc85a3a));
+    painter.setBrush(body);
+    painter.drawPolygon(head);
+
+    QPainterPath clip;
+    clip.addPolygon(head);
+    painter.setClipPath(clip);
+    std::mt19937 engine(direction == ArrowDirection::Left ? 0x5a1u : 0x5a2u);
+    for (int i = 0; i < 70; ++i) {
+        const QPointF spot(random_between(engine, 4, 38), random_between(engine, 4, 39));
+        const bool dark = unit_random(engine) < 0.7;
+        painter.setBrush(dark ? QColor(0xffb04a2c) : QColor(0xffffd9c4));
+        const double radius = random_between(engine, 0.5, 1.1);
+        painter.drawEllipse(spot, radius, radius);
+    }
+    painter.setClipping(false);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolygon(head);
+    painter.end();
+
+    return to_indexed(image, outline_key, 256);
+}
+
+} // namespace brontolex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace brontolex {
+
+// The start-up title: a grey sauropod in a sunlit fern forest with the
+// program's name across it and the author's name below, 298 x 178, 256 colours.
+QImage paint_title();
+
+} // namespace brontolex
