@@ -83,6 +83,7 @@ void TestRuntimeErrors::program_ends()
         QVERIFY2(err.contains(report), qPrintable(err));
         QVERIFY2(out.contains(u"message: Brontolex has to stop."), qPrintable(out));
         QVERIFY2(out.contains(report), qPrintable(out));
+        QVERIFY2(out.contains(u"windows shown behind it: 0"), qPrintable(out));
     }
 }
 

@@ -8,7 +8,7 @@
 //     trigger:NAME     choose the menu command with that design name
 //
 // A message box is answered as soon as it shows; its text is printed first,
-// as "message: <text>". After the last action the driver prints "done" and
+// as "message: <text>", with the number of other windows still shown. After the last action the driver prints "done" and
 // ends with status 0.
 
 #include "browser/dino.h"
@@ -33,6 +33,11 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 std::printf("message: %s\n", qUtf8Printable(box->text()));
+                // Nothing half-drawn may stay on screen behind the report.
+                int windows_shown = 0;
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    windows_shown += window != box && window->isVisible();
+                std::printf("windows shown behind it: %d\n", windows_shown);
                 std::fflush(stdout);
                 QTimer::singleShot(0, box, &QDialog::accept);
             }
