@@ -53,8 +53,8 @@ private:
     void species_list_click(int index);
     void exit_click();
 
-    QString field(FieldSpec spec) const;
-    int marker(FieldSpec spec) const;
+    QString field(FieldSpec layout) const;
+    int marker(FieldSpec layout) const;
     void look_up_period();
 
     QString program_folder_;

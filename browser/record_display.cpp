@@ -16,19 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace brontolex {
 
-QString Dino::field(FieldSpec spec) const
+QString Dino::field(FieldSpec layout) const
 {
-    return read_field(catalogue_text_, rec_start_, spec);
+    return read_field(catalogue_text_, rec_start_, layout);
 }
 
-int Dino::marker(FieldSpec spec) const
+int Dino::marker(FieldSpec layout) const
 {
-    const QString text = field(spec);
+    const QString text = field(layout);
     const std::optional<int> value = strict_number(text);
     if (!value) {
         const int record = (rec_start_ - 1) / record_length + 1;
         report_runtime_error(QStringLiteral("The map position %1 of record %2 in %3 holds no number: \"%4\".")
-                                 .arg(latin1(spec.name))
+                                 .arg(latin1(layout.name))
                                  .arg(record)
                                  .arg(QString::fromUtf16(catalogue_file_name), text));
     }

@@ -28,8 +28,8 @@ FixtureRecord fixture_record(int r)
 QByteArray record_bytes(const FixtureRecord &record)
 {
     QByteArray bytes(record_length, ' ');
-    const auto put = [&](FieldSpec spec, const QByteArray &value) {
-        bytes.replace(spec.offset, spec.width, value.leftJustified(spec.width, ' ', true));
+    const auto put = [&](FieldSpec layout, const QByteArray &value) {
+        bytes.replace(layout.offset, layout.width, value.leftJustified(layout.width, ' ', true));
     };
     put(field::id, record.id);
     put(field::name, record.name);
