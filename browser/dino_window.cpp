@@ -243,6 +243,10 @@ void DinoWindow::create_controls(QWidget *client)
     c.order_pix = make_image_box(client, u"order_pix", QRect(3, 160, 369, 264), false);
     c.fam_pix = make_image_box(client, u"fam_pix", QRect(3, 11, 593, 131), false);
     c.fam_pix->setEnabled(false);
+    c.timepix->setAccessibleName(QStringLiteral("Time-line picture"));
+    c.sp_pix->setAccessibleName(QStringLiteral("Size picture"));
+    c.order_pix->setAccessibleName(QStringLiteral("Order picture"));
+    c.fam_pix->setAccessibleName(QStringLiteral("Family tree"));
 
     c.rock_len = make_picture_button(client, u"rock_len", QRect(565, 414, 60, 21), rock, QStringLiteral("Size"), 9);
     c.rock_where = make_picture_button(client, u"rock_where", QRect(565, 384, 60, 21), rock, QStringLiteral("Where"), 8.26);
@@ -271,6 +275,9 @@ void DinoWindow::create_controls(QWidget *client)
 
     c.Line1 = make_line(client, u"Line1");
     c.Line2 = make_line(client, u"Line2");
+    c.Line1->setAccessibleName(QStringLiteral("Line to the first fossil site"));
+    c.Line2->setAccessibleName(QStringLiteral("Line to the second fossil site"));
+    c.Text7->setAccessibleName(QStringLiteral("Species shown"));
 
     const QFont fact_font = design_font(9.75, true);
     const QString blank = QStringLiteral(" ");
