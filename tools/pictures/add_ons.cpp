@@ -163,12 +163,21 @@ void add_bristles(Figure& figure, const Tube& body, const SpeciesLook& look)
     }
 }
 
+// Titanosaur armour: a ridge of big domed bumps along the spine and
+// scattered smaller ones on the flank, each with a lit knob on top.
 void add_osteoderms(Figure& figure, const Tube& body, const SpeciesLook& look)
 {
-    for (qreal k = 2.0; k < knot::shoulder + 0.6; k += 0.3) {
+    const QColor bone = shade(look.accent, 135);
+    int row = 0;
+    for (qreal k = 1.6; k < knot::shoulder + 0.7; k += 0.24, ++row) {
         const SpinePoint p = body.at_knot(k);
-        const qreal r = p.top * 0.14;
-        figure.push_back({oval(on_top(p, 0.62), r, r * 0.8), shade(look.accent, 130), Finish::shaded, 0.9});
+        const qreal r = std::max(0.8, p.top * 0.2);
+        figure.push_back({oval(on_top(p, 0.82), r, r * 0.72), bone, Finish::shaded, 1.0});
+        if (k > 2.4 && k < knot::shoulder + 0.2) {
+            const qreal r2 = r * 0.7;
+            const qreal share = row % 2 ? 0.2 : 0.45;
+            figure.push_back({oval(p.at + p.up * p.top * share, r2, r2 * 0.75), bone.darker(108), Finish::shaded, 0.9});
+        }
     }
 }
 

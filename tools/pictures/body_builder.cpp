@@ -29,24 +29,28 @@ Tube body_tube(const SpeciesLook& look, QPointF hip, QPointF shoulder, QPointF n
     const bool biped = look.plan == Plan::biped;
     const qreal tail_way = 180 + (biped ? std::min(body_angle, 15.0) : 12.0) - look.tail_lift;
     const qreal tail = look.tail_len;
-    const qreal slender = std::min(1.0, 2.2 * look.body_len / tail);
+    // Long tails thin out; a biped's keeps some body so it never ends in a stick.
+    const qreal slender = std::clamp(2.2 * look.body_len / tail, biped ? 0.75 : 0.0, 1.0);
     const qreal neck = look.neck_width / 2;
+    // A pot belly hangs low between the legs of an upright animal.
+    const qreal belly = look.features & pot_belly ? 0.8 : 0.6;
+    const QPointF belly_sag = look.features & pot_belly ? QPointF(depth * 0.2, depth * 0.22) : QPointF(0, depth * 0.06);
     const std::array<Knot, 8> knots{
-        Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), 0.5, 0.5},
+        Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), biped ? depth * 0.05 : 0.5, biped ? depth * 0.05 : 0.5},
         Knot{along(hip, tail_way - look.tail_lift * 0.6, tail * 0.6), depth * 0.17 * slender, depth * 0.17 * slender},
         Knot{along(hip, tail_way, tail * 0.26), depth * 0.34, depth * 0.34},
         Knot{hip, depth * 0.46, depth * 0.5},
-        Knot{(hip + shoulder) / 2 + QPointF(0, depth * 0.06), depth * 0.5, depth * 0.6},
+        Knot{(hip + shoulder) / 2 + belly_sag, depth * 0.5, depth * belly},
         Knot{shoulder, depth * 0.42, depth * 0.46},
         Knot{neck_mid, neck * 1.1, neck * 1.1},
         Knot{neck_end, neck * 0.9, neck * 0.9},
     };
-    return make_tube(knots, look.features & feathers ? depth * 0.07 : 0);
+    return make_tube(knots, look.features & feathers ? depth * 0.07 : look.features & fuzz ? depth * 0.09 : 0);
 }
 
 } // namespace
 
-Figure build_figure(const SpeciesLook& look, std::mt19937& random)
+Figure build_figure(const SpeciesLook& look, std::mt19937& random, QPointF* snout)
 {
     const bool biped = look.plan == Plan::biped;
     const QColor skin = QColor::fromRgb(look.skin);
@@ -63,6 +67,8 @@ Figure build_figure(const SpeciesLook& look, std::mt19937& random)
     const QTransform head_place =
         QTransform().translate(neck_end.x(), neck_end.y()).rotate(look.head_angle).scale(look.head_size, look.head_size);
     const QPainterPath head_skin = head_place.map(head.skin);
+    if (snout != nullptr)
+        *snout = head_place.map(QPointF(1.05, 0));
 
     const QPointF chest = shoulder + QPointF(depth * 0.12, depth * 0.28);
     Figure figure;

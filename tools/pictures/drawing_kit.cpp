@@ -5,6 +5,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace brontolex::pictures {
@@ -19,10 +20,26 @@ QPointF unit(QPointF v)
     return length > 1e-9 ? v / length : QPointF(1, 0);
 }
 
-qreal catmull(qreal p0, qreal p1, qreal p2, qreal p3, qreal t)
+// A Hermite step whose end slopes are scaled by the neighbouring gaps: with
+// plain Catmull-Rom a short neck after a long back overshoots and folds
+// back on itself, which shows as a step in the outline.
+struct Slopes
 {
-    return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t
-                  + (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+    qreal in;
+    qreal out;
+};
+
+qreal hermite(qreal p0, qreal p1, qreal p2, qreal p3, Slopes share, qreal t)
+{
+    const qreal m1 = (p2 - p0) * share.in;
+    const qreal m2 = (p3 - p1) * share.out;
+    const qreal t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * p1 + (t3 - 2 * t2 + t) * m1 + (-2 * t3 + 3 * t2) * p2 + (t3 - t2) * m2;
+}
+
+qreal gap(const Knot& a, const Knot& b)
+{
+    return std::max(1e-6, std::hypot(b.at.x() - a.at.x(), b.at.y() - a.at.y()));
 }
 
 } // namespace
@@ -42,13 +59,15 @@ Tube make_tube(std::span<const Knot> knots, qreal fluff)
     for (int i = 0; i + 1 < n; ++i) {
         const Knot k0 = knot(i - 1), k1 = knot(i), k2 = knot(i + 1), k3 = knot(i + 2);
         const int steps = samples_per_knot + (i + 2 == n ? 1 : 0);
+        const qreal before = i > 0 ? gap(k0, k1) : 0, here = gap(k1, k2), after = i + 2 < n ? gap(k2, k3) : 0;
+        const Slopes share{i > 0 ? here / (before + here) : 0.5, i + 2 < n ? here / (here + after) : 0.5};
         for (int s = 0; s < steps; ++s) {
             const qreal t = qreal(s) / samples_per_knot;
             SpinePoint p;
-            p.at = {catmull(k0.at.x(), k1.at.x(), k2.at.x(), k3.at.x(), t),
-                    catmull(k0.at.y(), k1.at.y(), k2.at.y(), k3.at.y(), t)};
-            p.top = std::max(0.2, catmull(k0.top, k1.top, k2.top, k3.top, t));
-            p.bottom = std::max(0.2, catmull(k0.bottom, k1.bottom, k2.bottom, k3.bottom, t));
+            p.at = {hermite(k0.at.x(), k1.at.x(), k2.at.x(), k3.at.x(), share, t),
+                    hermite(k0.at.y(), k1.at.y(), k2.at.y(), k3.at.y(), share, t)};
+            p.top = std::max(0.2, hermite(k0.top, k1.top, k2.top, k3.top, share, t));
+            p.bottom = std::max(0.2, hermite(k0.bottom, k1.bottom, k2.bottom, k3.bottom, share, t));
             tube.spine.push_back(p);
         }
     }
@@ -72,26 +91,35 @@ Tube make_tube(std::span<const Knot> knots, qreal fluff)
         upper.push_back(p.at + p.up * (p.top + bump));
         lower.push_back(p.at - p.up * (p.bottom + bump * 0.6));
     }
-    QPainterPath& path = tube.outline;
-    const SpinePoint first = tube.spine.front(), last = tube.spine.back();
-    path.moveTo(upper.front());
-    for (const auto& q : upper)
-        path.lineTo(q);
-    for (int s = 1; s < 12; ++s) {
-        const qreal a = M_PI * s / 12;
-        const qreal r = last.top + (last.bottom - last.top) * s / 12.0;
-        path.lineTo(last.at + (last.up * std::cos(a) + last.ahead * std::sin(a)) * r);
-    }
-    for (auto q = lower.rbegin(); q != lower.rend(); ++q)
-        path.lineTo(*q);
-    for (int s = 1; s < 12; ++s) {
-        const qreal a = M_PI * s / 12;
-        const qreal r = first.bottom + (first.top - first.bottom) * s / 12.0;
-        path.lineTo(first.at - (first.up * std::cos(a) + first.ahead * std::sin(a)) * r);
-    }
-    path.closeSubpath();
+    // The outline is the union of one small quad per step rather than one
+    // long polygon: where the spine bends tighter than the tube is thick,
+    // a single polygon folds over itself and leaves a notch in the back.
+    // Every piece turns the same way, so overlaps add up instead of cancelling.
+    QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path = path.simplified();
+    for (size_t i = 0; i + 1 < count; ++i) {
+        std::array<QPointF, 4> quad{upper[i], upper[i + 1], lower[i + 1], lower[i]};
+        qreal area = 0;
+        for (size_t c = 0; c < 4; ++c)
+            area += quad[c].x() * quad[(c + 1) % 4].y() - quad[(c + 1) % 4].x() * quad[c].y();
+        if (area < 0)
+            std::reverse(quad.begin(), quad.end());
+        path.moveTo(quad[0]);
+        for (size_t c = 1; c < 4; ++c)
+            path.lineTo(quad[c]);
+        path.closeSubpath();
+    }
+    // A round slice at every step fills the inside of tight bends, where the
+    // quads alone dip, and rounds off both ends.
+    for (const SpinePoint& p : tube.spine) {
+        const qreal r = (p.top + p.bottom) / 2;
+        const QPointF centre = p.at + p.up * (p.top - p.bottom) / 2;
+        path.moveTo(centre + QPointF(r, 0));
+        for (int s = 1; s < 16; ++s)
+            path.lineTo(centre + QPointF(std::cos(s * M_PI / 8), std::sin(s * M_PI / 8)) * r);
+        path.closeSubpath();
+    }
+    tube.outline = path.simplified();
     return tube;
 }
 

@@ -67,6 +67,26 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
         add_horn(head.over, at(0.74, -0.24), at(0.78, -0.5), 0.07, 0.03);
 }
 
+// Coelophysis: a long, narrow snout with two low crests along its top.
+void slender(HeadSketch& head, const SpeciesLook& look)
+{
+    if (look.features & snout_crests) {
+        const QColor crest_colour = QColor::fromRgb(look.accent);
+        // Two thin blades standing on the snout, clear of its tip.
+        head.behind.push_back({blob({{0.22, -0.16}, {0.36, -0.44}, {0.56, -0.4}, {0.82, -0.1}, {0.5, -0.12}}),
+                               crest_colour.lighter(115), Finish::shaded, 1.3});
+        head.behind.push_back({blob({{0.34, -0.12}, {0.5, -0.36}, {0.68, -0.32}, {0.92, -0.07}, {0.6, -0.09}}),
+                               crest_colour, Finish::shaded, 1.3});
+    }
+    head.skin = blob({{-0.2, -0.17}, {0.05, -0.24}, {0.3, -0.2}, {0.62, -0.1}, {1.0, -0.06}, {1.3, -0.03},
+                      {1.33, 0.03}, {1.0, 0.08}, {0.6, 0.1}, {0.3, 0.2}, {0.0, 0.21}, {-0.16, 0.14}});
+    head.over.push_back(line({{0.14, 0.07}, {0.6, 0.06}, {1.28, 0.02}}, 1.1));
+    add_teeth(head.over, 0.4, 1.24, 0.045, 0.026);
+    head.over.push_back(nostril({1.2, -0.02}));
+    head.over.push_back(eye({0.2, -0.08}, 0.085));
+    head.over.push_back(line({{0.08, -0.17}, {0.2, -0.2}, {0.32, -0.16}}, 1.3));
+}
+
 void spinosaur(HeadSketch& head)
 {
     head.skin = blob({{-0.22, -0.18}, {0.05, -0.28}, {0.3, -0.24}, {0.55, -0.12}, {0.98, -0.1}, {1.08, -0.02},
@@ -161,6 +181,9 @@ HeadSketch sketch_head(const SpeciesLook& look)
     case Head::croc:
         spinosaur(head);
         break;
+    case Head::slender:
+        slender(head, look);
+        break;
     case Head::beaked:
         beaked(head, look);
         break;
@@ -169,7 +192,7 @@ HeadSketch sketch_head(const SpeciesLook& look)
         break;
     case Head::sauropod:
         if (look.features & nasal_arch)
-            head.behind.push_back({blob({{0.05, -0.3}, {0.2, -0.62}, {0.45, -0.6}, {0.6, -0.25}}),
+            head.behind.push_back({blob({{-0.02, -0.3}, {0.12, -0.74}, {0.38, -0.8}, {0.58, -0.5}, {0.66, -0.24}}),
                                    QColor::fromRgb(look.skin), Finish::shaded, 1.5});
         plant_eater(head, {{-0.25, -0.25}, {0.1, -0.4}, {0.45, -0.34}, {0.85, -0.15}, {0.96, 0.05}, {0.8, 0.22},
                            {0.3, 0.28}, {-0.2, 0.24}},
@@ -204,7 +227,7 @@ HeadSketch sketch_head(const SpeciesLook& look)
             head.behind.push_back({make_tube(tube).outline, QColor::fromRgb(look.accent), Finish::shaded, 1.5});
         }
         if (look.features & nasal_arch)
-            head.behind.push_back({blob({{0.2, -0.28}, {0.45, -0.44}, {0.75, -0.3}, {0.8, -0.1}}),
+            head.behind.push_back({blob({{0.4, -0.2}, {0.6, -0.42}, {0.84, -0.34}, {0.98, -0.1}}),
                                    QColor::fromRgb(look.skin), Finish::shaded, 1.5});
         plant_eater(head, {{-0.22, -0.22}, {0.1, -0.32}, {0.45, -0.26}, {0.78, -0.14}, {1.02, -0.1}, {1.12, 0.0},
                            {1.05, 0.12}, {0.6, 0.15}, {0.2, 0.26}, {-0.16, 0.2}},

@@ -48,10 +48,13 @@ void add_walking_leg(Figure& figure, const SpeciesLook& look, QPointF hip, QColo
 void add_pillar_leg(Figure& figure, const SpeciesLook& look, QPointF top, qreal length, QColor skin, qreal stride)
 {
     auto place = [&](qreal x, qreal y) { return top + QPointF((x + stride * y) * length, y * length); };
-    const qreal thick = std::max(length * 0.2, look.body_depth * 0.24) * look.limb_bulk;
-    const std::array<Knot, 4> leg{Knot{place(0, 0), thick, thick}, Knot{place(0.04, 0.5), thick * 0.66, thick * 0.66},
-                                  Knot{place(0, 0.84), thick * 0.52, thick * 0.52},
-                                  Knot{QPointF(place(0.02, 1).x(), -thick * 0.5), thick * 0.6, thick * 0.6}};
+    // A broad thigh that narrows to a straight, elephant-like column: a
+    // column as wide as the thigh reads as a balloon, not a leg.
+    const qreal thick = std::max(length * 0.16, look.body_depth * 0.2) * look.limb_bulk;
+    const std::array<Knot, 4> leg{Knot{place(0, 0), thick * 1.1, thick * 1.1},
+                                  Knot{place(0.04, 0.45), thick * 0.68, thick * 0.68},
+                                  Knot{place(0, 0.82), thick * 0.56, thick * 0.56},
+                                  Knot{QPointF(place(0.02, 1).x(), -thick * 0.5), thick * 0.64, thick * 0.64}};
     figure.push_back({make_tube(leg).outline, skin, Finish::shaded, 1.5});
     for (int nail = 0; nail < 3; ++nail) {
         const QPointF at(place(0.02, 1).x() + thick * (0.05 + nail * 0.22), -thick * 0.12);
@@ -104,7 +107,10 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
                           claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
     }
     if (look.features & thumb_spike)
-        figure.push_back({spike(wrist, along(wrist, 70, length * 0.3), thick * 0.35), claw_colour, Finish::shaded, 1.2});
+        // Iguanodon's thumb is a weapon: a cone that stands up from the hand.
+        figure.push_back({spike(wrist + QPointF(thick * 0.2, -thick * 0.2), along(wrist, 82, length * 0.46), thick * 0.62,
+                                -length * 0.04),
+                          claw_colour, Finish::shaded, 1.3});
 }
 
 } // namespace brontolex::pictures

@@ -1,4 +1,5 @@
 #include "body_builder.h"
+#include "companions.h"
 #include "drawing_kit.h"
 #include "scene_painter.h"
 #include "species_looks.h"
@@ -36,30 +37,46 @@ QImage draw_species(const SpeciesLook& look)
     QPainter painter(&image);
     paint_scene(painter, look.scene, random);
 
-    const Figure figure = build_figure(look, random);
+    QPointF snout;
+    const Figure figure = build_figure(look, random, &snout);
     const QRectF bounds = figure_bounds(figure);
     constexpr qreal margin = 7;
-    const qreal scale = std::min((picture_width - 2 * margin) / bounds.width(),
-                                 (ground_line - margin) / -bounds.top());
+    const qreal width_fit = (picture_width - 2 * margin) / bounds.width();
+    const qreal height_fit = (ground_line - margin) / -bounds.top();
+    // A giant keeps its head in the frame and lets its tail run off the far
+    // edge; a small animal shrinks below its fit.
+    const qreal scale = look.frame > 1 ? std::min(width_fit * look.frame, height_fit)
+                                       : std::min(width_fit, height_fit) * look.frame;
     const qreal mirror = look.faces_left ? -1 : 1;
+    qreal centre_x = picture_width / 2.0;
+    if (bounds.width() * scale > picture_width - 2 * margin)
+        centre_x = picture_width / 2.0 + mirror * (picture_width / 2.0 - margin - bounds.width() * scale / 2);
+    else if (look.companion != Companion::none)
+        centre_x -= mirror * picture_width * 0.1; // room ahead for what it chases
     const QTransform to_picture = QTransform()
-                                      .translate(picture_width / 2.0, ground_line)
+                                      .translate(centre_x, ground_line)
                                       .scale(mirror * scale, scale)
                                       .translate(-bounds.center().x(), 0);
+    const QRectF in_picture = to_picture.mapRect(bounds);
+    if (look.frame < 0.9)
+        paint_scale_plants(painter, look.scene, in_picture, mirror, random);
 
-    QRadialGradient shadow(QPointF(picture_width / 2.0, ground_line + 1), bounds.width() * scale * 0.45);
+    const qreal shadow_radius = std::min<qreal>(in_picture.width(), picture_width) * 0.45;
+    const QPointF shadow_centre(std::clamp(in_picture.center().x(), 0.0, qreal(picture_width)), ground_line + 1);
+    QRadialGradient shadow(shadow_centre, shadow_radius);
     shadow.setColorAt(0, QColor(30, 30, 20, 110));
     shadow.setColorAt(1, QColor(30, 30, 20, 0));
     painter.save();
-    painter.translate(picture_width / 2.0, ground_line + 1);
+    painter.translate(shadow_centre);
     painter.scale(1, 0.12);
-    painter.translate(-picture_width / 2.0, -(ground_line + 1));
+    painter.translate(-shadow_centre);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);
-    painter.drawEllipse(QPointF(picture_width / 2.0, ground_line + 1), bounds.width() * scale * 0.45, bounds.width() * scale * 0.45);
+    painter.drawEllipse(shadow_centre, shadow_radius, shadow_radius);
     painter.restore();
 
     paint_figure(painter, figure, to_picture);
+    paint_companion(painter, look.companion, to_picture.map(snout), mirror);
     paint_foreground(painter, look.scene, random);
     painter.end();
     return image;

@@ -192,7 +192,51 @@ void paint_horsetails(QPainter& painter, QPointF base, qreal size, QColor leaf)
     }
 }
 
+void paint_log(QPainter& painter, QPointF middle, qreal length, qreal thickness)
+{
+    const QRectF trunk(middle.x() - length / 2, middle.y() - thickness, length, thickness);
+    QLinearGradient bark(trunk.topLeft(), trunk.bottomLeft());
+    bark.setColorAt(0, QColor(160, 112, 66));
+    bark.setColorAt(1, QColor(92, 58, 32));
+    QPainterPath wood;
+    wood.addRoundedRect(trunk, thickness * 0.3, thickness * 0.45);
+    painter.fillPath(wood, bark);
+    painter.strokePath(wood, QPen(QColor(50, 30, 16), 1));
+    painter.setPen(QPen(QColor(70, 44, 24), 0.8));
+    for (qreal x = trunk.left() + thickness * 0.8; x < trunk.right() - thickness; x += thickness * 0.9)
+        painter.drawLine(QPointF(x, trunk.top() + thickness * 0.3), QPointF(x + thickness * 0.6, trunk.top() + thickness * 0.45));
+    // The cut end shows its rings.
+    const QPointF end(trunk.right() - thickness * 0.2, middle.y() - thickness / 2);
+    painter.setPen(QPen(QColor(70, 44, 24), 1));
+    painter.setBrush(QColor(222, 186, 130));
+    painter.drawEllipse(end, thickness * 0.3, thickness * 0.5);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(170, 120, 70), 0.7));
+    painter.drawEllipse(end, thickness * 0.16, thickness * 0.28);
+}
+
 } // namespace
+
+void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qreal ahead, std::mt19937& random)
+{
+    const Palette colours = palette_for(scene);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor leaf = QColor::fromRgb(colours.leaf);
+    const qreal height = animal.height();
+    const qreal log_middle = animal.center().x() + uniform(random, -0.1, 0.1) * animal.width();
+    paint_log(painter, {log_middle, ground_line - 6.0}, animal.width() * 0.62, height * 0.2);
+    // The tall plant stands behind the tail, the low one well ahead of the
+    // snout, so neither hides the head.
+    const qreal tail_x = ahead > 0 ? animal.left() : animal.right();
+    const qreal head_x = ahead > 0 ? animal.right() : animal.left();
+    paint_cycad(painter, {tail_x - ahead * height * 0.1, ground_line - 8.0}, height * 1.2, leaf.lighter(108));
+    if (scene == Scene::desert || scene == Scene::dry)
+        paint_horsetails(painter, {head_x + ahead * height * 0.7, ground_line - 4.0}, height * 1.1, leaf.lighter(118));
+    else
+        paint_cycad(painter, {head_x + ahead * height * 0.75, ground_line - 6.0}, height * 0.8, leaf.lighter(120));
+    painter.restore();
+}
 
 void paint_scene(QPainter& painter, Scene scene, std::mt19937& random)
 {

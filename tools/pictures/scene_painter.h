@@ -2,6 +2,8 @@
 
 #include "species_looks.h"
 
+#include <QRectF>
+
 #include <random>
 
 class QPainter;
@@ -16,5 +18,9 @@ inline constexpr int ground_line = 164; // where the feet stand
 
 void paint_scene(QPainter& painter, Scene scene, std::mt19937& random);
 void paint_foreground(QPainter& painter, Scene scene, std::mt19937& random);
+// Plants taller than a small animal and a log behind its feet, so the child
+// sees how small it is. The box is where the animal stands in the picture;
+// ahead is +1 when it faces right, -1 when it faces left.
+void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qreal ahead, std::mt19937& random);
 
 } // namespace brontolex::pictures

@@ -15,13 +15,16 @@ enum class Plan { biped, quadruped };
 
 enum class Head {
     theropod, croc, raptor, beaked, ostrich, bird,
-    sauropod, boxy, prosauropod, ornithopod, duck, dome,
+    slender, sauropod, boxy, prosauropod, ornithopod, duck, dome,
     ceratopsian, parrot, stego, ankylo,
 };
 
 enum class Scene { lush, desert, dry, swamp, lagoon };
 
 enum class Marks { none, stripes, spots, saddle };
+
+// Something small sharing the picture with the animal, to show what it hunts.
+enum class Companion { none, dragonfly, lizard };
 
 namespace feature {
 inline constexpr unsigned brow_horns = 1u << 0;
@@ -49,6 +52,9 @@ inline constexpr unsigned tusk = 1u << 21;
 inline constexpr unsigned big_eye = 1u << 22;
 inline constexpr unsigned osteoderms = 1u << 23;
 inline constexpr unsigned nasal_arch = 1u << 24;
+inline constexpr unsigned fuzz = 1u << 25;         // a downy coat without quill feathers
+inline constexpr unsigned pot_belly = 1u << 26;
+inline constexpr unsigned snout_crests = 1u << 27;
 } // namespace feature
 
 struct SpeciesLook
@@ -75,6 +81,10 @@ struct SpeciesLook
     float limb_bulk;       // 1 is an ordinary thickness
     unsigned features;
     bool faces_left;
+    // Height in the frame against an ordinary fit: small animals stand small
+    // among big plants; above 1 a giant may run its tail off the edge.
+    float frame = 1.0f;
+    Companion companion = Companion::none;
 };
 
 using namespace feature;
@@ -94,14 +104,14 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
-    {"coelphy.bmp", Plan::biped, Head::theropod, Scene::dry, 0xffe6c44c, 0xff9a5a26, Marks::stripes,
-     42, 15, 28, 15, 10, 26, 52, 6, 24, 12, 84, 6, 0.7f, 0, true},
+    {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
+     42, 15, 26, 14, 12, 40, 56, 5, 24, 16, 96, 6, 0.62f, snout_crests, true, 0.82f},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
-     34, 11, 22, 17, 12, 20, 50, 7, 20, 10, 64, 10, 0.75f, 0, false},
+     34, 11, 22, 17, 14, 18, 50, 7, 21, 18, 64, 14, 0.75f, 0, false, 0.5f, Companion::dragonfly},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     44, 15, 26, 18, 12, 22, 52, 7, 22, 10, 80, 8, 0.8f, 0, true},
+     44, 17, 26, 15, 10, 24, 50, 6, 21, 10, 124, 2, 0.68f, 0, true, 0.78f},
     {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
-     38, 13, 24, 16, 10, 20, 48, 7, 21, 10, 72, 8, 0.75f, 0, false},
+     36, 14, 24, 18, 14, 20, 50, 8, 21, 10, 66, 12, 0.8f, fuzz, false, 0.64f, Companion::lizard},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
      38, 22, 30, 22, 12, 20, 52, 9, 26, 6, 70, 6, 0.9f, feathers | sickle_claw, true},
@@ -127,7 +137,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
      52, 15, 24, 23, 14, 32, 66, 7, 17, 10, 56, 6, 0.8f, feathers | crest, true},
     {"segno.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
-     40, 30, 24, 34, 48, 26, 70, 9, 16, 30, 40, -6, 1.1f, feathers | big_claws, false},
+     38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_spike, true},
@@ -143,12 +153,12 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      32, 13, 22, 18, 12, 12, 48, 7, 18, 8, 56, 10, 0.8f, tusk, false},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 22, 34, 28, 16, 14, 40, 11, 24, 12, 62, 4, 1.1f, 0, true},
+     40, 28, 34, 28, 4, 16, 26, 11, 23, 26, 66, 3, 1.05f, 0, true},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
-     42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike, false},
+     42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike, false, 1.05f},
     {"hadro.bmp", Plan::biped, Head::duck, Scene::lush, 0xffd4904e, 0xff7a4a2a, Marks::stripes,
-     42, 22, 36, 30, 14, 18, 48, 11, 30, 16, 64, 4, 1.15f, nasal_arch, true},
+     42, 22, 36, 30, 14, 18, 44, 11, 27, 14, 64, 4, 1.15f, nasal_arch, true},
     {"para.bmp", Plan::biped, Head::duck, Scene::lush, 0xff4fa88f, 0xffe85a3a, Marks::stripes,
      42, 22, 36, 30, 14, 18, 50, 11, 28, 16, 64, 4, 1.15f, tube_crest, false},
     // Bone heads and the parrot-beaked ceratopsian.
@@ -158,17 +168,17 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     46, 62, 44, 36, 0, 70, 68, 11, 15, 0, 52, 6, 1.15f, nasal_arch, false},
+     44, 66, 42, 46, 0, 58, 74, 12, 14, -6, 60, 8, 1.1f, nasal_arch, false},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     46, 42, 46, 36, 0, 80, 26, 10, 15, 0, 150, 6, 1.15f, 0, true},
+     44, 40, 46, 34, 0, 84, 14, 9, 14, 6, 200, 10, 0.95f, 0, true, 1.45f},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     50, 46, 50, 40, 0, 62, 40, 17, 15, 0, 104, 2, 1.4f, 0, false},
+     50, 46, 50, 42, 0, 60, 40, 22, 17, 4, 120, 6, 1.08f, 0, false, 1.12f},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     46, 48, 42, 34, 0, 46, 48, 13, 17, 0, 62, 0, 1.2f, 0, true},
+     46, 50, 40, 36, 0, 34, 56, 14, 21, 8, 62, 4, 1.05f, 0, true},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     46, 46, 48, 34, 0, 56, 40, 13, 15, 0, 84, 2, 1.2f, 0, false},
+     46, 44, 48, 36, 0, 54, 30, 14, 16, 4, 92, 6, 1.05f, 0, false, 1.1f},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
-     46, 50, 46, 36, 0, 62, 42, 12, 14, 0, 74, 0, 1.2f, osteoderms, true},
+     46, 50, 46, 38, 0, 60, 44, 13, 15, 0, 80, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
     {"stego.bmp", Plan::quadruped, Head::stego, Scene::lush, 0xff8cc05a, 0xffe8743a, Marks::spots,
      44, 26, 46, 36, 0, 18, 4, 11, 15, 24, 62, 2, 1.1f, plates | tail_spikes, false},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "species_looks.h"
+
+#include <QPointF>
+
+class QPainter;
+
+// The small animals that share a picture with a species: a dragonfly just
+// ahead of a hunter's snout, a lizard running away along the ground.
+
+namespace brontolex::pictures {
+
+// snout is the tip of the animal's snout in picture pixels; ahead is +1 when
+// the animal faces right, -1 when it faces left.
+void paint_companion(QPainter& painter, Companion companion, QPointF snout, qreal ahead);
+
+} // namespace brontolex::pictures
