@@ -3,7 +3,7 @@
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
     qt6-qpa-plugins libgl-dev libvulkan-dev
     fonts-comic-neue
 )
