@@ -62,14 +62,12 @@ void Dino::load_catalogue()
         report_runtime_error(error);
     catalogue_text_ = *text;
 
+    // The species list keeps its entries in alphabetical order; equal
+    // names stay, one entry per record.
+    QStringList entries = catalogue_names(catalogue_text_);
+    std::stable_sort(entries.begin(), entries.end(), species_list_less);
     QComboBox *list = ui().Combo1;
-    for (const QString &name : catalogue_names(catalogue_text_)) {
-        // Insert in alphabetical place, after any equal entries.
-        int place = 0;
-        while (place < list->count() && !species_list_less(name, list->itemText(place)))
-            ++place;
-        list->insertItem(place, name);
-    }
+    list->addItems(entries);
     // The list's edit field keeps its design text until the player chooses.
     list->setEditText(QStringLiteral("Combo1"));
     rec_start_ = 1;
