@@ -4,8 +4,9 @@
 #include "tools/catalogue/map_projection.h"
 #include "tools/catalogue/species_table.h"
 
+#include "tool_run.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,19 +112,9 @@ QByteArray caption_text(std::string_view caption)
     return QByteArray(caption.data(), qsizetype(caption.size()));
 }
 
-struct GeneratorRun
+brontolex::test::ToolRun run_make_catalogue(const QStringList &arguments)
 {
-    int exit_code = -1;
-    QString errors;
-};
-
-GeneratorRun run_make_catalogue(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(MAKE_CATALOGUE), arguments);
-    if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return brontolex::test::run_tool(QStringLiteral(MAKE_CATALOGUE), arguments, 30'000);
 }
 
 } // namespace
@@ -570,7 +561,7 @@ void TestCatalogueSource::generator_exit_and_output()
     // Last build's catalogue: a refused table must not leave it looking current.
     QVERIFY(write_file(output_path, "from an earlier build"));
 
-    const GeneratorRun run = run_make_catalogue({table_path, output_path});
+    const auto run = run_make_catalogue({table_path, output_path});
     QCOMPARE(run.exit_code, exit_code);
     if (!stderr_mentions.isEmpty())
         QVERIFY2(run.errors.contains(stderr_mentions), qPrintable(run.errors));

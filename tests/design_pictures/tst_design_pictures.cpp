@@ -1,6 +1,8 @@
+#include "tool_run.h"
+#include "tools/catalogue/map_projection.h"
+
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,26 +15,19 @@ namespace {
 
 enum class Surface { Grass, Wood, LeafyGreen };
 
-struct GeneratorRun
+brontolex::test::ToolRun run_generator(const QStringList &arguments)
 {
-    int exit_code = -1;
-    QString errors;
-};
-
-GeneratorRun run_generator(const QStringList &arguments)
-{
-    QProcess generator;
-    generator.start(QStringLiteral(DESIGN_GENERATOR), arguments);
-    if (!generator.waitForFinished(60000) || generator.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {generator.exitCode(), QString::fromLocal8Bit(generator.readAllStandardError())};
+    return brontolex::test::run_tool(QStringLiteral(DESIGN_GENERATOR), arguments, 60'000);
 }
 
-// The same formula the window uses to place fossil markers on the map.
+// The centre of the fossil marker that the catalogue generator places for a
+// site: continents and markers must agree.
 QPoint map_pixel(double latitude, double longitude)
 {
-    return {static_cast<int>(std::lround(382 + (longitude + 180) / 360 * 241)),
-            static_cast<int>(std::lround(15 + (90 - latitude) / 180 * 125))};
+    const brontolex::FossilSite site{std::llround(latitude * brontolex::microdegrees_per_degree),
+                                     std::llround(longitude * brontolex::microdegrees_per_degree)};
+    const brontolex::MarkerPosition corner = brontolex::marker_position(site);
+    return {corner.x + 5, corner.y + 5};
 }
 
 bool looks_like(QRgb colour, Surface surface)
@@ -89,7 +84,7 @@ private:
 void TestDesignPictures::initTestCase()
 {
     QVERIFY(output_.isValid());
-    const GeneratorRun run = run_generator({output_.path()});
+    const auto run = run_generator({output_.path()});
     QVERIFY2(run.exit_code == 0, qPrintable(run.errors));
 }
 
@@ -249,7 +244,7 @@ void TestDesignPictures::output_is_reproducible()
 {
     QTemporaryDir again;
     QVERIFY(again.isValid());
-    const GeneratorRun run = run_generator({again.path()});
+    const auto run = run_generator({again.path()});
     QVERIFY2(run.exit_code == 0, qPrintable(run.errors));
     for (const QString &name : {u"background.bmp"_s, u"title.bmp"_s, u"rock.bmp"_s, u"arrow_left.bmp"_s,
                                 u"arrow_right.bmp"_s, u"icon.bmp"_s}) {
@@ -275,7 +270,7 @@ void TestDesignPictures::refuses_bad_arguments()
 {
     QFETCH(QStringList, arguments);
 
-    const GeneratorRun run = run_generator(arguments);
+    const auto run = run_generator(arguments);
     QVERIFY(run.exit_code > 0);
     QVERIFY(!run.errors.isEmpty());
 }

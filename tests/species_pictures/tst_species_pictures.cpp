@@ -1,10 +1,11 @@
 #include "browser/species_media.h"
 
+#include "tool_run.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,11 +33,7 @@ QStringList picture_names()
 
 int run_generator(const QStringList& arguments)
 {
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_SPECIES_PICTURES), arguments);
-    if (!generator.waitForFinished(120000))
-        return -1;
-    return generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
+    return brontolex::test::run_tool(QStringLiteral(MAKE_SPECIES_PICTURES), arguments).exit_code;
 }
 
 QByteArray file_bytes(const QString& path)
