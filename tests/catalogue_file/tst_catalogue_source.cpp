@@ -1,12 +1,17 @@
-#include "browser/panel_tables.h"
+#include "catalogue/panel_tables.h"
 #include "catalogue/record_layout.h"
 #include "tools/catalogue/catalogue_writer.h"
-#include "tools/catalogue/map_projection.h"
+#include "catalogue/map_projection.h"
+#include "tools/catalogue/map_land.h"
+#include "tools/catalogue/marker_placement.h"
 #include "tools/catalogue/species_table.h"
 
 #include "tool_run.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,8 +54,8 @@ public:
                 u"SAURISCHIA"_s,   u"CARNOSAURS"_s,
                 u"LJ"_s,           u"Testland"_s,
                 u"12"_s,           u"39.32"_s,
-                u"-110.69"_s,      u"-33.5"_s,
-                u"151.2"_s,        u"A made-up animal for the tests. Its text ends a sentence."_s,
+                u"-110.69"_s,      u"-23.7"_s,
+                u"133.88"_s,       u"A made-up animal for the tests. Its text ends a sentence."_s,
                 u"invented"_s};
     }
 
@@ -117,6 +122,58 @@ brontolex::test::ToolRun run_make_catalogue(const QStringList &arguments)
     return brontolex::test::run_tool(QStringLiteral(MAKE_CATALOGUE), arguments, 30'000);
 }
 
+MapLand read_land(const QByteArray &source)
+{
+    QString error;
+    const std::optional<MapLand> land = MapLand::read(source, u"land.txt"_s, &error);
+    if (!land)
+        qFatal("%s", qPrintable(error));
+    return *land;
+}
+
+// The land the window's map is drawn from.
+const MapLand &map_land()
+{
+    static const MapLand land = read_land(read_file(QStringLiteral(MAP_LAND)));
+    return land;
+}
+
+// What the generator does with a table: read it, then move coastal markers ashore.
+SpeciesTable place_fixture(const QByteArray &bytes, const MapLand &land)
+{
+    SpeciesTable table = read_fixture(bytes);
+    move_markers_onto_land(table, land, u"fixture.tsv"_s);
+    return table;
+}
+
+// The map's land painted as the background generator paints it: the projected
+// rings filled with the odd-even rule, without anti-aliasing, so a pixel is
+// land exactly when the child sees green there.
+QImage painted_land(const MapLand &land)
+{
+    QImage image(map_area.right() + 1, map_area.bottom() + 1, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<QPointF> &ring : land.projected_rings())
+        path.addPolygon(QPolygonF(QList<QPointF>(ring.begin(), ring.end())));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(map_area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::green);
+    painter.drawPath(path);
+    return image;
+}
+
+// A small land for the marker tests: a square island from 1 to 30 degrees
+// east and north (window pixels x 504 to 522, y 57 to 76) with a square lake
+// from 10 to 20 degrees (x 510 to 515, y 64 to 70).
+const QByteArray island_with_a_lake = "# an island\n"
+                                      "1 1\n30 1\n30 30\n1 30\n"
+                                      "\n"
+                                      "10 10\n20 10\n20 20\n10 20\n";
+
 } // namespace
 
 class TestCatalogueSource : public QObject
@@ -132,8 +189,13 @@ private Q_SLOTS:
     void warns_about_a_description_cut_short();
     void places_markers_data();
     void places_markers();
+    void moves_markers_onto_land_data();
+    void moves_markers_onto_land();
+    void reads_the_land_data();
+    void reads_the_land();
     void lays_out_a_record();
     void writes_the_real_table();
+    void real_markers_lie_on_land();
     void generator_exit_and_output_data();
     void generator_exit_and_output();
     void generator_is_deterministic();
@@ -461,6 +523,104 @@ void TestCatalogueSource::places_markers()
     QCOMPARE(marker.y, y);
 }
 
+void TestCatalogueSource::moves_markers_onto_land_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QPoint>("from"); // the centre pixel the site projects to
+    QTest::addColumn<QPoint>("to");   // where the marker's centre ends up; null: the site is refused
+
+    // On island_with_a_lake.
+    QTest::newRow("on the island stays") << u"15"_s << u"5"_s << QPoint(506, 67) << QPoint(506, 67);
+    QTest::newRow("just off the west coast moves two pixels east")
+        << u"15"_s << u"-1"_s << QPoint(502, 67) << QPoint(504, 67);
+    QTest::newRow("off the north-west corner moves diagonally")
+        << u"32"_s << u"-1"_s << QPoint(502, 55) << QPoint(504, 57);
+    QTest::newRow("in the lake moves to the nearer shore")
+        << u"15"_s << u"13"_s << QPoint(511, 67) << QPoint(509, 67);
+    QTest::newRow("two shores as near: the higher one")
+        << u"18"_s << u"13"_s << QPoint(511, 65) << QPoint(511, 63);
+    QTest::newRow("ten pixels out still moves")
+        << u"15"_s << u"-12.5"_s << QPoint(494, 67) << QPoint(504, 67);
+    QTest::newRow("eleven pixels out is refused") << u"15"_s << u"-14"_s << QPoint(493, 67) << QPoint();
+    QTest::newRow("far out at sea is refused") << u"-15"_s << u"5"_s << QPoint(506, 88) << QPoint();
+}
+
+void TestCatalogueSource::moves_markers_onto_land()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+
+    FixtureTable fixture;
+    fixture.set(16, u"site1_lat"_s, latitude).set(16, u"site1_lon"_s, longitude);
+    fixture.set(16, u"site2_lat"_s, u"15"_s).set(16, u"site2_lon"_s, u"5"_s);
+    SpeciesTable table = read_fixture(fixture.bytes());
+    QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join(u'\n')));
+    // Only this row: the others stand on the real map, far from this island.
+    table.rows = {table.rows[15]};
+    QCOMPARE(QPoint(table.rows[0].marker1.x + 5, table.rows[0].marker1.y + 5), from);
+
+    move_markers_onto_land(table, read_land(island_with_a_lake), u"fixture.tsv"_s);
+    const QString where = place(16, FixtureTable::name(16));
+    const MarkerPosition unmoved{506 - 5, 67 - 5};
+    QCOMPARE(table.rows[0].marker2, unmoved);
+    if (to.isNull()) {
+        QCOMPARE(table.errors.size(), 1);
+        QCOMPARE(table.errors.first(), where + u": site 1 lies in the sea on the map, more than 10 pixels from "
+                                               u"land at (%1, %2): check its latitude and longitude"_s
+                                                   .arg(from.x())
+                                                   .arg(from.y()));
+        return;
+    }
+    QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join(u'\n')));
+    QCOMPARE(table.rows[0].marker1, (MarkerPosition{to.x() - 5, to.y() - 5}));
+    if (to == from) {
+        QVERIFY2(table.warnings.isEmpty(), qPrintable(table.warnings.join(u'\n')));
+    } else {
+        QCOMPARE(table.warnings, QStringList{where + u": site 1 falls in the sea on the map at (%1, %2); its marker "
+                                                     u"moves inland to (%3, %4)"_s
+                                                         .arg(from.x())
+                                                         .arg(from.y())
+                                                         .arg(to.x())
+                                                         .arg(to.y())});
+    }
+}
+
+void TestCatalogueSource::reads_the_land_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("error"); // empty: read
+
+    QTest::newRow("island with a lake") << island_with_a_lake << QString();
+    QTest::newRow("CR LF and spaces") << QByteArray("1 1\r\n30  1\r\n 30 30\r\n1 30\r\n") << QString();
+    QTest::newRow("latitude and longitude swapped past the pole")
+        << QByteArray("1 1\n100 1\n1 100\n") << uR"(land.txt:3: expected "longitude latitude", found "1 100")"_s;
+    QTest::newRow("three numbers on a line")
+        << QByteArray("# ring\n1 1 0\n30 1\n30 30\n") << uR"(land.txt:2: expected "longitude latitude", found "1 1 0")"_s;
+    QTest::newRow("decimal comma") << QByteArray("1,5 1\n30 1\n30 30\n")
+                                   << uR"(land.txt:1: expected "longitude latitude", found "1,5 1")"_s;
+    QTest::newRow("only comments") << QByteArray("# nothing\n") << u"land.txt: holds no coastline"_s;
+    QTest::newRow("rings of two points are no land") << QByteArray("1 1\n30 1\n\n5 5\n6 6\n")
+                                                    << u"land.txt: holds no coastline"_s;
+}
+
+void TestCatalogueSource::reads_the_land()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, error);
+
+    QString message;
+    const std::optional<MapLand> land = MapLand::read(source, u"land.txt"_s, &message);
+    QCOMPARE(message, error);
+    QCOMPARE(land.has_value(), error.isEmpty());
+    if (land) {
+        QVERIFY(land->covers(QPoint(506, 67)));
+        QVERIFY(!land->covers(QPoint(503, 67)));
+    }
+}
+
 void TestCatalogueSource::lays_out_a_record()
 {
     FixtureTable fixture;
@@ -527,46 +687,88 @@ void TestCatalogueSource::writes_the_real_table()
     }
 }
 
+void TestCatalogueSource::real_markers_lie_on_land()
+{
+    SpeciesTable table = read_species_table(read_file(QStringLiteral(SPECIES_TABLE)), u"species.tsv"_s);
+    move_markers_onto_land(table, map_land(), u"species.tsv"_s);
+    QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join(u'\n')));
+    for (const QString &warning : std::as_const(table.warnings))
+        QVERIFY2(warning.contains(u"; its marker moves inland to ("_s), qPrintable(warning));
+
+    // Read back from the file as the program does, and looked up on the land
+    // as painted, not through the generator's own test.
+    const QImage land = painted_land(map_land());
+    const QByteArray file = catalogue_file_bytes(table.rows);
+    for (int r = 1; r <= record_count; ++r) {
+        const QByteArray record = file.mid(record_start(r) - 1, record_length);
+        for (const auto &[x_field, y_field] : {std::pair{field::marker1_x, field::marker1_y},
+                                               std::pair{field::marker2_x, field::marker2_y}}) {
+            const QPoint centre(field_of(record, x_field).trimmed().toInt() + marker_size / 2,
+                                field_of(record, y_field).trimmed().toInt() + marker_size / 2);
+            const QByteArray where = "record " + QByteArray::number(r) + ' ' + table.rows[r - 1].name.toLatin1()
+                                     + " at " + QByteArray::number(centre.x()) + ','
+                                     + QByteArray::number(centre.y());
+            QVERIFY2(land.pixel(centre) == QColor(Qt::green).rgb(), where.constData());
+        }
+    }
+}
+
 void TestCatalogueSource::generator_exit_and_output_data()
 {
     QTest::addColumn<QByteArray>("source"); // null: no table file at all
+    QTest::addColumn<QByteArray>("land");   // null: no coastline file at all
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("stderr_mentions");
 
-    QTest::newRow("good table") << FixtureTable().bytes() << 0 << QString();
+    const QByteArray map = read_file(QStringLiteral(MAP_LAND));
+    QTest::newRow("good table") << FixtureTable().bytes() << map << 0 << QString();
     QTest::newRow("meaning one too long")
-        << FixtureTable().set(16, u"meaning"_s, u"terrible-clawed thief"_s).bytes() << 1
+        << FixtureTable().set(16, u"meaning"_s, u"terrible-clawed thief"_s).bytes() << map << 1
         << u"fixture.tsv:18: 16 Sp16saurus: field \"meaning\" is 21 characters, at most 20 fit"_s;
     QTest::newRow("unknown family in the last row")
-        << FixtureTable().set(45, u"family"_s, u"RAPTORS"_s).bytes() << 1
+        << FixtureTable().set(45, u"family"_s, u"RAPTORS"_s).bytes() << map << 1
         << u"fixture.tsv:47: 45 Sp45saurus: field \"family\" is \"RAPTORS\""_s;
     QTest::newRow("description cut short only warns")
-        << FixtureTable().set(45, u"description"_s, QString(200, u'a') + u'.').bytes() << 0
+        << FixtureTable().set(45, u"description"_s, QString(200, u'a') + u'.').bytes() << map << 0
         << u"warning: fixture.tsv:47: 45 Sp45saurus: only the first 168 characters"_s;
-    QTest::newRow("no table") << QByteArray() << 1 << u"fixture.tsv: cannot be read"_s;
+    // Lourinha, Portugal: on the coast, a pixel out to sea on the coarse map.
+    QTest::newRow("coastal site moves inland and warns")
+        << FixtureTable().set(16, u"site2_lat"_s, u"39.24"_s).set(16, u"site2_lon"_s, u"-9.31"_s).bytes() << map
+        << 0 << u"warning: fixture.tsv:18: 16 Sp16saurus: site 2 falls in the sea on the map at (496, 50)"_s;
+    QTest::newRow("latitude sign lost puts a site in the Pacific")
+        << FixtureTable().set(16, u"site1_lat"_s, u"-39.32"_s).bytes() << map << 1
+        << u"fixture.tsv:18: 16 Sp16saurus: site 1 lies in the sea on the map, more than 10 pixels from land"_s;
+    QTest::newRow("no table") << QByteArray() << map << 1 << u"fixture.tsv: cannot be read"_s;
+    QTest::newRow("no coastline") << FixtureTable().bytes() << QByteArray() << 1 << u"land.txt: cannot be read"_s;
+    QTest::newRow("coastline spoilt") << FixtureTable().bytes() << QByteArray("1 1\n1 x\n") << 1
+                                      << uR"(land.txt:2: expected "longitude latitude", found "1 x")"_s;
 }
 
 void TestCatalogueSource::generator_exit_and_output()
 {
     QFETCH(QByteArray, source);
+    QFETCH(QByteArray, land);
     QFETCH(int, exit_code);
     QFETCH(QString, stderr_mentions);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString table_path = dir.filePath(u"fixture.tsv"_s);
+    const QString land_path = dir.filePath(u"land.txt"_s);
     const QString output_path = dir.filePath(u"dino.txt"_s);
     if (!source.isNull())
         QVERIFY(write_file(table_path, source));
+    if (!land.isNull())
+        QVERIFY(write_file(land_path, land));
     // Last build's catalogue: a refused table must not leave it looking current.
     QVERIFY(write_file(output_path, "from an earlier build"));
 
-    const auto run = run_make_catalogue({table_path, output_path});
+    const auto run = run_make_catalogue({table_path, land_path, output_path});
     QCOMPARE(run.exit_code, exit_code);
     if (!stderr_mentions.isEmpty())
         QVERIFY2(run.errors.contains(stderr_mentions), qPrintable(run.errors));
     if (exit_code == 0) {
-        QCOMPARE(read_file(output_path), catalogue_file_bytes(read_fixture(source).rows));
+        QCOMPARE(read_file(output_path), catalogue_file_bytes(place_fixture(source, map_land()).rows));
     } else {
         QVERIFY(!QFile::exists(output_path));
     }
@@ -579,8 +781,8 @@ void TestCatalogueSource::generator_is_deterministic()
     const QString first = dir.filePath(u"first.txt"_s);
     const QString second = dir.filePath(u"second.txt"_s);
 
-    QCOMPARE(run_make_catalogue({QStringLiteral(SPECIES_TABLE), first}).exit_code, 0);
-    QCOMPARE(run_make_catalogue({QStringLiteral(SPECIES_TABLE), second}).exit_code, 0);
+    QCOMPARE(run_make_catalogue({QStringLiteral(SPECIES_TABLE), QStringLiteral(MAP_LAND), first}).exit_code, 0);
+    QCOMPARE(run_make_catalogue({QStringLiteral(SPECIES_TABLE), QStringLiteral(MAP_LAND), second}).exit_code, 0);
     const QByteArray bytes = read_file(first);
     QCOMPARE(bytes.size(), 18495);
     QCOMPARE(read_file(second), bytes);

@@ -36,12 +36,10 @@ QByteArray catalogue_record(const SpeciesRow &row)
     put_text(record, field::period_code, row.period_code);
     put_text(record, field::location, row.location);
     put_number(record, field::length_ft, row.length_ft);
-    const MarkerPosition marker1 = marker_position(row.site1);
-    const MarkerPosition marker2 = marker_position(row.site2);
-    put_number(record, field::marker1_x, marker1.x);
-    put_number(record, field::marker1_y, marker1.y);
-    put_number(record, field::marker2_x, marker2.x);
-    put_number(record, field::marker2_y, marker2.y);
+    put_number(record, field::marker1_x, row.marker1.x);
+    put_number(record, field::marker1_y, row.marker1.y);
+    put_number(record, field::marker2_x, row.marker2.x);
+    put_number(record, field::marker2_y, row.marker2.y);
     put_text(record, field::description, row.description);
     record[line_end_offset + 1] = '\r';
     record[line_end_offset + 2] = '\n';

@@ -1,7 +1,7 @@
 #include "tools/catalogue/species_table.h"
 
-#include "browser/panel_tables.h"
-#include "browser/period_table.h"
+#include "catalogue/panel_tables.h"
+#include "catalogue/period_table.h"
 #include "catalogue/record_layout.h"
 
 #include <QHash>
@@ -280,6 +280,8 @@ SpeciesTable read_species_table(QByteArrayView source, const QString &source_nam
         row.length_ft = reader.length_ft();
         row.site1 = reader.site(column_site1_lat, column_site1_lon);
         row.site2 = reader.site(column_site2_lat, column_site2_lon);
+        row.marker1 = marker_position(row.site1);
+        row.marker2 = marker_position(row.site2);
         row.description = reader.text(column_description, field::description);
         row.uncertain = cells[column_uncertain];
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/catalogue/map_projection.h"
+#include "catalogue/map_projection.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -26,6 +26,10 @@ struct SpeciesRow
     int length_ft = 0;
     FossilSite site1;
     FossilSite site2;
+    // Where the markers are drawn: where the sites project, until a site on
+    // a coast is moved onto the map's land.
+    MarkerPosition marker1;
+    MarkerPosition marker2;
     QString description;
     QString uncertain; // notes for the table's editors; never written out
 };
