@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
     qt6-qpa-plugins libgl-dev libvulkan-dev
     fonts-comic-neue
+    espeak-ng
 )
 
 missing=()

@@ -1,0 +1,85 @@
+#include "ambient.h"
+#include "jingles.h"
+#include "speech.h"
+#include "synth.h"
+#include "wav_file.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/lookup.h"
+#include "catalogue/record_layout.h"
+#include "catalogue/sound_tables.h"
+#include "catalogue/species_media.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QTextStream>
+
+using namespace brontolex;
+using namespace brontolex::sound;
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "make_sounds: " << message << '\n';
+    return 1;
+}
+
+// Each species is spoken under the name the catalogue shows, looked up by
+// the record's id, so a renamed species is spoken as it is now written.
+std::optional<QHash<QString, QString>> names_by_id(const QDir &folder, QString *error)
+{
+    const auto text = read_catalogue_text(folder.filePath(QString::fromUtf16(catalogue_file_name)), error);
+    if (!text)
+        return std::nullopt;
+    QHash<QString, QString> names;
+    for (int r = 1; r <= record_count; ++r)
+        names.insert(read_field(*text, record_start(r), field::id),
+                     read_field(*text, record_start(r), field::name).trimmed());
+    return names;
+}
+
+bool write_sound(const QDir &folder, std::string_view name, const Signal &signal, QString *error)
+{
+    return write_wav_file(folder.filePath(latin1(name)), finish_sound(signal), error);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 2)
+        return fail(QStringLiteral("usage: make_sounds <program folder>"));
+    const QDir folder(arguments.at(1));
+    if (!QDir().mkpath(folder.path()))
+        return fail(QStringLiteral("cannot make the folder %1").arg(folder.path()));
+
+    QString error;
+    const auto names = names_by_id(folder, &error);
+    if (!names)
+        return fail(error);
+    const auto spellings = read_spoken_spellings(QStringLiteral(":/sounds/spoken_names.tsv"), &error);
+    if (!spellings)
+        return fail(error);
+
+    for (const SpeciesMedia &media : species_media_table) {
+        const QString id = latin1(media.id);
+        const QString name = names->value(id);
+        if (name.isEmpty())
+            return fail(QStringLiteral("the catalogue has no name for species %1").arg(id));
+        const auto spoken = speak(spellings->value(name, name), &error);
+        if (!spoken || !write_sound(folder, media.sound, *spoken, &error))
+            return fail(error);
+    }
+    for (std::size_t k = 0; k < ambient_sounds.size(); ++k) {
+        if (!write_sound(folder, ambient_sounds[k], ambient_sound(k), &error))
+            return fail(error);
+    }
+    if (!write_sound(folder, pair_found_sound, pair_found_jingle(), &error)
+        || !write_sound(folder, pair_missed_sound, pair_missed_jingle(), &error))
+        return fail(error);
+    return 0;
+}
