@@ -1,0 +1,221 @@
+#include "catalogue/panel_tables.h"
+
+#include "tool_run.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The image boxes the pictures are shown in. The time-line and size boxes
+// draw a border of one pixel inside their size.
+constexpr QSize time_box(401, 215);
+constexpr QSize order_box(369, 264);
+constexpr QSize family_box(593, 131);
+constexpr QSize size_box(285, 198);
+
+QString picture_name(std::string_view picture)
+{
+    return QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
+}
+
+template <typename Table>
+QStringList names_of(const Table& table)
+{
+    QStringList names;
+    for (const auto& row : table)
+        names.append(picture_name(row.picture));
+    return names;
+}
+
+QStringList all_names()
+{
+    return QStringList{picture_name(brontolex::time_line_picture)} + names_of(brontolex::order_table)
+           + names_of(brontolex::family_table) + names_of(brontolex::size_table);
+}
+
+brontolex::test::ToolRun run_generator(const QStringList& arguments)
+{
+    return brontolex::test::run_tool(QStringLiteral(MAKE_PANEL_PICTURES), arguments);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray digest(const QString& path)
+{
+    return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class TestPanelPictures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void every_picture_data();
+    void every_picture();
+    void time_line_fills_its_box();
+    void family_trees_share_one_size();
+    void pictures_that_must_differ_data();
+    void pictures_that_must_differ();
+    void same_bytes_every_run();
+    void refuses_bad_output_data();
+    void refuses_bad_output();
+    void reports_a_picture_it_cannot_write();
+
+private:
+    QTemporaryDir first_run;
+    QTemporaryDir second_run;
+};
+
+void TestPanelPictures::initTestCase()
+{
+    QVERIFY(first_run.isValid());
+    QVERIFY(second_run.isValid());
+    for (const QTemporaryDir* folder : {&first_run, &second_run}) {
+        const auto run = run_generator({folder->path()});
+        QVERIFY2(run.exit_code == 0, qPrintable(run.errors));
+    }
+}
+
+void TestPanelPictures::every_picture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("box");
+    QTest::newRow(qPrintable(picture_name(brontolex::time_line_picture)))
+        << picture_name(brontolex::time_line_picture) << time_box;
+    for (const QString& name : names_of(brontolex::order_table))
+        QTest::newRow(qPrintable(name)) << name << order_box;
+    for (const QString& name : names_of(brontolex::family_table))
+        QTest::newRow(qPrintable(name)) << name << family_box;
+    for (const QString& name : names_of(brontolex::size_table))
+        QTest::newRow(qPrintable(name)) << name << size_box;
+}
+
+void TestPanelPictures::every_picture()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, box);
+    const QByteArray bytes = file_bytes(first_run.filePath(name));
+    QVERIFY2(!bytes.isEmpty(), "the generator did not write this picture");
+
+    // The program hands these files to a BMP reader: 8-bit palette or 24-bit.
+    QVERIFY(bytes.startsWith("BM"));
+    const int bits_per_pixel = static_cast<unsigned char>(bytes.at(28));
+    QVERIFY2(bits_per_pixel == 24 || bits_per_pixel == 8, qPrintable(u"%1 bits per pixel"_s.arg(bits_per_pixel)));
+
+    QImage picture;
+    QVERIFY(picture.loadFromData(bytes, "BMP"));
+    QVERIFY2(picture.width() <= box.width() && picture.height() <= box.height(),
+             qPrintable(u"%1 x %2 does not fit %3 x %4"_s.arg(picture.width()).arg(picture.height()).arg(box.width()).arg(box.height())));
+    // A picture much smaller than its box leaves a bare patch in the window.
+    QVERIFY(picture.width() >= box.width() * 9 / 10 && picture.height() >= box.height() * 9 / 10);
+
+    // Painted figures on a painted ground have many colours; a blank or
+    // placeholder picture has few.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    QVERIFY2(colours.size() > 300, qPrintable(u"only %1 colours"_s.arg(colours.size())));
+}
+
+void TestPanelPictures::time_line_fills_its_box()
+{
+    // The box draws its border inside its own size, so the picture fills
+    // exactly what is left.
+    const QImage picture(first_run.filePath(picture_name(brontolex::time_line_picture)));
+    QCOMPARE(picture.size(), time_box - QSize(2, 2));
+}
+
+void TestPanelPictures::family_trees_share_one_size()
+{
+    QSize first;
+    for (const QString& name : names_of(brontolex::family_table)) {
+        const QSize size = QImage(first_run.filePath(name)).size();
+        QVERIFY2(!size.isEmpty(), qPrintable(name));
+        if (first.isEmpty())
+            first = size;
+        QVERIFY2(size == first, qPrintable(u"%1 is not the size of the other trees"_s.arg(name)));
+    }
+}
+
+void TestPanelPictures::pictures_that_must_differ_data()
+{
+    QTest::addColumn<QStringList>("names");
+    // Each tree lights up a family of its own; each order shows its own hips;
+    // each size range its own animal.
+    QTest::newRow("family trees") << names_of(brontolex::family_table);
+    QTest::newRow("orders") << names_of(brontolex::order_table);
+    QTest::newRow("sizes") << names_of(brontolex::size_table);
+}
+
+void TestPanelPictures::pictures_that_must_differ()
+{
+    QFETCH(QStringList, names);
+    QHash<QByteArray, QString> seen;
+    for (const QString& name : names) {
+        const QByteArray hash = digest(first_run.filePath(name));
+        QVERIFY2(!seen.contains(hash), qPrintable(u"%1 is the same picture as %2"_s.arg(name, seen.value(hash))));
+        seen.insert(hash, name);
+    }
+}
+
+void TestPanelPictures::same_bytes_every_run()
+{
+    for (const QString& name : all_names()) {
+        const QByteArray first = file_bytes(first_run.filePath(name));
+        QVERIFY2(!first.isEmpty(), qPrintable(name));
+        QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
+    }
+}
+
+void TestPanelPictures::refuses_bad_output_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no folder") << QStringList{};
+    QTest::newRow("two folders") << QStringList{first_run.filePath(u"a"_s), first_run.filePath(u"b"_s)};
+    // A folder cannot be made inside an ordinary file.
+    QTest::newRow("folder inside a file") << QStringList{first_run.filePath(picture_name(brontolex::time_line_picture) + u"/inside"_s)};
+}
+
+void TestPanelPictures::refuses_bad_output()
+{
+    QFETCH(QStringList, arguments);
+    const auto run = run_generator(arguments);
+    QVERIFY(run.exit_code > 0);
+    QVERIFY2(!run.errors.trimmed().isEmpty(), "the generator failed without a message");
+}
+
+void TestPanelPictures::reports_a_picture_it_cannot_write()
+{
+    // A folder in the place of the last picture it writes: the run must fail
+    // and name that picture, not end quietly with one picture missing.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString blocked = picture_name(brontolex::size_table.back().picture);
+    QVERIFY(QDir(folder.path()).mkdir(blocked));
+    const auto run = run_generator({folder.path()});
+    QVERIFY(run.exit_code > 0);
+    QVERIFY2(run.errors.contains(blocked), qPrintable(run.errors));
+}
+
+QTEST_GUILESS_MAIN(TestPanelPictures)
+#include "tst_panel_pictures.moc"

@@ -1,0 +1,73 @@
+#include "family_tree.h"
+#include "hip_pictures.h"
+#include "panel_canvas.h"
+#include "size_pictures.h"
+#include "time_line.h"
+
+#include "catalogue/panel_tables.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextStream>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+using namespace brontolex;
+using namespace brontolex::panels;
+
+namespace {
+
+QString file_name(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Lettering needs a GUI application; the build has no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QTextStream errors(stderr);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        errors << "usage: make_panel_pictures <program folder>\n";
+        return 2;
+    }
+    const QDir folder(arguments.at(1));
+    if (!QDir().mkpath(folder.path())) {
+        errors << "cannot make the folder " << folder.path() << '\n';
+        return 1;
+    }
+
+    const auto write = [&](std::string_view name, const std::function<QImage()>& draw) {
+        const QString path = folder.filePath(file_name(name));
+        if (!save_picture(draw(), path)) {
+            errors << "cannot write " << path << '\n';
+            return false;
+        }
+        return true;
+    };
+    try {
+        if (!write(time_line_picture, draw_time_line))
+            return 1;
+        for (const CaptionPicture& row : order_table)
+            if (!write(row.picture, [&] { return draw_hip_picture(row.caption); }))
+                return 1;
+        for (const CaptionPicture& row : family_table)
+            if (!write(row.picture, [&] { return draw_family_tree(row.caption); }))
+                return 1;
+        for (const SizeRange& row : size_table)
+            if (!write(row.picture, [&] { return draw_size_picture(row); }))
+                return 1;
+    } catch (const std::exception& problem) {
+        errors << problem.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

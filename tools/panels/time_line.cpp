@@ -1,0 +1,140 @@
+#include "time_line.h"
+
+#include "panel_canvas.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <array>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace brontolex::panels {
+
+namespace {
+
+struct Landmark
+{
+    std::string_view look; // a species figure of the species pictures
+    qreal at;              // across the period, 0 to 1
+    qreal width;           // of the period's width
+    qreal height;          // pixels at most
+    Facing facing;
+};
+
+struct Period
+{
+    const char* name;
+    int start_mya;
+    int end_mya;
+    QRgb band;
+    QRgb ground;
+    std::array<Landmark, 2> animals;
+};
+
+constexpr std::array<Period, 3> periods{{
+    {"TRIASSIC", 252, 201, 0xff9a4cc8, 0xffd8b46c,
+     {{{"coelphy.bmp", 0.28, 0.46, 44, Facing::right}, {"plate.bmp", 0.74, 0.5, 66, Facing::left}}}},
+    {"JURASSIC", 201, 145, 0xff2c9ed6, 0xff74b44a,
+     {{{"brach.bmp", 0.3, 0.5, 96, Facing::right}, {"stego.bmp", 0.76, 0.46, 52, Facing::left}}}},
+    {"CRETACEOUS", 145, 66, 0xff4fae3c, 0xff8cc45a,
+     {{{"tricer.bmp", 0.27, 0.42, 54, Facing::right}, {"tyranno.bmp", 0.72, 0.46, 88, Facing::left}}}},
+}};
+
+// The era buttons of the window lie over rows 38 to 59; nothing a child has
+// to read goes there.
+constexpr qreal band_top = 3;
+constexpr qreal band_bottom = 35;
+constexpr qreal ground = 160;
+constexpr qreal ruler_y = 174;
+constexpr qreal line_left = 7;
+constexpr qreal line_right = time_line_width - 8;
+
+qreal x_at(int mya)
+{
+    const qreal oldest = periods.front().start_mya, newest = periods.back().end_mya;
+    return line_left + (oldest - mya) / (oldest - newest) * (line_right - line_left);
+}
+
+void paint_period_scene(QPainter& painter, const Period& period, const QRectF& area)
+{
+    painter.save();
+    painter.setClipRect(area);
+    paint_backdrop(painter, area, ground, period.ground);
+    for (const Landmark& animal : period.animals) {
+        const qreal width = area.width() * animal.width;
+        const QRectF box(area.left() + area.width() * animal.at - width / 2, ground - animal.height, width, animal.height);
+        paint_species(painter, animal.look, box, animal.facing);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QImage draw_time_line()
+{
+    QImage image = blank_picture(time_line_width, time_line_height);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x18, 0x14, 0x20);
+
+    QLinearGradient paper(0, 0, 0, time_line_height);
+    paper.setColorAt(0, QColor(0xfa, 0xf2, 0xdc));
+    paper.setColorAt(1, QColor(0xe8, 0xd8, 0xb0));
+    painter.fillRect(image.rect(), paper);
+
+    for (const Period& period : periods) {
+        const qreal left = x_at(period.start_mya), right = x_at(period.end_mya);
+        paint_period_scene(painter, period, QRectF(left, band_bottom + 1, right - left, ruler_y - band_bottom - 5));
+
+        const QColor colour = QColor::fromRgb(period.band);
+        QPainterPath band;
+        band.addRoundedRect(QRectF(left + 1, band_top, right - left - 2, band_bottom - band_top), 6, 6);
+        QLinearGradient shine(0, band_top, 0, band_bottom);
+        shine.setColorAt(0, colour.lighter(135));
+        shine.setColorAt(0.5, colour);
+        shine.setColorAt(1, colour.darker(125));
+        painter.fillPath(band, shine);
+        painter.strokePath(band, QPen(colour.darker(200), 1.5));
+        const qreal middle = (left + right) / 2;
+        paint_lettering(painter, lettering(QString::fromLatin1(period.name), 14, {middle, band_top + 11}), Qt::white, ink, 3);
+        const QString lasted = u"%1 million years"_s.arg(period.start_mya - period.end_mya);
+        paint_lettering(painter, lettering(lasted, 10, {middle, band_top + 25}, false), Qt::white, colour.darker(220), 2.2);
+    }
+
+    // Where one period gives way to the next, a line from band to ruler.
+    for (const Period& period : periods) {
+        const qreal x = x_at(period.end_mya);
+        if (period.end_mya == periods.back().end_mya)
+            continue;
+        painter.setPen(QPen(QColor(0x40, 0x30, 0x20, 200), 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(x, band_bottom), QPointF(x, ruler_y));
+    }
+
+    // The ruler of years, oldest on the left.
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(line_left, ruler_y), QPointF(line_right, ruler_y));
+    std::array<int, periods.size() + 1> dates{};
+    for (size_t i = 0; i < periods.size(); ++i)
+        dates[i] = periods[i].start_mya;
+    dates.back() = periods.back().end_mya;
+    for (const int mya : dates) {
+        const qreal x = x_at(mya);
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x, ruler_y - 5), QPointF(x, ruler_y + 5));
+        QPainterPath number = lettering(QString::number(mya), 13, {x, ruler_y + 15});
+        const QRectF box = number.boundingRect();
+        // The end dates sit inside the picture rather than centred on their ticks.
+        if (box.left() < 2)
+            number.translate(2 - box.left(), 0);
+        if (box.right() > time_line_width - 2)
+            number.translate(time_line_width - 2 - box.right(), 0);
+        paint_lettering(painter, number, QColor(0xff, 0xe6, 0x8a), ink, 3);
+    }
+    paint_lettering(painter, lettering(u"million years ago"_s, 12, {time_line_width / 2.0, ruler_y + 31}), Qt::white, ink, 3);
+    painter.end();
+    return image;
+}
+
+} // namespace brontolex::panels
