@@ -149,14 +149,16 @@ void paint_spitter_back(QPainter& painter, std::mt19937&)
         left.push_back(flat(oval({10.0 + i * 0.8, 46.0 - i * 6}, 2.2, 0.9, -60), skin.darker(145), 0));
     // The spray: a widening stream of drops from the open mouth.
     const QColor spit(150, 240, 90);
-    for (int i = 0; i < 6; ++i) {
-        const qreal t = i / 5.0;
-        const QPointF drop(33 + t * 6, 29 + std::sin(t * 3.1) * 1.5 + (i % 2 ? 1.5 : -1.5) * t);
-        left.push_back(shaded(oval(drop, 0.9 + t * 0.6, 0.8 + t * 0.5), spit, 0.5));
+    for (int i = 0; i < 5; ++i) {
+        const qreal t = i / 4.0;
+        const QPointF drop(33.5 + t * 4.5, 28.5 + (i % 2 ? 2.0 : -2.0) * t);
+        left.push_back(shaded(oval(drop, 1.2 + t * 0.6, 1.0 + t * 0.5), spit, 0.5));
     }
     paint_figure(painter, left, QTransform());
     paint_figure(painter, left, mirror());
-    const Figure splash{shaded(blob({{40, 25}, {42.5, 28}, {42, 32}, {40, 34}, {38, 32}, {37.5, 28}}), spit.lighter(115), 0.6)};
+    const Figure splash{shaded(blob({{40, 22}, {42, 26}, {45, 27}, {42.5, 30}, {43, 34}, {40, 32}, {37, 34}, {37.5, 30},
+                                     {35, 27}, {38, 26}}),
+                               spit.lighter(115), 0.6)};
     paint_figure(painter, splash, QTransform());
 }
 

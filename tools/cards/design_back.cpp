@@ -50,9 +50,9 @@ void paint_design_back(QPainter& painter, std::mt19937&)
 {
     painter.fillRect(QRectF(0, 0, card_width, card_height), Qt::white);
     const QColor green(80, 170, 70);
-    painter.setPen(QPen(green, 1.4));
+    painter.setPen(QPen(green, 1.2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(2, 2, card_width - 4, card_height - 4), 4, 4);
+    painter.drawRoundedRect(QRectF(4, 4, card_width - 8, card_height - 8), 4, 4);
 
     Figure face;
     // The frill: a scalloped fan behind the head.
