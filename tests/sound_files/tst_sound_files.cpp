@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -155,6 +156,7 @@ private Q_SLOTS:
     void every_name_once();
     void every_sound_data();
     void every_sound();
+    void species_sounds_differ();
     void ambient_sounds_differ();
     void same_bytes_every_run();
     void refuses_bad_output_data();
@@ -232,6 +234,20 @@ void TestSoundFiles::every_sound()
     QVERIFY2(peak > 0.8 * 32767, qPrintable(u"peak only %1"_s.arg(peak)));
     const double rms = std::sqrt(energy / double(samples.size() - tail)) / 32768;
     QVERIFY2(rms > 0.04, qPrintable(u"RMS only %1 of full scale"_s.arg(rms)));
+}
+
+// Each species says its own name: a lookup that fell back to one text, or
+// rows "42" and "43" sharing a sound as they share a picture, would repeat a file.
+void TestSoundFiles::species_sounds_differ()
+{
+    QHash<QByteArray, QString> seen;
+    for (const auto &media : brontolex::species_media_table) {
+        const QString name = file_name(media.sound);
+        const QByteArray bytes = file_bytes(first_run.filePath(name));
+        QVERIFY2(!bytes.isEmpty(), qPrintable(name));
+        QVERIFY2(!seen.contains(bytes), qPrintable(u"%1 is the same sound as %2"_s.arg(name, seen.value(bytes))));
+        seen.insert(bytes, name);
+    }
 }
 
 void TestSoundFiles::ambient_sounds_differ()

@@ -9,15 +9,13 @@ namespace brontolex::sound {
 
 namespace {
 
-// Chosen by listening and by a recogniser limited to the 45 names: the
-// American voice keeps "-saurus" crisp, 125 words a minute is slow enough
-// for a child without dragging, and a 60 ms gap separates the parts of a
-// name that the spellings table splits.
+// Chosen with a speech recogniser held to the 45 names: the American voice
+// was understood best (the British and default English voices lost four to
+// six names more), and 120 words a minute is slow enough for a child while
+// still sounding like one word. A name is one word, so no word gap is set.
 const QStringList espeak_arguments{
     QStringLiteral("-v"), QStringLiteral("en-us"),
-    QStringLiteral("-s"), QStringLiteral("125"),
-    QStringLiteral("-p"), QStringLiteral("50"),
-    QStringLiteral("-g"), QStringLiteral("6"),
+    QStringLiteral("-s"), QStringLiteral("120"),
     QStringLiteral("--stdout"), QStringLiteral("--stdin"),
 };
 
