@@ -23,11 +23,15 @@ void add_sail(Figure& figure, const Tube& body, const SpeciesLook& look)
     const qreal height = look.body_depth * 1.25;
     std::vector<QPointF> edge;
     std::vector<std::pair<QPointF, QPointF>> rays;
-    for (qreal k = knot::hip - 0.6; k <= knot::shoulder + 0.5; k += 0.1) {
-        const SpinePoint p = body.at_knot(k);
-        const qreal u = (k - knot::hip + 0.6) / (knot::shoulder - knot::hip + 1.1);
+    // Counted in whole steps: a running sum of 0.1s can start a hair below
+    // the first knot, and the power of a sine below zero is not a number,
+    // which once smeared the sail down over the far leg.
+    constexpr int steps = 31;
+    for (int i = 0; i < steps; ++i) {
+        const qreal u = qreal(i) / (steps - 1);
+        const SpinePoint p = body.at_knot(knot::hip - 0.6 + u * (knot::shoulder - knot::hip + 1.1));
         const QPointF root = on_top(p, 0.6);
-        const QPointF tip = on_top(p) + QPointF(0, -1) * height * std::pow(std::sin(u * M_PI), 0.7);
+        const QPointF tip = on_top(p) + QPointF(0, -1) * height * std::pow(std::max(0.0, std::sin(u * M_PI)), 0.7);
         edge.push_back(tip);
         rays.emplace_back(root, tip);
     }

@@ -67,22 +67,26 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
         add_horn(head.over, at(0.74, -0.24), at(0.78, -0.5), 0.07, 0.03);
 }
 
-// Coelophysis: a long, narrow snout with two low crests along its top.
+// Coelophysis: a long, narrow snout, the jaws a little apart so the rows of
+// small teeth show: a beak-like point with no teeth reads as a bird.
 void slender(HeadSketch& head, const SpeciesLook& look)
 {
-    if (look.features & snout_crests) {
-        const QColor crest_colour = QColor::fromRgb(look.accent);
-        // Two thin blades standing on the snout, clear of its tip.
-        head.behind.push_back({blob({{0.22, -0.16}, {0.36, -0.44}, {0.56, -0.4}, {0.82, -0.1}, {0.5, -0.12}}),
-                               crest_colour.lighter(115), Finish::shaded, 1.3});
-        head.behind.push_back({blob({{0.34, -0.12}, {0.5, -0.36}, {0.68, -0.32}, {0.92, -0.07}, {0.6, -0.09}}),
-                               crest_colour, Finish::shaded, 1.3});
+    head.skin = blob({{-0.2, -0.17}, {0.05, -0.24}, {0.3, -0.2}, {0.62, -0.11}, {1.0, -0.07}, {1.3, -0.04},
+                      {1.34, 0.0}, {1.28, 0.03}, {0.9, 0.04}, {0.5, 0.08}, {0.3, 0.2}, {0.0, 0.21}, {-0.16, 0.14}});
+    // The lower jaw hangs open a little below the upper one.
+    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12), QPointF(0.6, 0.13), QPointF(1.0, 0.18),
+                                     QPointF(1.22, 0.21), QPointF(1.0, 0.26), QPointF(0.45, 0.24)};
+    const std::array<QPointF, 5> mouth{QPointF(0.22, 0.1), QPointF(0.7, 0.06), QPointF(1.26, 0.03),
+                                       QPointF(1.2, 0.2), QPointF(0.6, 0.15)};
+    head.over.push_back({smooth_closed(jaw), QColor::fromRgb(look.skin), Finish::shaded, 1.2});
+    head.over.push_back({smooth_closed(mouth), QColor(120, 30, 36), Finish::flat, 1.0});
+    for (qreal x = 0.42; x < 1.18; x += 0.095) {
+        const qreal top = 0.075 - (x - 0.42) * 0.05;
+        head.over.push_back({spike({x, top}, {x + 0.015, top + 0.075}, 0.026), Qt::white, Finish::flat, 0.6});
+        const qreal bottom = 0.155 + (x - 0.42) * 0.06;
+        head.over.push_back({spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
     }
-    head.skin = blob({{-0.2, -0.17}, {0.05, -0.24}, {0.3, -0.2}, {0.62, -0.1}, {1.0, -0.06}, {1.3, -0.03},
-                      {1.33, 0.03}, {1.0, 0.08}, {0.6, 0.1}, {0.3, 0.2}, {0.0, 0.21}, {-0.16, 0.14}});
-    head.over.push_back(line({{0.14, 0.07}, {0.6, 0.06}, {1.28, 0.02}}, 1.1));
-    add_teeth(head.over, 0.4, 1.24, 0.045, 0.026);
-    head.over.push_back(nostril({1.2, -0.02}));
+    head.over.push_back(nostril({1.22, -0.02}));
     head.over.push_back(eye({0.2, -0.08}, 0.085));
     head.over.push_back(line({{0.08, -0.17}, {0.2, -0.2}, {0.32, -0.16}}, 1.3));
 }
@@ -132,21 +136,34 @@ void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF 
     head.over.push_back(eye(eye_at, eye_size));
 }
 
+// The frill is the back of the skull grown up and back: its front edge runs
+// on from the line of the head and the skull overlaps its root, so it never
+// reads as something on the shoulders. Skin-coloured with a painted rim.
 void ceratopsian(HeadSketch& head, const SpeciesLook& look)
 {
-    const QColor frill_colour = QColor::fromRgb(look.accent);
-    if (look.features & big_frill) {
-        head.behind.push_back({blob({{0.3, 0.05}, {0.15, -0.7}, {-0.25, -1.05}, {-0.62, -0.75}, {-0.6, -0.1}, {-0.2, 0.32}}),
-                               frill_colour, Finish::shaded, 1.6});
-        for (int i = 0; i < 7; ++i) {
-            const QPointF knob = QPointF(0.15, -0.7) + (QPointF(-0.6, -0.15) - QPointF(0.15, -0.7)) * (i / 6.0)
-                                 + QPointF(-0.08, -0.2) * std::sin(i / 6.0 * M_PI);
-            head.behind.push_back({oval(knob, 0.07, 0.07), horn_colour, Finish::shaded, 1.1});
+    const QColor skin = QColor::fromRgb(look.skin);
+    const QColor rim = QColor::fromRgb(look.accent);
+    const bool big = look.features & big_frill;
+    const qreal reach = big ? 1.0 : 0.72;
+    auto frill_point = [reach](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
+    const std::vector<QPointF> outline{frill_point(0.36, -0.2), frill_point(0.16, -0.6),  frill_point(-0.12, -0.9),
+                                       frill_point(-0.44, -0.9), frill_point(-0.58, -0.6), frill_point(-0.5, -0.24),
+                                       frill_point(-0.2, 0.12),  QPointF(0.0, 0.24)};
+    const QPointF root(0.24, 0.0);
+    if (big) {
+        // Knobs along the rim point outward from the frill's root.
+        for (int i = 1; i <= 5; ++i) {
+            const QPointF at = outline[i] + (outline[i + 1] - outline[i]) * 0.5;
+            const QPointF out = at - root;
+            head.behind.push_back({spike(outline[i], outline[i] + out * 0.16, 0.07), horn_colour, Finish::shaded, 1.1});
+            head.behind.push_back({spike(at, at + out * 0.14, 0.06), horn_colour, Finish::shaded, 1.1});
         }
-    } else {
-        head.behind.push_back({blob({{0.3, 0.0}, {0.12, -0.55}, {-0.2, -0.72}, {-0.4, -0.4}, {-0.3, 0.15}}),
-                               frill_colour, Finish::shaded, 1.5});
     }
+    head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
+    std::vector<QPointF> inner;
+    for (const QPointF& p : outline)
+        inner.push_back(root + (p - root) * 0.78);
+    head.behind.push_back({smooth_closed(inner), skin.lighter(106), Finish::flat, 0});
     head.skin = blob({{-0.12, -0.24}, {0.2, -0.3}, {0.55, -0.24}, {0.84, -0.14}, {0.96, 0.04}, {0.86, 0.22},
                       {0.55, 0.32}, {0.2, 0.36}, {-0.06, 0.24}});
     head.over.push_back({blob({{0.8, -0.16}, {1.04, -0.02}, {1.0, 0.22}, {0.88, 0.2}, {0.84, 0.04}}),
@@ -226,15 +243,21 @@ HeadSketch sketch_head(const SpeciesLook& look)
                                            Knot{{-0.95, -0.75}, 0.09, 0.08}};
             head.behind.push_back({make_tube(tube).outline, QColor::fromRgb(look.accent), Finish::shaded, 1.5});
         }
+        // At most a low hump on the nose: a round crest here reads as a helmet.
         if (look.features & nasal_arch)
-            head.behind.push_back({blob({{0.4, -0.2}, {0.6, -0.42}, {0.84, -0.34}, {0.98, -0.1}}),
+            head.behind.push_back({blob({{0.36, -0.2}, {0.56, -0.33}, {0.76, -0.3}, {0.92, -0.16}, {0.6, -0.16}}),
                                    QColor::fromRgb(look.skin), Finish::shaded, 1.5});
-        plant_eater(head, {{-0.22, -0.22}, {0.1, -0.32}, {0.45, -0.26}, {0.78, -0.14}, {1.02, -0.1}, {1.12, 0.0},
-                           {1.05, 0.12}, {0.6, 0.15}, {0.2, 0.26}, {-0.16, 0.2}},
-                    {0.26, -0.12}, 0.09, {{0.35, 0.1}, {0.6, 0.11}, {0.82, 0.06}});
-        head.over.push_back({blob({{0.78, -0.15}, {1.02, -0.12}, {1.14, 0.0}, {1.07, 0.13}, {0.82, 0.14}}),
+        plant_eater(head, {{-0.22, -0.22}, {0.1, -0.32}, {0.45, -0.26}, {0.78, -0.16}, {0.98, -0.12}, {1.04, 0.0},
+                           {0.96, 0.12}, {0.6, 0.16}, {0.2, 0.26}, {-0.16, 0.2}},
+                    {0.26, -0.12}, 0.09, {{0.35, 0.1}, {0.6, 0.11}, {0.8, 0.08}});
+        // A broad, flat duck bill: long and straight above, its tip spread
+        // wide and squared off, the lower bill a flat lip beneath it.
+        head.over.push_back({blob({{0.8, 0.06}, {1.08, 0.08}, {1.3, 0.09}, {1.33, 0.15}, {1.1, 0.17}, {0.84, 0.16}}),
+                             beak_colour.darker(112), Finish::shaded, 1.2});
+        head.over.push_back({blob({{0.78, -0.16}, {1.02, -0.15}, {1.26, -0.14}, {1.38, -0.1}, {1.4, 0.02},
+                                   {1.36, 0.08}, {1.1, 0.06}, {0.82, 0.07}}),
                              beak_colour, Finish::shaded, 1.3});
-        head.over.push_back(line({{0.84, 0.03}, {1.1, 0.02}}, 0.9));
+        head.over.push_back(nostril({1.0, -0.08}));
         break;
     case Head::dome:
         plant_eater(head, {{-0.22, -0.12}, {-0.08, -0.5}, {0.26, -0.76}, {0.58, -0.5}, {0.76, -0.2}, {0.92, -0.05},
@@ -257,8 +280,11 @@ HeadSketch sketch_head(const SpeciesLook& look)
         head.over.push_back({blob({{0.6, -0.3}, {0.86, -0.2}, {0.96, 0.04}, {0.86, 0.24}, {0.78, 0.08}, {0.72, 0.3},
                                    {0.6, 0.2}}),
                              QColor(96, 88, 84), Finish::shaded, 1.3});
+        // The cheek horn is a short, broad flare of the cheekbone behind the
+        // mouth, the face's own colour: a thin white point there reads as a fang.
         if (look.features & cheek_horns)
-            add_horn(head.over, {0.32, 0.14}, {0.12, 0.36}, 0.08);
+            head.over.push_back({spike({0.32, 0.1}, {0.0, 0.38}, 0.12, 0.02), QColor::fromRgb(look.skin).darker(112),
+                                 Finish::shaded, 1.3});
         break;
     case Head::stego:
         plant_eater(head, {{-0.22, -0.2}, {0.2, -0.28}, {0.6, -0.2}, {1.0, -0.05}, {1.02, 0.08}, {0.6, 0.16},

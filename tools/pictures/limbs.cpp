@@ -2,6 +2,8 @@
 
 #include "add_ons.h"
 
+#include <QtMath>
+
 #include <array>
 #include <cmath>
 
@@ -90,27 +92,56 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
                                              chest + QPointF(-length * 0.4, length * 0.1)};
         figure.push_back({smooth_closed(coverts), skin.lighter(108), Finish::shaded, 1.2});
     } else if (look.features & feathers) {
-        for (qreal t = 0.0; t <= 1.0; t += 0.2) {
-            const QPointF root = elbow + (wrist - elbow) * t;
-            figure.push_back({feather(root, root + QPointF(-length * 0.3, length * 0.42) * (0.7 + t * 0.5), 0.22),
-                              feather_colour.darker(108), Finish::shaded, 1.0});
+        // Quill feathers hang back from the whole arm like a folded wing,
+        // longest at the hand, each one its own shape: bunched at the wrist
+        // they read as something held.
+        const QPointF hand = wrist + (wrist - elbow) * 0.35;
+        const int count = 9;
+        for (int i = count - 1; i >= 0; --i) {
+            const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the shoulder
+            const QPointF root = t < 0.6 ? hand + (elbow - hand) * (t / 0.6) : elbow + (chest - elbow) * ((t - 0.6) / 0.4);
+            const qreal reach = length * (0.78 - t * 0.42);
+            const QPointF tip = along(root, 232 - t * 40, reach);
+            const QColor vane = i % 2 ? skin.lighter(110) : skin.darker(104);
+            figure.push_back({feather(root, tip, 0.17), vane, Finish::shaded, 1.0});
+            figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.2), feather_colour, Finish::flat, 0});
         }
     }
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
 
     const bool claws = look.features & big_claws;
     const int fingers = look.features & two_fingers ? 2 : 3;
-    const qreal finger = length * (claws ? 0.55 : 0.3);
-    for (int i = 0; i < fingers; ++i) {
-        const qreal angle = (winged ? 10 : -30) - i * 22;
-        figure.push_back({spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
-                          claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
+    if (look.features & hoof_hands) {
+        // Short, blunt fingers bound together, each ending in a little hoof:
+        // a hand for walking on, not for grabbing.
+        for (int i = fingers - 1; i >= 0; --i) {
+            const QPointF tip = along(wrist, -62 - i * 14, length * 0.24);
+            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.34, thick * 0.34}, Knot{tip, thick * 0.3, thick * 0.3}};
+            figure.push_back({make_tube(digit).outline, i == 0 ? skin : skin.darker(108), Finish::shaded, 1.0});
+            figure.push_back({oval(tip + (tip - wrist) * 0.12, thick * 0.3, thick * 0.22,
+                                   qRadiansToDegrees(std::atan2(tip.y() - wrist.y(), tip.x() - wrist.x())) + 90),
+                              claw_colour.darker(112), Finish::shaded, 0.9});
+        }
+    } else {
+        const qreal finger = length * (claws ? 0.55 : 0.3);
+        for (int i = 0; i < fingers; ++i) {
+            const qreal angle = (winged ? 10 : -30) - i * 22;
+            figure.push_back({spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
+                              claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
+        }
     }
     if (look.features & thumb_spike)
         // Iguanodon's thumb is a weapon: a cone that stands up from the hand.
         figure.push_back({spike(wrist + QPointF(thick * 0.2, -thick * 0.2), along(wrist, 82, length * 0.46), thick * 0.62,
                                 -length * 0.04),
                           claw_colour, Finish::shaded, 1.3});
+    if (look.features & thumb_claw) {
+        // The prosauropods' thumb: a big claw hooked forward and down like a
+        // sickle, for raking branches, not a cone standing up.
+        const QPointF root = wrist + QPointF(thick * 0.3, -thick * 0.1);
+        const QPointF tip = root + QPointF(length * 0.46, length * 0.2);
+        figure.push_back({spike(root, tip, thick * 0.5, -length * 0.16), claw_colour, Finish::shaded, 1.3});
+    }
 }
 
 } // namespace brontolex::pictures

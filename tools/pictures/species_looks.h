@@ -54,7 +54,8 @@ inline constexpr unsigned osteoderms = 1u << 23;
 inline constexpr unsigned nasal_arch = 1u << 24;
 inline constexpr unsigned fuzz = 1u << 25;         // a downy coat without quill feathers
 inline constexpr unsigned pot_belly = 1u << 26;
-inline constexpr unsigned snout_crests = 1u << 27;
+inline constexpr unsigned thumb_claw = 1u << 27;   // a big hooked thumb claw
+inline constexpr unsigned hoof_hands = 1u << 28;   // blunt fingers with little hooves
 } // namespace feature
 
 struct SpeciesLook
@@ -105,7 +106,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
-     42, 15, 26, 14, 12, 40, 56, 5, 24, 16, 96, 6, 0.62f, snout_crests, true, 0.82f},
+     42, 15, 26, 14, 12, 40, 56, 5, 28, 12, 96, 6, 0.62f, 0, true, 0.82f},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      34, 11, 22, 17, 14, 18, 50, 7, 21, 18, 64, 14, 0.75f, 0, false, 0.5f, Companion::dragonfly},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
@@ -135,14 +136,14 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
      56, 16, 24, 22, 16, 36, 70, 6, 16, 10, 58, 8, 0.75f, feathers, false},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
-     52, 15, 24, 23, 14, 32, 66, 7, 17, 10, 56, 6, 0.8f, feathers | crest, true},
+     42, 15, 24, 23, 14, 32, 66, 7, 17, 10, 56, 6, 1.0f, feathers | crest, true},
     {"segno.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
-     40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_spike, true},
+     40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::lush, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     34, 18, 32, 20, 10, 30, 34, 7, 14, 8, 72, 4, 0.85f, thumb_spike, false},
+     34, 18, 32, 20, 10, 30, 34, 7, 14, 8, 72, 4, 0.85f, thumb_claw, false},
     {"muss.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffe88fa0, 0xffa24a5a, Marks::spots,
      30, 18, 30, 24, 10, 22, 36, 9, 18, 8, 54, 6, 1.0f, 0, true},
     // Small ornithopods.
@@ -153,7 +154,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      32, 13, 22, 18, 12, 12, 48, 7, 18, 8, 56, 10, 0.8f, tusk, false},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 28, 34, 28, 4, 16, 26, 11, 23, 26, 66, 3, 1.05f, 0, true},
+     40, 28, 34, 28, 4, 16, 26, 11, 23, 26, 66, 3, 1.05f, hoof_hands, true},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike, false, 1.05f},
@@ -188,9 +189,9 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      26, 24, 52, 30, 0, 10, -2, 14, 17, 16, 48, 2, 1.2f, armour | shoulder_spikes, false},
     // Horns and frills.
     {"tricer.bmp", Plan::quadruped, Head::ceratopsian, Scene::lush, 0xff8fb06a, 0xffe2703e, Marks::none,
-     36, 30, 48, 34, 0, 8, 0, 18, 42, 6, 42, 4, 1.3f, three_horns | big_frill, true},
+     36, 30, 48, 34, 0, 16, 8, 18, 48, 8, 42, 4, 1.3f, three_horns | big_frill, true},
     {"proto.bmp", Plan::quadruped, Head::ceratopsian, Scene::desert, 0xffdcb070, 0xffa0603a, Marks::stripes,
-     24, 20, 36, 24, 0, 6, 4, 13, 28, 6, 40, 6, 1.1f, small_frill, false},
+     24, 20, 36, 24, 0, 12, 10, 13, 36, 8, 40, 6, 1.1f, small_frill, false},
 }};
 
 // The row for a picture file, or nullptr for a name no row draws.
