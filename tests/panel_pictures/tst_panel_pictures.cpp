@@ -75,6 +75,7 @@ private Q_SLOTS:
     void family_trees_share_one_size();
     void pictures_that_must_differ_data();
     void pictures_that_must_differ();
+    void each_tree_lights_its_own_branch();
     void same_bytes_every_run();
     void refuses_bad_output_data();
     void refuses_bad_output();
@@ -174,6 +175,24 @@ void TestPanelPictures::pictures_that_must_differ()
     for (const QString& name : names) {
         const QByteArray hash = digest(first_run.filePath(name));
         QVERIFY2(!seen.contains(hash), qPrintable(u"%1 is the same picture as %2"_s.arg(name, seen.value(hash))));
+        seen.insert(hash, name);
+    }
+}
+
+void TestPanelPictures::each_tree_lights_its_own_branch()
+{
+    // The name and the member stand above the tree, so a tree that lit the
+    // same branch every time would still be a picture of its own; the lower
+    // half, where the branches are, must differ between any two families.
+    QHash<QByteArray, QString> seen;
+    for (const QString& name : names_of(brontolex::family_table)) {
+        const QImage picture(first_run.filePath(name));
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        const QImage branches = picture.copy(0, picture.height() / 2, picture.width(), picture.height() - picture.height() / 2)
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QByteArray hash = QCryptographicHash::hash(
+            QByteArrayView(branches.constBits(), branches.sizeInBytes()), QCryptographicHash::Sha256);
+        QVERIFY2(!seen.contains(hash), qPrintable(u"%1 lights the same branches as %2"_s.arg(name, seen.value(hash))));
         seen.insert(hash, name);
     }
 }
