@@ -42,7 +42,7 @@ ImageBox::~ImageBox()
 void ImageBox::set_picture(const QPixmap &picture)
 {
     picture_ = picture;
-    if (!picture_.isNull()) {
+    if (!picture_.isNull() && !stretched_) {
         const int border = bordered_ ? 2 : 0;
         resize(picture_.size() + QSize(border, border));
     }
@@ -55,11 +55,19 @@ void ImageBox::set_bordered(bool bordered)
     update();
 }
 
+void ImageBox::set_stretched(bool stretched)
+{
+    stretched_ = stretched;
+    update();
+}
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int inset = bordered_ ? 1 : 0;
-    if (!picture_.isNull())
+    if (!picture_.isNull() && stretched_)
+        painter.drawPixmap(rect().adjusted(inset, inset, -inset, -inset), picture_);
+    else if (!picture_.isNull())
         painter.drawPixmap(inset, inset, picture_);
     if (bordered_) {
         painter.setPen(Qt::black);

@@ -9,8 +9,10 @@ namespace brontolex {
 
 // A box that shows a picture at the picture's own size, its top-left corner
 // fixed: giving it a picture makes the box take the picture's size (plus the
-// border, if it has one). In drag mode a press starts dragging a grey outline
-// of the box around the window; releasing the button drops nothing.
+// border, if it has one). A stretched box keeps its own size instead and
+// scales any picture to fill it inside the border. In drag mode a press
+// starts dragging a grey outline of the box around the window; releasing the
+// button drops nothing.
 class ImageBox : public QWidget
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
 
     void set_bordered(bool bordered);
     bool bordered() const { return bordered_; }
+
+    void set_stretched(bool stretched);
+    bool stretched() const { return stretched_; }
 
     void set_drag_mode(bool on) { drag_mode_ = on; }
     bool drag_mode() const { return drag_mode_; }
@@ -40,6 +45,7 @@ private:
 
     QPixmap picture_;
     bool bordered_ = false;
+    bool stretched_ = false;
     bool drag_mode_ = false;
     QPointer<QWidget> outline_; // the grey frame that follows the mouse
     QPoint drag_origin_;

@@ -1,0 +1,463 @@
+#include "match/match_form.h"
+
+#include "catalogue/card_backs.h"
+#include "catalogue/random_source.h"
+#include "catalogue/sound_tables.h"
+#include "match/deal.h"
+#include "match/match_host.h"
+#include "match/match_tables.h"
+#include "match/pause_clock.h"
+#include "toolkit/design_font.h"
+#include "toolkit/image_box.h"
+#include "toolkit/runtime_error.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace brontolex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ElapsedClock final : public PauseClock
+{
+public:
+    ElapsedClock() { timer_.start(); }
+    qint64 milliseconds() override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+struct LabelSpec
+{
+    std::string_view name;
+    int left, top, width, height;
+    std::string_view text;
+    QRgb colour;
+    int points;
+    bool centred;
+};
+
+inline constexpr std::array<LabelSpec, 6> labels{{
+    {"Label3", 15, -2, 87, 42, "Dino", qRgb(0xFF, 0xFF, 0x00), 24, true},
+    {"Label6", 99, -2, 99, 42, "Match", qRgb(0x00, 0xFF, 0xFF), 24, true},
+    {"Label4", 205, 10, 45, 19, "Tries", qRgb(0xFF, 0xFF, 0x00), 12, false},
+    {"Label5", 251, 10, 19, 21, "0", qRgb(0x00, 0xFF, 0xFF), 12, false},
+    {"Label2", 280, 10, 45, 20, "Score", qRgb(0xFF, 0xFF, 0x00), 12, false},
+    {"Label1", 322, 10, 30, 20, "0", qRgb(0x00, 0xFF, 0xFF), 12, true},
+}};
+
+constexpr QSize client_size(363, 300);
+constexpr QSize card_size(80, 60);
+constexpr QPoint screen_place(127, 143);
+constexpr QRgb table_colour = qRgb(0x80, 0x80, 0x00);
+constexpr int pause_ms = 1000;
+// How often the pause looks at the clock when no event wakes it sooner.
+constexpr int pause_wake_ms = 15;
+
+QString text_of(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+MatchForm::MatchForm(MatchHost &host, QWidget *parent)
+    : QWidget(parent)
+    , host_(host)
+    , own_random_(std::make_unique<ClockSeededRandom>())
+    , random_(own_random_.get())
+{
+    make_window();
+}
+
+MatchForm::MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent)
+    : QWidget(parent)
+    , host_(host)
+    , random_(&deal_random)
+{
+    make_window();
+}
+
+MatchForm::~MatchForm() = default;
+
+void MatchForm::make_window()
+{
+    clock_ = std::make_unique<ElapsedClock>();
+    setObjectName(u"match_form"_s);
+    setWindowTitle(u"VaziRurod"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    // Closing destroys the window and its controls; the owner sees its
+    // pointer go null.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setEnabled(false);
+
+    // The pictures are compiled in; a folder put in front of the search path
+    // (as the tests do) is looked at first.
+    if (!QDir::searchPaths(u"match"_s).contains(u":/match"_s))
+        QDir::addSearchPath(u"match"_s, u":/match"_s);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(u"client_area"_s);
+    client_->setFixedSize(client_size);
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, QColor(table_colour));
+    client_->setPalette(palette);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+    // The menu bar goes above the client area and the window takes exactly
+    // their size: it cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    make_labels();
+    make_menu();
+    make_cards();
+    move(screen_place);
+
+    // What the window does as it loads; the first deal waits for the menu.
+    show_tries();
+    show_score();
+}
+
+void MatchForm::make_labels()
+{
+    for (const LabelSpec &spec : labels) {
+        auto *label = new QLabel(text_of(spec.text), client_);
+        label->setObjectName(text_of(spec.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        label->setFont(design_font(spec.points, false));
+        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(spec.colour));
+        label->setPalette(palette);
+        if (spec.name == "Label1")
+            score_label_ = label;
+        else if (spec.name == "Label5")
+            tries_label_ = label;
+    }
+}
+
+void MatchForm::make_menu()
+{
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(u"menu_bar"_s);
+    static_cast<QVBoxLayout *>(layout())->setMenuBar(bar);
+
+    QMenu *file = bar->addMenu(u"&File"_s);
+    file->setObjectName(u"filemenu"_s);
+    file->menuAction()->setObjectName(u"filemenu"_s);
+
+    QAction *deal = file->addAction(u"New"_s);
+    deal->setObjectName(u"new"_s);
+    connect(deal, &QAction::triggered, this, &MatchForm::deal_cards);
+    QAction *shuffle = file->addAction(u"&Shuffle"_s);
+    shuffle->setObjectName(u"shuffle2"_s);
+    connect(shuffle, &QAction::triggered, this, &MatchForm::deal_cards);
+
+    QMenu *backs = file->addMenu(u"&Card Back"_s);
+    backs->setObjectName(u"cardback"_s);
+    backs->menuAction()->setObjectName(u"cardback"_s);
+    for (const CardBack &back : card_backs) {
+        QAction *choice = backs->addAction(text_of(back.caption));
+        choice->setObjectName(text_of(back.menu_item));
+        connect(choice, &QAction::triggered, this, [this, picture = text_of(back.picture)] {
+            back_file_ = picture;
+            apply_card_back();
+        });
+    }
+
+    QAction *leave = file->addAction(u"E&xit"_s);
+    leave->setObjectName(u"exitmatch"_s);
+    connect(leave, &QAction::triggered, this, &MatchForm::close_match);
+}
+
+void MatchForm::make_cards()
+{
+    // A missing picture leaves its boxes empty rather than stopping the game.
+    const QPixmap back(u"match:back.bmp"_s);
+    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
+        const QString name = text_of(card_arrays[a]);
+        const QPixmap face(u"match:"_s + name + u".bmp"_s);
+        // Faces first, so each back lies above its face.
+        for (int index = 0; index < 4; ++index) {
+            auto *box = new ImageBox(client_);
+            box->setObjectName(name);
+            box->setProperty("index", index);
+            box->set_bordered(true);
+            box->set_stretched(true);
+            box->resize(card_size);
+            const bool is_face = index < 2;
+            box->set_picture(is_face ? face : back);
+            box->setAccessibleName(is_face ? u"Card"_s : u"Covered card"_s);
+            if (is_face)
+                box->setEnabled(false);
+            else
+                box->installEventFilter(this);
+            cards_[a][index] = box;
+        }
+    }
+    for (const CardSpot &spot : design_layout) {
+        CardArray &cards = *find_array(spot.array);
+        cards[spot.card]->move(spot.left, spot.top);
+        cards[spot.card + 2]->move(spot.left, spot.top);
+    }
+}
+
+MatchForm::CardArray *MatchForm::find_array(std::string_view name)
+{
+    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
+        if (card_arrays[a] == name)
+            return &cards_[a];
+    }
+    return nullptr;
+}
+
+int MatchForm::find_box(const QObject *box) const
+{
+    for (std::size_t a = 0; a < cards_.size(); ++a) {
+        if (std::find(cards_[a].begin(), cards_[a].end(), box) != cards_[a].end())
+            return int(a);
+    }
+    return -1;
+}
+
+ImageBox *MatchForm::card(std::string_view array, int index) const
+{
+    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
+        if (card_arrays[a] == array && index >= 0 && index < 4)
+            return cards_[a][index];
+    }
+    return nullptr;
+}
+
+void MatchForm::set_pause_clock(std::unique_ptr<PauseClock> clock)
+{
+    clock_ = std::move(clock);
+}
+
+void MatchForm::open()
+{
+    setWindowState(Qt::WindowNoState);
+    if (!pausing_)
+        setEnabled(true);
+    show();
+}
+
+void MatchForm::deal_cards()
+{
+    rules_.new_deal();
+    show_tries();
+    show_score();
+
+    random_->reseed_from_clock();
+    const Deal deal = draw_deal(*random_);
+    for (std::size_t p = 0; p < deal_slots.size(); ++p) {
+        CardArray &cards = *find_array(deal_slots[p].array);
+        const QPoint place(deal[p].left(), deal[p].top());
+        cards[deal_slots[p].card]->move(place);
+        cards[deal_slots[p].card + 2]->move(place);
+    }
+    for (std::string_view name : deal_cover_order) {
+        CardArray &cards = *find_array(name);
+        cards[2]->show();
+        cards[3]->show();
+    }
+}
+
+void MatchForm::apply_card_back()
+{
+    // Every picture is read before any back changes, so a file that cannot
+    // be read stops the program with the old backs still in place.
+    std::array<QPixmap, 16> pictures;
+    auto next = pictures.begin();
+    for ([[maybe_unused]] std::string_view name : card_back_order) {
+        for (int back = 2; back <= 3; ++back) {
+            QImageReader reader(host_.program_file(back_file_));
+            const QImage picture = reader.read();
+            if (picture.isNull())
+                report_runtime_error(
+                    u"The card back %1 cannot be shown: %2."_s.arg(back_file_, reader.errorString()));
+            *next++ = QPixmap::fromImage(picture);
+        }
+    }
+    next = pictures.begin();
+    for (std::string_view name : card_back_order) {
+        CardArray &cards = *find_array(name);
+        cards[2]->set_picture(*next++);
+        cards[3]->set_picture(*next++);
+    }
+}
+
+bool MatchForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the backs are watched. A click is a press and a release of the
+    // left button on the same back.
+    auto *box = qobject_cast<ImageBox *>(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            pressed_ = box->isEnabled() ? box : nullptr;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool clicked = mouse->button() == Qt::LeftButton && pressed_ == box && box->isEnabled()
+                             && box->rect().contains(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton)
+            pressed_ = nullptr;
+        const int array = find_box(box);
+        if (clicked && array >= 0)
+            card_clicked(card_arrays[std::size_t(array)], box->property("index").toInt());
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void MatchForm::closeEvent(QCloseEvent *event)
+{
+    // The player cannot close the window in the middle of a pause; the
+    // program still can.
+    if (pausing_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void MatchForm::card_clicked(std::string_view array, int index)
+{
+    CardArray *cards = find_array(array);
+    if (!cards || index < 2)
+        return;
+    const TurnOutcome outcome = rules_.click_covered_card(array);
+    (*cards)[index]->hide();
+    switch (outcome) {
+    case TurnOutcome::first_card:
+        break;
+    case TurnOutcome::pair_found:
+    case TurnOutcome::game_won:
+        if (!pair_found(outcome == TurnOutcome::game_won))
+            return;
+        break;
+    case TurnOutcome::pair_missed:
+        if (!pair_missed())
+            return;
+        break;
+    }
+    rules_.finish_click();
+}
+
+bool MatchForm::pair_found(bool game_won)
+{
+    MatchHost &host = host_;
+    if (game_won) {
+        // The question comes before the counts change.
+        if (!ask_play_again()) {
+            close_match();
+            host.play_wave(text_of(pair_found_sound));
+            return false;
+        }
+        deal_cards();
+    }
+    show_score();
+    show_tries();
+    rules_.end_turn();
+    host.play_wave(text_of(pair_found_sound));
+    return true;
+}
+
+bool MatchForm::pair_missed()
+{
+    show_tries();
+    if (!pause_one_second())
+        return false;
+    host_.play_wave(text_of(pair_missed_sound));
+    cover(rules_.card_name());
+    cover(rules_.last_name());
+    rules_.end_turn();
+    return true;
+}
+
+bool MatchForm::pause_one_second()
+{
+    // Events go on being handled, so the second face is painted and the main
+    // window keeps working; the match window takes no input meanwhile.
+    QPointer<MatchForm> self(this);
+    pausing_ = true;
+    setEnabled(false);
+    const qint64 end = clock_->milliseconds() + pause_ms;
+    QTimer wake;
+    wake.start(pause_wake_ms);
+    while (self && clock_->milliseconds() < end)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!self)
+        return false;
+    pausing_ = false;
+    setEnabled(true);
+    return true;
+}
+
+bool MatchForm::ask_play_again()
+{
+    QMessageBox box(QMessageBox::NoIcon, u"Brontolex"_s, u"Play Again?"_s, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setObjectName(u"play_again"_s);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MatchForm::close_match()
+{
+    MatchHost &host = host_;
+    close();
+    host.maximise_main_window();
+}
+
+void MatchForm::cover(std::string_view array)
+{
+    for (std::string_view name : miss_cover_order) {
+        if (name == array) {
+            CardArray &cards = *find_array(name);
+            cards[2]->show();
+            cards[3]->show();
+            return;
+        }
+    }
+}
+
+void MatchForm::show_score()
+{
+    score_label_->setText(QString::number(rules_.score()));
+}
+
+void MatchForm::show_tries()
+{
+    tries_label_->setText(QString::number(rules_.tries()));
+}
+
+} // namespace brontolex

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "match/turn_rules.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+class QLabel;
+
+namespace brontolex {
+
+class ImageBox;
+class MatchHost;
+class PauseClock;
+class RandomSource;
+
+// The match window: sixteen cards face down on a 4 x 4 table, turned two at a
+// time in search of pairs. A new window is hidden and disabled until open();
+// closing it destroys it, so its owner keeps a QPointer.
+class MatchForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Deals with a random source of its own, seeded from the clock.
+    explicit MatchForm(MatchHost &host, QWidget *parent = nullptr);
+    // Deals with the owner's source; the owner keeps it alive.
+    MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent = nullptr);
+    ~MatchForm() override;
+
+    // Normal state, enabled, shown. A pause in progress keeps the window
+    // closed to input; it is enabled when the pause ends.
+    void open();
+
+    // The File menu's commands.
+    void deal_cards();
+    void apply_card_back();
+
+    const TurnRules &rules() const { return rules_; }
+    const QString &back_file() const { return back_file_; }
+    bool pausing() const { return pausing_; }
+    QWidget *client_area() const { return client_; }
+    // Box `index` (0, 1 faces; 2, 3 backs) of a card array, or null.
+    ImageBox *card(std::string_view array, int index) const;
+
+    void set_pause_clock(std::unique_ptr<PauseClock> clock);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    using CardArray = std::array<ImageBox *, 4>;
+
+    void make_window();
+    void make_labels();
+    void make_menu();
+    void make_cards();
+    CardArray *find_array(std::string_view name);
+    // The position in card_arrays of the array a box belongs to, or -1.
+    int find_box(const QObject *box) const;
+
+    void card_clicked(std::string_view array, int index);
+    // Each returns false when the window has gone meanwhile and the click
+    // must not touch it again.
+    bool pair_found(bool game_won);
+    bool pair_missed();
+    bool pause_one_second();
+    bool ask_play_again();
+    void close_match();
+    void cover(std::string_view array);
+    void show_score();
+    void show_tries();
+
+    MatchHost &host_;
+    std::unique_ptr<RandomSource> own_random_;
+    RandomSource *random_;
+    std::unique_ptr<PauseClock> clock_;
+    TurnRules rules_;
+    QString back_file_;
+    bool pausing_ = false;
+
+    QWidget *client_ = nullptr;
+    QLabel *score_label_ = nullptr; // Label1
+    QLabel *tries_label_ = nullptr; // Label5
+    std::array<CardArray, 8> cards_{}; // in the order of card_arrays
+    QObject *pressed_ = nullptr;       // the back a mouse button went down on
+};
+
+} // namespace brontolex

@@ -1,0 +1,36 @@
+#include "match/turn_rules.h"
+
+namespace brontolex {
+
+TurnOutcome TurnRules::click_covered_card(std::string_view array)
+{
+    card_name_ = array;
+    ++turn_clicks_;
+    if (turn_clicks_ != 2)
+        return TurnOutcome::first_card;
+    ++tries_;
+    if (card_name_ == last_name_) {
+        ++score_;
+        return score_ == pairs ? TurnOutcome::game_won : TurnOutcome::pair_found;
+    }
+    if (tries_ > most_tries)
+        tries_ = 0;
+    return TurnOutcome::pair_missed;
+}
+
+void TurnRules::finish_click()
+{
+    last_name_ = card_name_;
+    card_name_.clear();
+}
+
+void TurnRules::new_deal()
+{
+    tries_ = 0;
+    score_ = 0;
+    turn_clicks_ = 0;
+    card_name_.clear();
+    last_name_.clear();
+}
+
+} // namespace brontolex
