@@ -1,4 +1,3 @@
-#include "browser/dino.h"
 #include "browser/program.h"
 
 #include <QApplication>
@@ -7,6 +6,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brontolex"));
-    const auto dino = brontolex::start_program(QApplication::applicationDirPath());
+    const auto program = brontolex::start_program(QApplication::applicationDirPath());
     return QApplication::exec();
 }

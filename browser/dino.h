@@ -1,71 +1,98 @@
 #pragma once
 
 #include "browser/dino_window.h"
-#include "catalogue/record_layout.h"
+#include "catalogue/record_browser.h"
 
+#include <QDir>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 namespace brontolex {
 
-// The main window object: the window variables, which live for the whole
-// run, and the window widget with its controls, which the object makes and
-// wires to its handlers. Start-up, navigation, search and the species media
-// are its procedures.
+class Sound;
+
+// The window variables of the main window that are not sound's. They belong
+// to the program, not to the window widget, so they outlive a closed window.
+struct DinoVariables
+{
+    RecordBrowser records; // catalogue_text and rec_start
+    int period_flag = 0;
+    QString species_wav;
+};
+
+// The main window object: its handlers and procedures, working on the window
+// variables and on the window widget, which it makes and, after the player
+// closed it, makes again with a fresh start-up.
 class Dino : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Dino(QString program_folder, QObject *parent = nullptr);
+    Dino(const QString &program_folder, DinoVariables &variables, Sound &sound, QObject *parent = nullptr);
     ~Dino() override;
 
-    // The window's Load: shows it maximised with the title screen, makes the
-    // program folder current, loads the catalogue and sets the flags.
+    // The window's Load: makes the window if there is none and shows it
+    // maximised with the title screen, loads the catalogue and sets the
+    // flags.
     void start_up();
 
+    // The window, or null once the player has closed it.
     DinoWindow *window() const { return window_; }
 
     // Window variables.
-    const QString &catalogue_text() const { return catalogue_text_; }
-    int rec_start() const { return rec_start_; }
-    int period_flag() const { return period_flag_; }
-    bool sound_on() const { return sound_on_; }
-    const QString &species_wav() const { return species_wav_; }
-    const QString &ambient_wav() const { return ambient_wav_; }
+    const QString &catalogue_text() const { return vars_.records.catalogue_text(); }
+    int rec_start() const { return vars_.records.rec_start(); }
+    int period_flag() const { return vars_.period_flag; }
+    bool sound_on() const;
+    const QString &species_wav() const { return vars_.species_wav; }
+    const QString &ambient_wav() const;
 
     // Procedures of the window.
     void show_record();
     void hide_panels();
     void load_species_media();
 
+Q_SIGNALS:
+    // "Play Match" was chosen.
+    void play_match_chosen();
+
 private:
     void make_window();
     const DinoControls &ui() const;
+    QString program_file(const QString &name) const;
+    QPixmap load_picture(const QString &name, const QString &what) const;
 
     void load_catalogue();
-    void set_up_wave_device();
 
     // Handlers.
     void left_click();
     void right_click();
     void species_list_click(int index);
+    void phonetic_click();
     void exit_click();
 
-    QString field(FieldSpec layout) const;
+    // The fact panels.
+    void order_click();
+    void family_click();
+    void size_click();
+    void time_click();
+    void where_click();
+    void close_order_click();
+    void close_tree_click();
+    void close_size_click();
+    void close_time_click();
+    void era_click(QWidget *era_text);
+
+    QString field(FieldSpec layout) const { return vars_.records.field(layout); }
     int marker(FieldSpec layout) const;
     void look_up_period();
+    void write_record_captions_in_search_order(const QString &name);
 
-    QString program_folder_;
+    QDir folder_;
+    DinoVariables &vars_;
+    Sound &sound_;
     QPointer<DinoWindow> window_;
-
-    QString catalogue_text_;
-    int rec_start_ = 0;
-    int period_flag_ = 0;
-    bool sound_on_ = false;
-    QString species_wav_;
-    QString ambient_wav_;
 };
 
 } // namespace brontolex

@@ -3,6 +3,7 @@
 #include "browser/era_texts.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/circle_shape.h"
+#include "toolkit/control_table.h"
 #include "toolkit/design_font.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
@@ -70,20 +71,70 @@ void set_colours(QWidget *widget, const QColor &text, const QColor &background)
     widget->setPalette(palette);
 }
 
+// The control table of the main window, in stacking order from the top
+// down, with the Tab order. The timer is no widget and is not listed.
+constexpr std::array<ControlSpec, 40> dino_control_table{{
+    {u"time_cre", Layer::input, {298, 261, 80, 21}, 20},
+    {u"time_jur", Layer::input, {167, 261, 80, 21}, 19},
+    {u"time_tri", Layer::input, {32, 261, 80, 21}, 18},
+    {u"text_cre", Layer::input, {8, 284, 396, 129}, 17},
+    {u"text_jur", Layer::input, {8, 284, 396, 129}, 16},
+    {u"text_tri", Layer::input, {8, 284, 396, 129}, 15},
+    {u"close_time", Layer::input, {566, 355, 60, 21}, 14},
+    {u"close_size", Layer::input, {566, 414, 60, 21}, 13},
+    {u"close_ord", Layer::input, {566, 296, 60, 21}, 11},
+    {u"close_tree", Layer::input, {566, 325, 60, 21}, 10},
+    {u"Text7", Layer::input, {420, 164, 155, 21}, 9},
+    {u"Combo1", Layer::input, {420, 162, 171, 24}, 12},
+    {u"timepix", Layer::picture, {6, 223, 401, 215}},
+    {u"sp_pix", Layer::picture, {78, 35, 37, 46}},
+    {u"text_latin", Layer::picture, {384, 237, 243, 19}},
+    {u"text_name", Layer::picture, {383, 205, 245, 25}},
+    {u"order_pix", Layer::picture, {3, 160, 369, 264}},
+    {u"fam_pix", Layer::picture, {3, 11, 593, 131}},
+    {u"rock_len", Layer::input, {565, 414, 60, 21}, 8},
+    {u"rock_where", Layer::input, {565, 384, 60, 21}, 7},
+    {u"rock_time", Layer::input, {565, 354, 60, 21}, 6},
+    {u"rock_family", Layer::input, {565, 325, 60, 21}, 5},
+    {u"rock_order", Layer::input, {565, 296, 60, 21}, 4},
+    {u"rock_phon", Layer::input, {565, 266, 60, 22}, 3},
+    {u"left", Layer::input, {374, 153, 44, 42}, 1},
+    {u"right", Layer::input, {592, 153, 44, 42}, 2},
+    {u"Shape2", Layer::picture, {408, 51, 10, 10}},
+    {u"Shape1", Layer::picture, {557, 42, 10, 10}},
+    {u"Label1", Layer::picture, {422, 0, 153, 21}},
+    {u"Label2", Layer::picture, {384, 134, 237, 19}},
+    {u"dinopix", Layer::picture, {37, 32, 298, 178}},
+    {u"Line1", Layer::picture, {QPoint(500, 10), QPoint(501, 11)}},
+    {u"Line2", Layer::picture, {QPoint(500, 10), QPoint(501, 11)}},
+    {u"text_length", Layer::picture, {383, 414, 180, 19}},
+    {u"text_where", Layer::picture, {383, 384, 180, 19}},
+    {u"text_time", Layer::picture, {383, 356, 180, 19}},
+    {u"text_family", Layer::picture, {383, 326, 180, 19}},
+    {u"text_order", Layer::picture, {383, 296, 180, 19}},
+    {u"text_phon", Layer::picture, {383, 266, 180, 21}},
+    {u"dino_text", Layer::picture, {23, 259, 336, 175}},
+}};
+
+consteval const ControlSpec &spec(std::u16string_view name)
+{
+    return control_spec(dino_control_table, name);
+}
+
 template <typename W>
-W *make(QWidget *parent, const char16_t *name, QRect geometry)
+W *make(QWidget *parent, const ControlSpec &spec)
 {
     auto *widget = new W(parent);
-    widget->setObjectName(QString::fromUtf16(name));
-    widget->setGeometry(geometry);
+    widget->setObjectName(QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size())));
+    widget->setGeometry(spec.place);
     return widget;
 }
 
-QLabel *make_label(QWidget *parent, const char16_t *name, QRect geometry, const QString &caption,
+QLabel *make_label(QWidget *parent, const ControlSpec &spec, const QString &caption,
                    const QFont &font, Qt::Alignment alignment, const QColor &text,
                    const QColor &background = {})
 {
-    auto *label = make<CaptionLabel>(parent, name, geometry);
+    auto *label = make<CaptionLabel>(parent, spec);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setText(caption);
@@ -91,18 +142,17 @@ QLabel *make_label(QWidget *parent, const char16_t *name, QRect geometry, const 
     return label;
 }
 
-QPushButton *make_push_button(QWidget *parent, const char16_t *name, QRect geometry,
-                              const QString &caption, bool bold)
+QPushButton *make_push_button(QWidget *parent, const ControlSpec &spec, const QString &caption, bool bold)
 {
-    auto *button = make<QPushButton>(parent, name, geometry);
+    auto *button = make<QPushButton>(parent, spec);
     button->setText(caption);
     button->setFont(design_font(9, bold));
     return button;
 }
 
-QPlainTextEdit *make_era_box(QWidget *parent, const char16_t *name, const QString &text)
+QPlainTextEdit *make_era_box(QWidget *parent, const ControlSpec &spec, const QString &text)
 {
-    auto *box = make<QPlainTextEdit>(parent, name, QRect(8, 284, 396, 129));
+    auto *box = make<QPlainTextEdit>(parent, spec);
     box->setFont(design_font(9.75));
     set_colours(box, Qt::black, Qt::white);
     box->setReadOnly(true);
@@ -112,36 +162,35 @@ QPlainTextEdit *make_era_box(QWidget *parent, const char16_t *name, const QStrin
     return box;
 }
 
-PictureButton *make_picture_button(QWidget *parent, const char16_t *name, QRect geometry,
-                                   const QPixmap &picture, const QString &caption = {},
+PictureButton *make_picture_button(QWidget *parent, const ControlSpec &spec, const QPixmap &picture, const QString &caption = {},
                                    double caption_points = 9)
 {
-    auto *button = make<PictureButton>(parent, name, geometry);
+    auto *button = make<PictureButton>(parent, spec);
     button->set_picture(picture);
     button->setText(caption);
     button->setFont(design_font(caption_points, true));
     return button;
 }
 
-ImageBox *make_image_box(QWidget *parent, const char16_t *name, QRect geometry, bool bordered)
+ImageBox *make_image_box(QWidget *parent, const ControlSpec &spec, bool bordered)
 {
-    auto *box = make<ImageBox>(parent, name, geometry);
+    auto *box = make<ImageBox>(parent, spec);
     box->set_bordered(bordered);
     return box;
 }
 
-CircleShape *make_marker(QWidget *parent, const char16_t *name, QPoint place, const QColor &fill)
+CircleShape *make_marker(QWidget *parent, const ControlSpec &spec, const QColor &fill)
 {
-    auto *marker = make<CircleShape>(parent, name, QRect(place, QSize(10, 10)));
+    auto *marker = make<CircleShape>(parent, spec);
     marker->set_colours(fill, Qt::black);
     return marker;
 }
 
-LineShape *make_line(QWidget *parent, const char16_t *name)
+LineShape *make_line(QWidget *parent, const ControlSpec &spec)
 {
     auto *line = new LineShape(parent);
-    line->setObjectName(QString::fromUtf16(name));
-    line->set_line(QLine(500, 10, 501, 11));
+    line->setObjectName(QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size())));
+    line->set_line(QLine(spec.place.topLeft(), spec.place.bottomRight()));
     line->set_colour(Qt::black);
     return line;
 }
@@ -195,27 +244,27 @@ void DinoWindow::create_controls(QWidget *client)
     DinoControls &c = ui_;
     const QPixmap rock(QStringLiteral(":/design/rock.bmp"));
 
-    c.time_cre = make_push_button(client, u"time_cre", QRect(298, 261, 80, 21), QStringLiteral("Cretaceous"), true);
-    c.time_jur = make_push_button(client, u"time_jur", QRect(167, 261, 80, 21), QStringLiteral("Jurassic"), true);
-    c.time_tri = make_push_button(client, u"time_tri", QRect(32, 261, 80, 21), QStringLiteral("Triassic"), true);
+    c.time_cre = make_push_button(client, spec(u"time_cre"), QStringLiteral("Cretaceous"), true);
+    c.time_jur = make_push_button(client, spec(u"time_jur"), QStringLiteral("Jurassic"), true);
+    c.time_tri = make_push_button(client, spec(u"time_tri"), QStringLiteral("Triassic"), true);
     // The Jurassic text lives in the box named text_cre and the Cretaceous
     // text in text_jur; each era button shows its own era's text.
-    c.text_cre = make_era_box(client, u"text_cre", era_text(jurassic_text));
-    c.text_jur = make_era_box(client, u"text_jur", era_text(cretaceous_text));
-    c.text_tri = make_era_box(client, u"text_tri", era_text(triassic_text));
+    c.text_cre = make_era_box(client, spec(u"text_cre"), era_text(jurassic_text));
+    c.text_jur = make_era_box(client, spec(u"text_jur"), era_text(cretaceous_text));
+    c.text_tri = make_era_box(client, spec(u"text_tri"), era_text(triassic_text));
     c.text_tri->viewport()->setCursor(Qt::ArrowCursor);
-    c.close_time = make_push_button(client, u"close_time", QRect(566, 355, 60, 21), QStringLiteral("Close"), false);
-    c.close_size = make_push_button(client, u"close_size", QRect(566, 414, 60, 21), QStringLiteral("Close"), false);
-    c.close_ord = make_push_button(client, u"close_ord", QRect(566, 296, 60, 21), QStringLiteral("Close"), false);
+    c.close_time = make_push_button(client, spec(u"close_time"), QStringLiteral("Close"), false);
+    c.close_size = make_push_button(client, spec(u"close_size"), QStringLiteral("Close"), false);
+    c.close_ord = make_push_button(client, spec(u"close_ord"), QStringLiteral("Close"), false);
 
     c.Timer1 = new QTimer(this);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
     c.Timer1->setInterval(15000);
     c.Timer1->start();
 
-    c.close_tree = make_push_button(client, u"close_tree", QRect(566, 325, 60, 21), QStringLiteral("Close"), false);
+    c.close_tree = make_push_button(client, spec(u"close_tree"), QStringLiteral("Close"), false);
 
-    c.Text7 = make<QPlainTextEdit>(client, u"Text7", QRect(420, 164, 155, 21));
+    c.Text7 = make<QPlainTextEdit>(client, spec(u"Text7"));
     c.Text7->setFont(design_font(9, true));
     set_colours(c.Text7, bright_green, Qt::black);
     c.Text7->setFrameShape(QFrame::NoFrame);
@@ -225,7 +274,7 @@ void DinoWindow::create_controls(QWidget *client)
     c.Text7->viewport()->setCursor(Qt::ArrowCursor);
     c.Text7->setPlainText(QStringLiteral(" Click to search ----->\r\n"));
 
-    c.Combo1 = make<QComboBox>(client, u"Combo1", QRect(420, 162, 171, 24));
+    c.Combo1 = make<QComboBox>(client, spec(u"Combo1"));
     c.Combo1->setEditable(true);
     c.Combo1->setInsertPolicy(QComboBox::NoInsert);
     c.Combo1->setFont(design_font(9, true));
@@ -234,60 +283,60 @@ void DinoWindow::create_controls(QWidget *client)
     c.Combo1->setEditText(QStringLiteral("Combo1"));
     c.Combo1->setAccessibleName(QStringLiteral("Species list"));
 
-    c.timepix = make_image_box(client, u"timepix", QRect(6, 223, 401, 215), true);
-    c.sp_pix = make_image_box(client, u"sp_pix", QRect(78, 35, 37, 46), true);
-    c.text_latin = make_label(client, u"text_latin", QRect(384, 237, 243, 19), QStringLiteral("by Vantorel"),
+    c.timepix = make_image_box(client, spec(u"timepix"), true);
+    c.sp_pix = make_image_box(client, spec(u"sp_pix"), true);
+    c.text_latin = make_label(client, spec(u"text_latin"), QStringLiteral("by Vantorel"),
                               design_font(9.75, true), Qt::AlignHCenter, bright_green);
-    c.text_name = make_label(client, u"text_name", QRect(383, 205, 245, 25), QStringLiteral("Brontolex"),
+    c.text_name = make_label(client, spec(u"text_name"), QStringLiteral("Brontolex"),
                              design_font(14.25), Qt::AlignHCenter, bright_green);
-    c.order_pix = make_image_box(client, u"order_pix", QRect(3, 160, 369, 264), false);
-    c.fam_pix = make_image_box(client, u"fam_pix", QRect(3, 11, 593, 131), false);
+    c.order_pix = make_image_box(client, spec(u"order_pix"), false);
+    c.fam_pix = make_image_box(client, spec(u"fam_pix"), false);
     c.fam_pix->setEnabled(false);
     c.timepix->setAccessibleName(QStringLiteral("Time-line picture"));
     c.sp_pix->setAccessibleName(QStringLiteral("Size picture"));
     c.order_pix->setAccessibleName(QStringLiteral("Order picture"));
     c.fam_pix->setAccessibleName(QStringLiteral("Family tree"));
 
-    c.rock_len = make_picture_button(client, u"rock_len", QRect(565, 414, 60, 21), rock, QStringLiteral("Size"), 9);
-    c.rock_where = make_picture_button(client, u"rock_where", QRect(565, 384, 60, 21), rock, QStringLiteral("Where"), 8.26);
-    c.rock_time = make_picture_button(client, u"rock_time", QRect(565, 354, 60, 21), rock, QStringLiteral("Time"), 9.01);
-    c.rock_family = make_picture_button(client, u"rock_family", QRect(565, 325, 60, 21), rock, QStringLiteral("Family"), 9.01);
-    c.rock_order = make_picture_button(client, u"rock_order", QRect(565, 296, 60, 21), rock, QStringLiteral("Order"), 9.01);
-    c.rock_phon = make_picture_button(client, u"rock_phon", QRect(565, 266, 60, 22), rock, QStringLiteral("Phonetic"), 8.25);
-    c.left = make_picture_button(client, u"left", QRect(374, 153, 44, 42), QPixmap(QStringLiteral(":/design/arrow_left.bmp")));
+    c.rock_len = make_picture_button(client, spec(u"rock_len"), rock, QStringLiteral("Size"), 9);
+    c.rock_where = make_picture_button(client, spec(u"rock_where"), rock, QStringLiteral("Where"), 8.26);
+    c.rock_time = make_picture_button(client, spec(u"rock_time"), rock, QStringLiteral("Time"), 9.01);
+    c.rock_family = make_picture_button(client, spec(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
+    c.rock_order = make_picture_button(client, spec(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
+    c.rock_phon = make_picture_button(client, spec(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
+    c.left = make_picture_button(client, spec(u"left"), QPixmap(QStringLiteral(":/design/arrow_left.bmp")));
     c.left->setAccessibleName(QStringLiteral("Previous species"));
-    c.right = make_picture_button(client, u"right", QRect(592, 153, 44, 42), QPixmap(QStringLiteral(":/design/arrow_right.bmp")));
+    c.right = make_picture_button(client, spec(u"right"), QPixmap(QStringLiteral(":/design/arrow_right.bmp")));
     c.right->setAccessibleName(QStringLiteral("Next species"));
 
-    c.Shape2 = make_marker(client, u"Shape2", QPoint(408, 51), QColor(0x00, 0xFF, 0xFF));
+    c.Shape2 = make_marker(client, spec(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
     c.Shape2->setAccessibleName(QStringLiteral("Second fossil site"));
-    c.Shape1 = make_marker(client, u"Shape1", QPoint(557, 42), yellow);
+    c.Shape1 = make_marker(client, spec(u"Shape1"), yellow);
     c.Shape1->setAccessibleName(QStringLiteral("First fossil site"));
-    c.Label1 = make_label(client, u"Label1", QRect(422, 0, 153, 21), QStringLiteral("Brontolex"),
+    c.Label1 = make_label(client, spec(u"Label1"), QStringLiteral("Brontolex"),
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
-    c.Label2 = make_label(client, u"Label2", QRect(384, 134, 237, 19), QStringLiteral("lived in"),
+    c.Label2 = make_label(client, spec(u"Label2"), QStringLiteral("lived in"),
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
 
-    c.dinopix = make_image_box(client, u"dinopix", QRect(37, 32, 298, 178), false);
+    c.dinopix = make_image_box(client, spec(u"dinopix"), false);
     c.dinopix->set_picture(QPixmap(QStringLiteral(":/design/title.bmp")));
     c.dinopix->set_drag_mode(true);
     c.dinopix->setAccessibleName(QStringLiteral("Species picture"));
 
-    c.Line1 = make_line(client, u"Line1");
-    c.Line2 = make_line(client, u"Line2");
+    c.Line1 = make_line(client, spec(u"Line1"));
+    c.Line2 = make_line(client, spec(u"Line2"));
     c.Line1->setAccessibleName(QStringLiteral("Line to the first fossil site"));
     c.Line2->setAccessibleName(QStringLiteral("Line to the second fossil site"));
     c.Text7->setAccessibleName(QStringLiteral("Species shown"));
 
     const QFont fact_font = design_font(9.75, true);
     const QString blank = QStringLiteral(" ");
-    c.text_length = make_label(client, u"text_length", QRect(383, 414, 180, 19), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_where = make_label(client, u"text_where", QRect(383, 384, 180, 19), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_time = make_label(client, u"text_time", QRect(383, 356, 180, 19), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_family = make_label(client, u"text_family", QRect(383, 326, 180, 19), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_order = make_label(client, u"text_order", QRect(383, 296, 180, 19), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_phon = make_label(client, u"text_phon", QRect(383, 266, 180, 21), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.dino_text = make_label(client, u"dino_text", QRect(23, 259, 336, 175), welcome_text(), design_font(12),
+    c.text_length = make_label(client, spec(u"text_length"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_where = make_label(client, spec(u"text_where"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_time = make_label(client, spec(u"text_time"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_family = make_label(client, spec(u"text_family"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_order = make_label(client, spec(u"text_order"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_phon = make_label(client, spec(u"text_phon"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.dino_text = make_label(client, spec(u"dino_text"), welcome_text(), design_font(12),
                              Qt::AlignLeft, bright_green);
     c.dino_text->setWordWrap(true);
 
@@ -314,42 +363,14 @@ void DinoWindow::create_menu()
 
 void DinoWindow::apply_stacking_order()
 {
-    const DinoControls &c = ui_;
-    // The control table from the top down. Buttons, text boxes and the combo
-    // box lie above the labels, pictures, shapes and lines; within each group
-    // a control earlier in the table lies above a later one.
-    const std::array<QWidget *, 40> table{
-        c.time_cre,  c.time_jur,   c.time_tri,   c.text_cre,    c.text_jur,   c.text_tri,
-        c.close_time, c.close_size, c.close_ord, c.close_tree,  c.Text7,      c.Combo1,
-        c.timepix,   c.sp_pix,     c.text_latin, c.text_name,   c.order_pix,  c.fam_pix,
-        c.rock_len,  c.rock_where, c.rock_time,  c.rock_family, c.rock_order, c.rock_phon,
-        c.left,      c.right,      c.Shape2,     c.Shape1,      c.Label1,     c.Label2,
-        c.dinopix,   c.Line1,      c.Line2,      c.text_length, c.text_where, c.text_time,
-        c.text_family, c.text_order, c.text_phon, c.dino_text,
-    };
-    const auto takes_input = [](QWidget *w) {
-        return qobject_cast<QAbstractButton *>(w) || qobject_cast<QPlainTextEdit *>(w)
-               || qobject_cast<QComboBox *>(w);
-    };
-    for (const bool inputs : {false, true}) {
-        for (auto it = table.rbegin(); it != table.rend(); ++it) {
-            if (takes_input(*it) == inputs)
-                (*it)->raise();
-        }
-    }
+    apply_stacking(centralWidget(), dino_control_table);
 }
 
 void DinoWindow::apply_focus_order()
 {
-    const DinoControls &c = ui_;
-    const std::array<QWidget *, 20> order{
-        c.left,      c.right,      c.rock_phon,  c.rock_order, c.rock_family, c.rock_time, c.rock_where,
-        c.rock_len,  c.Text7,      c.close_tree, c.close_ord,  c.Combo1,      c.close_size, c.close_time,
-        c.text_tri,  c.text_jur,   c.text_cre,   c.time_tri,   c.time_jur,    c.time_cre,
-    };
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    brontolex::apply_focus_order(centralWidget(), dino_control_table);
     // Tab leaves a text box for the next control instead of typing a tab.
+    const DinoControls &c = ui_;
     for (QPlainTextEdit *box : {c.Text7, c.text_tri, c.text_jur, c.text_cre})
         box->setTabChangesFocus(true);
 }

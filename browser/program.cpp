@@ -1,18 +1,90 @@
 #include "browser/program.h"
 
-#include "browser/dino.h"
+#include "catalogue/random_source.h"
+#include "sound/sound.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/design_font.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace brontolex {
 
-std::unique_ptr<Dino> start_program(const QString &program_folder)
+Program::Program(const QString &program_folder, Seams seams)
+    : folder_(program_folder)
+    , sound_(std::make_unique<Sound>(program_folder,
+                                     seams.audio ? std::move(seams.audio) : make_audio_backend(),
+                                     seams.ambient_random ? std::move(seams.ambient_random)
+                                                          : std::make_unique<ClockSeededRandom>()))
+    , dino_(std::make_unique<Dino>(program_folder, variables_, *sound_))
+    , deal_random_(seams.deal_random ? std::move(seams.deal_random) : std::make_unique<ClockSeededRandom>())
+{
+    connect(dino_.get(), &Dino::play_match_chosen, this, &Program::play_match);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Program::focus_window_changed);
+}
+
+Program::~Program()
+{
+    delete match_.data();
+}
+
+void Program::start()
+{
+    dino_->start_up();
+}
+
+DinoWindow *Program::reach_main_window()
+{
+    if (!dino_->window())
+        dino_->start_up();
+    return dino_->window();
+}
+
+void Program::play_match()
+{
+}
+
+QString Program::program_file(const QString &name) const
+{
+    return folder_.filePath(name);
+}
+
+void Program::play_wave(const QString &file_name)
+{
+    // The wave device belongs to the main window: the match window's sounds
+    // bring a closed main window back first.
+    reach_main_window();
+    sound_->play_wave(file_name);
+}
+
+void Program::maximise_main_window()
+{
+    reach_main_window()->showMaximized();
+}
+
+void Program::focus_window_changed(QWindow *now)
+{
+    const QWidget *main = dino_->window();
+    const QWindow *main_handle = main ? main->windowHandle() : nullptr;
+    const QWindow *match_handle = match_ ? match_->windowHandle() : nullptr;
+    // Another application, a message box or the species list's pop-up
+    // leaves the main window as it was.
+    if (!now || (now != main_handle && now != match_handle))
+        return;
+    if (now == main_handle && active_ != main_handle)
+        sound_->main_window_activated();
+    else if (now == match_handle && active_ == main_handle && main_handle)
+        sound_->main_window_deactivated();
+    active_ = now;
+}
+
+std::unique_ptr<Program> start_program(const QString &program_folder, Program::Seams seams)
 {
     install_font_substitutes();
     install_toolkit_accessibility();
-    auto dino = std::make_unique<Dino>(program_folder);
-    dino->start_up();
-    return dino;
+    auto program = std::make_unique<Program>(program_folder, std::move(seams));
+    program->start();
+    return program;
 }
 
 } // namespace brontolex

@@ -31,3 +31,32 @@ std::optional<int> strict_number(QStringView text)
 }
 
 } // namespace brontolex
+
+namespace brontolex {
+
+double lenient_number(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    double sign = 1;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        sign = text[i] == u'-' ? -1 : 1;
+        ++i;
+    }
+    const auto is_digit = [&](qsizetype at) { return at < n && text[at] >= u'0' && text[at] <= u'9'; };
+    double value = 0;
+    while (is_digit(i)) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        ++i;
+    }
+    if (i < n && text[i] == u'.') {
+        double scale = 0.1;
+        for (++i; is_digit(i); ++i, scale /= 10)
+            value += (text[i].unicode() - u'0') * scale;
+    }
+    return sign * value;
+}
+
+} // namespace brontolex

@@ -12,3 +12,14 @@ namespace brontolex {
 std::optional<int> strict_number(QStringView text);
 
 } // namespace brontolex
+
+namespace brontolex {
+
+// The lenient conversion used for the length in feet: leading blanks are
+// skipped, then an optional sign, digits and an optional decimal point with
+// digits are read up to the first character that cannot continue the
+// number. Text that does not begin with a number, a blank field included,
+// gives 0.
+double lenient_number(QStringView text);
+
+} // namespace brontolex

@@ -67,18 +67,20 @@ private Q_SLOTS:
 private:
     QWidget *control(const char *name) const
     {
-        auto *widget = dino->window()->findChild<QWidget *>(QString::fromLatin1(name));
+        auto *widget = program->dino().window()->findChild<QWidget *>(QString::fromLatin1(name));
         if (!widget)
             qFatal("no control %s", name);
         return widget;
     }
 
     std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<Dino> dino;
+    std::unique_ptr<Program> program;
+    QString working_directory;
 };
 
 void TestMainWindow::init()
 {
+    working_directory = QDir::currentPath();
     folder = std::make_unique<ProgramFolder>();
     folder->write_catalogue(catalogue_bytes([](int r, FixtureRecord &record) {
         // Out of alphabetical order in the file, with one name twice.
@@ -87,18 +89,18 @@ void TestMainWindow::init()
             record.name = names[r - 1];
     }));
     folder->write_species_pictures();
-    dino = start_program(folder->path());
+    program = start_program(folder->path());
 }
 
 void TestMainWindow::cleanup()
 {
-    dino.reset();
+    program.reset();
     folder.reset();
 }
 
 void TestMainWindow::window_properties()
 {
-    DinoWindow *window = dino->window();
+    DinoWindow *window = program->dino().window();
     QCOMPARE(window->objectName(), QStringLiteral("dino"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Brontolex"));
     QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -167,7 +169,7 @@ void TestMainWindow::design_state()
     QFETCH(QString, caption);
 
     QWidget *widget = control(qPrintable(name));
-    QCOMPARE(widget->parentWidget(), dino->window()->client_area());
+    QCOMPARE(widget->parentWidget(), program->dino().window()->client_area());
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->isVisible(), shown);
     QCOMPARE(caption_of(widget), caption);
@@ -201,7 +203,7 @@ void TestMainWindow::text_boxes_and_list()
     QVERIFY(list->isEditable());
     QCOMPARE(list->insertPolicy(), QComboBox::NoInsert);
 
-    auto *timer = dino->window()->findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer = program->dino().window()->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 15000);
     QVERIFY(timer->isActive());
@@ -247,7 +249,7 @@ void TestMainWindow::stacking()
     top->show();
     bottom->show();
     // Circles and lines let the mouse through, so ask the stacking itself.
-    QWidget *client = dino->window()->client_area();
+    QWidget *client = program->dino().window()->client_area();
     client->resize(640, 445); // the offscreen screen does not maximise
     const QList<QWidget *> order = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     const auto at = [&](QWidget *w) { return order.indexOf(w); };
@@ -264,7 +266,7 @@ void TestMainWindow::stacking()
 
 void TestMainWindow::focus_order()
 {
-    DinoWindow *window = dino->window();
+    DinoWindow *window = program->dino().window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), control("left"));
@@ -307,7 +309,7 @@ void TestMainWindow::focus_order()
 
 void TestMainWindow::menu()
 {
-    QMenuBar *bar = dino->window()->menuBar();
+    QMenuBar *bar = program->dino().window()->menuBar();
     const QList<QAction *> top = bar->actions();
     QCOMPARE(top.size(), 1);
     QMenu *file = top.first()->menu();
@@ -337,13 +339,14 @@ void TestMainWindow::menu()
 
 void TestMainWindow::start_up_values()
 {
-    QCOMPARE(dino->rec_start(), 1);
-    QCOMPARE(dino->period_flag(), 1);
-    QCOMPARE(dino->sound_on(), true);
-    QCOMPARE(dino->species_wav(), QString());
-    QCOMPARE(dino->ambient_wav(), QString());
-    QCOMPARE(dino->catalogue_text().size(), 18397);
-    QCOMPARE(QDir::current(), QDir(folder->path()));
+    QCOMPARE(program->dino().rec_start(), 1);
+    QCOMPARE(program->dino().period_flag(), 1);
+    QCOMPARE(program->dino().sound_on(), true);
+    QCOMPARE(program->dino().species_wav(), QString());
+    QCOMPARE(program->dino().ambient_wav(), QString());
+    QCOMPARE(program->dino().catalogue_text().size(), 18397);
+    // Files are found by their path: the working directory stays as it was.
+    QCOMPARE(QDir::currentPath(), working_directory);
     // The title screen: nothing of record 1 is shown yet.
     QCOMPARE(caption_of(control("text_name")), QStringLiteral("Brontolex"));
     QCOMPARE(qobject_cast<ImageBox *>(control("dinopix"))->picture().size(), QSize(298, 178));
@@ -369,7 +372,7 @@ void TestMainWindow::species_list_is_sorted_with_duplicates()
 
 void TestMainWindow::restored_client_area()
 {
-    DinoWindow *window = dino->window();
+    DinoWindow *window = program->dino().window();
     window->showNormal();
     QTRY_COMPARE(window->client_area()->size(), QSize(390, 292));
     QCOMPARE(window->geometry().topLeft(), QPoint(39, 136));
@@ -394,7 +397,7 @@ void TestMainWindow::design_pixels()
 {
     QFETCH(QPoint, where);
     QFETCH(QColor, colour);
-    QWidget *client = dino->window()->client_area();
+    QWidget *client = program->dino().window()->client_area();
     client->resize(800, 500);
     const QImage shot = client->grab().toImage();
     QCOMPARE(QColor(shot.pixel(where)), colour);
@@ -412,7 +415,7 @@ void TestMainWindow::dragging_the_picture_changes_nothing()
     QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(60, 40));
     QVERIFY(!picture->dragging());
     QCOMPARE(picture->geometry(), before);
-    QCOMPARE(dino->rec_start(), 1);
+    QCOMPARE(program->dino().rec_start(), 1);
     QCOMPARE(caption_of(control("text_name")), QStringLiteral("Brontolex"));
 }
 

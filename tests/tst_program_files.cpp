@@ -1,7 +1,7 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
-#include "browser/panel_tables.h"
-#include "browser/lookup.h"
+#include "catalogue/panel_tables.h"
+#include "catalogue/lookup.h"
 #include "browser/program.h"
 #include "catalogue/catalogue.h"
 #include "toolkit/circle_shape.h"
@@ -28,22 +28,22 @@ private Q_SLOTS:
     void every_species_displays();
 
 private:
-    std::unique_ptr<Dino> dino;
+    std::unique_ptr<Program> program;
 };
 
 void TestProgramFiles::initTestCase()
 {
-    dino = start_program(QStringLiteral(BRONTOLEX_PROGRAM_DIR));
+    program = start_program(QStringLiteral(BRONTOLEX_PROGRAM_DIR));
 }
 
 void TestProgramFiles::cleanupTestCase()
 {
-    dino.reset();
+    program.reset();
 }
 
 void TestProgramFiles::species_list_holds_every_species()
 {
-    QComboBox *list = dino->window()->controls().Combo1;
+    QComboBox *list = program->dino().window()->controls().Combo1;
     QCOMPARE(list->count(), 45);
     QSet<QString> keys;
     for (int i = 0; i < list->count(); ++i) {
@@ -59,15 +59,15 @@ void TestProgramFiles::species_list_holds_every_species()
 
 void TestProgramFiles::every_species_displays()
 {
-    const DinoControls &c = dino->window()->controls();
+    const DinoControls &c = program->dino().window()->controls();
     const QRect map(382 - 5, 15 - 5, 623 - 382 + 1, 140 - 15 + 1);
     QSet<QString> sounds;
     for (int r = 1; r <= 45; ++r) {
         c.right->click();
         if (r == 45)
-            QCOMPARE(dino->rec_start(), 1); // wrapped round to the first
-        const QString id = read_field(dino->catalogue_text(), dino->rec_start(), field::id);
-        QCOMPARE(id, QStringLiteral("%1").arg(dino->rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
+            QCOMPARE(program->dino().rec_start(), 1); // wrapped round to the first
+        const QString id = read_field(program->dino().catalogue_text(), program->dino().rec_start(), field::id);
+        QCOMPARE(id, QStringLiteral("%1").arg(program->dino().rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
 
         QVERIFY2(c.text_time->text().endsWith(u"IC") || c.text_time->text().endsWith(u"US"),
                  qPrintable(c.text_time->text()));
@@ -77,7 +77,7 @@ void TestProgramFiles::every_species_displays()
         QVERIFY2(map.contains(c.Shape2->pos()), qPrintable(c.text_name->text()));
         QVERIFY(c.dinopix->picture().width() <= 298 && c.dinopix->picture().height() <= 177);
         QVERIFY(c.dinopix->picture().width() > 200);
-        sounds.insert(dino->species_wav());
+        sounds.insert(program->dino().species_wav());
     }
     QCOMPARE(sounds.size(), 45);
 }

@@ -23,15 +23,16 @@ using Edit = std::function<void(int, FixtureRecord &)>;
 struct Started
 {
     ProgramFolder folder;
-    std::unique_ptr<Dino> dino;
+    std::unique_ptr<Program> running;
+    Dino &dino() const { return running->dino(); }
 
     explicit Started(const Edit &edit = [](int, FixtureRecord &) {})
     {
         folder.write_catalogue(catalogue_bytes(edit));
         folder.write_species_pictures();
-        dino = start_program(folder.path());
+        running = start_program(folder.path());
     }
-    const DinoControls &ui() const { return dino->window()->controls(); }
+    const DinoControls &ui() const { return dino().window()->controls(); }
     void left() const { ui().left->click(); }
     void right(int times = 1) const
     {
@@ -56,7 +57,7 @@ QString padded(const QByteArray &value, int width)
 
 int record_shown(const Started &program)
 {
-    return (program.dino->rec_start() - 1) / 411 + 1;
+    return (program.dino().rec_start() - 1) / 411 + 1;
 }
 
 } // namespace
@@ -102,9 +103,9 @@ void TestRecordDisplay::arrows()
     Started program;
     for (QChar click : clicks)
         click == u'l' ? program.left() : program.right();
-    QCOMPARE(program.dino->rec_start(), 1 + 411 * (record - 1));
+    QCOMPARE(program.dino().rec_start(), 1 + 411 * (record - 1));
     QCOMPARE(program.name(), padded(fixture_record(record).name, 18));
-    QCOMPARE(program.dino->period_flag(), 0);
+    QCOMPARE(program.dino().period_flag(), 0);
 }
 
 void TestRecordDisplay::every_field_written_as_read()
@@ -209,7 +210,7 @@ void TestRecordDisplay::search_by_first_seven_characters()
     QCOMPARE(program.name(), QStringLiteral("Stegosaurus B     "));
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Stegosaurus B     "));
     QCOMPARE(program.ui().Shape1->pos(), QPoint(403, 23));
-    QCOMPARE(program.dino->species_wav(), QStringLiteral("nodo.wav"));
+    QCOMPARE(program.dino().species_wav(), QStringLiteral("nodo.wav"));
 
     program.choose(QStringLiteral("Stegoceras        "));
     QCOMPARE(record_shown(program), 9);
@@ -222,15 +223,15 @@ void TestRecordDisplay::search_by_first_seven_characters()
 void TestRecordDisplay::search_and_arrows_treat_period_flag_differently()
 {
     Started program;
-    QCOMPARE(program.dino->period_flag(), 1);
+    QCOMPARE(program.dino().period_flag(), 1);
     program.choose(QStringLiteral("Dino 05           "));
-    QCOMPARE(program.dino->period_flag(), 1); // the search leaves it
+    QCOMPARE(program.dino().period_flag(), 1); // the search leaves it
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Dino 05           "));
     program.right();
-    QCOMPARE(program.dino->period_flag(), 0); // an arrow clears it
+    QCOMPARE(program.dino().period_flag(), 0); // an arrow clears it
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Dino 06           "));
     program.choose(QStringLiteral("Dino 20           "));
-    QCOMPARE(program.dino->period_flag(), 0);
+    QCOMPARE(program.dino().period_flag(), 0);
     QCOMPARE(record_shown(program), 20);
 }
 
@@ -298,7 +299,7 @@ void TestRecordDisplay::species_media()
     });
     program.left(); // record 1, "01"
     QCOMPARE(program.ui().dinopix->size(), ProgramFolder::picture_size(QStringLiteral("allo.bmp")));
-    QCOMPARE(program.dino->species_wav(), QStringLiteral("allo.wav"));
+    QCOMPARE(program.dino().species_wav(), QStringLiteral("allo.wav"));
 
     program.right();
     QCOMPARE(record_shown(program), 2);
@@ -306,7 +307,7 @@ void TestRecordDisplay::species_media()
     const QString expected_sound = sound.isEmpty() ? QStringLiteral("allo.wav") : sound;
     QCOMPARE(program.ui().dinopix->size(), ProgramFolder::picture_size(expected_picture));
     QCOMPARE(program.ui().dinopix->pos(), QPoint(37, 32));
-    QCOMPARE(program.dino->species_wav(), expected_sound);
+    QCOMPARE(program.dino().species_wav(), expected_sound);
     // The rest of the record is shown all the same.
     QCOMPARE(program.name(), QStringLiteral("Dino 02           "));
 }
@@ -315,7 +316,7 @@ void TestRecordDisplay::title_screen_until_first_display()
 {
     Started program;
     const DinoControls &c = program.ui();
-    QCOMPARE(program.dino->species_wav(), QString());
+    QCOMPARE(program.dino().species_wav(), QString());
     QCOMPARE(c.dinopix->size(), QSize(298, 178));
     QVERIFY(c.Text7->toPlainText().startsWith(u" Click to search ----->"));
     QCOMPARE(c.text_time->text(), QStringLiteral(" "));
@@ -323,7 +324,7 @@ void TestRecordDisplay::title_screen_until_first_display()
     QCOMPARE(c.Shape2->pos(), QPoint(408, 51));
     // Typing into Text7 changes nothing else, and the next display overwrites it.
     QTest::keyClicks(c.Text7, QStringLiteral("Rex"));
-    QCOMPARE(program.dino->rec_start(), 1);
+    QCOMPARE(program.dino().rec_start(), 1);
     program.right();
     QCOMPARE(c.Text7->toPlainText(), QStringLiteral(" Dino 02           "));
 }

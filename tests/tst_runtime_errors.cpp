@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace brontolex::test;
 
 // Runs the whole program in a process of its own, so the failures that end
@@ -26,21 +27,21 @@ void TestRuntimeErrors::program_ends_data()
     QTest::addColumn<QString>("report"); // empty: nothing reported
     QTest::addColumn<bool>("finished_actions");
 
-    QTest::newRow("browsing works") << "good" << QStringList{"click:right", "click:left", "choose:Combo1:3"} << 0
+    QTest::newRow("browsing works") << u"good"_s << QStringList{u"click:right"_s, u"click:left"_s, u"choose:Combo1:3"_s} << 0
                                     << QString() << true;
-    QTest::newRow("missing catalogue") << "no catalogue" << QStringList{} << 1 << "dino.txt cannot be opened"
+    QTest::newRow("missing catalogue") << u"no catalogue"_s << QStringList{} << 1 << u"dino.txt cannot be opened"_s
                                        << false;
-    QTest::newRow("short catalogue") << "short catalogue" << QStringList{} << 1 << "holds only 18396 characters"
+    QTest::newRow("short catalogue") << u"short catalogue"_s << QStringList{} << 1 << u"holds only 18396 characters"_s
                                      << false;
-    QTest::newRow("marker of three spaces") << "blank marker" << QStringList{"click:right"} << 1
-                                            << "marker1_y of record 2" << false;
+    QTest::newRow("marker of three spaces") << u"blank marker"_s << QStringList{u"click:right"_s} << 1
+                                            << u"first map position of record 2"_s << false;
     QTest::newRow("marker of three spaces, found by the list")
-        << "blank marker" << QStringList{"choose:Combo1:1"} << 1 << "marker1_y of record 2" << false;
-    QTest::newRow("missing species picture") << "missing picture" << QStringList{"click:right"} << 1
-                                             << "anch.bmp" << false;
-    QTest::newRow("species picture that is no picture") << "broken picture" << QStringList{"click:right"} << 1
-                                                        << "anch.bmp" << false;
-    QTest::newRow("Exit ends the program at once") << "good" << QStringList{"trigger:exit", "click:right"} << 0
+        << u"blank marker"_s << QStringList{u"choose:Combo1:1"_s} << 1 << u"first map position of record 2"_s << false;
+    QTest::newRow("missing species picture") << u"missing picture"_s << QStringList{u"click:right"_s} << 1
+                                             << u"anch.bmp"_s << false;
+    QTest::newRow("species picture that is no picture") << u"broken picture"_s << QStringList{u"click:right"_s} << 1
+                                                        << u"anch.bmp"_s << false;
+    QTest::newRow("Exit ends the program at once") << u"good"_s << QStringList{u"trigger:exit"_s, u"click:right"_s} << 0
                                                    << QString() << false;
 }
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace brontolex;
 
 class TestToolkit : public QObject
@@ -28,14 +29,14 @@ void TestToolkit::wrapped_caption_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("laid_out");
 
-    QTest::newRow("plain text") << "It ate plants." << "It ate plants.";
-    QTest::newRow("two spaces after a sentence stay") << "It ate plants.  It was big." << "It ate plants.  It was big.";
-    QTest::newRow("four spaces stay") << "a    b" << "a    b";
-    QTest::newRow("five spaces end the line") << "a     b" << "a\nb";
-    QTest::newRow("a long run ends one line only") << "a" + QString(83, u' ') + "b" << "a\nb";
-    QTest::newRow("leading spaces indent") << "      a" << "      a";
-    QTest::newRow("trailing padding stays") << "a" + QString(20, u' ') << "a" + QString(20, u' ');
-    QTest::newRow("markup is text") << "<b>big</b>" << "<b>big</b>";
+    QTest::newRow("plain text") << u"It ate plants."_s << u"It ate plants."_s;
+    QTest::newRow("two spaces after a sentence stay") << u"It ate plants.  It was big."_s << u"It ate plants.  It was big."_s;
+    QTest::newRow("four spaces stay") << u"a    b"_s << u"a    b"_s;
+    QTest::newRow("five spaces end the line") << u"a     b"_s << u"a\nb"_s;
+    QTest::newRow("a long run ends one line only") << u"a"_s + QString(83, u' ') + u"b"_s << u"a\nb"_s;
+    QTest::newRow("leading spaces indent") << u"      a"_s << u"      a"_s;
+    QTest::newRow("trailing padding stays") << u"a"_s + QString(20, u' ') << u"a"_s + QString(20, u' ');
+    QTest::newRow("markup is text") << u"<b>big</b>"_s << u"<b>big</b>"_s;
 }
 
 void TestToolkit::wrapped_caption()
@@ -51,12 +52,12 @@ void TestToolkit::welcome_text_lines()
     QCOMPARE(text.size(), 347);
     const QStringList lines = CaptionLabel::wrapped_caption(text).split(u'\n');
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines[0], QString(9, u' ') + "Welcome to Brontolex.");
-    QCOMPARE(lines[1], "Use the big left and right arrows to search");
-    QCOMPARE(lines[2], "back and forth for the Dinosaur you  want");
-    QCOMPARE(lines[3], "or click on the arrow between them to find");
-    QCOMPARE(lines[4], "a specific Dinosaur. Be sure to explore and");
-    QCOMPARE(lines[5], "click on all buttons, for more information. ");
+    QCOMPARE(lines[0], QString(9, u' ') + u"Welcome to Brontolex."_s);
+    QCOMPARE(lines[1], u"Use the big left and right arrows to search"_s);
+    QCOMPARE(lines[2], u"back and forth for the Dinosaur you  want"_s);
+    QCOMPARE(lines[3], u"or click on the arrow between them to find"_s);
+    QCOMPARE(lines[4], u"a specific Dinosaur. Be sure to explore and"_s);
+    QCOMPARE(lines[5], u"click on all buttons, for more information. "_s);
 }
 
 void TestToolkit::image_box_takes_the_picture_size_data()
@@ -91,7 +92,7 @@ void TestToolkit::picture_button_clicks()
 {
     PictureButton button;
     button.setGeometry(0, 0, 60, 21);
-    button.setText("Size");
+    button.setText(u"Size"_s);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QSignalSpy clicked(&button, &PictureButton::clicked);

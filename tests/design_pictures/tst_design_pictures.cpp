@@ -1,5 +1,5 @@
 #include "tool_run.h"
-#include "tools/catalogue/map_projection.h"
+#include "catalogue/map_projection.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "browser/species_media.h"
+#include "catalogue/species_media.h"
 
 #include "tool_run.h"
 

@@ -46,21 +46,32 @@ protected:
     }
 };
 
-void run_action(QWidget *window, const QString &action)
+// The named control in whichever of the program's windows holds it.
+template <typename Control>
+Control *find_control(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *control = window->findChild<Control *>(name))
+            return control;
+    }
+    return nullptr;
+}
+
+void run_action(const QString &action)
 {
     const QStringList part = action.split(u':');
     if (part.value(0) == u"click") {
-        if (auto *button = window->findChild<QAbstractButton *>(part.value(1)))
+        if (auto *button = find_control<QAbstractButton>(part.value(1)))
             return button->click();
     } else if (part.value(0) == u"choose") {
-        if (auto *list = window->findChild<QComboBox *>(part.value(1))) {
+        if (auto *list = find_control<QComboBox>(part.value(1))) {
             const int index = part.value(2).toInt();
             list->setCurrentIndex(index);
             Q_EMIT list->activated(index);
             return;
         }
     } else if (part.value(0) == u"trigger") {
-        if (auto *command = window->findChild<QAction *>(part.value(1)))
+        if (auto *command = find_control<QAction>(part.value(1)))
             return command->trigger();
     }
     std::fprintf(stderr, "driver: cannot %s\n", qUtf8Printable(action));
@@ -81,8 +92,7 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         actions << QString::fromLocal8Bit(argv[i]);
 
-    const auto dino = brontolex::start_program(QString::fromLocal8Bit(argv[1]));
-    QWidget *window = dino->window();
+    const auto program = brontolex::start_program(QString::fromLocal8Bit(argv[1]));
 
     std::function<void()> next = [&] {
         if (actions.isEmpty()) {
@@ -91,7 +101,7 @@ int main(int argc, char *argv[])
             QApplication::exit(0);
             return;
         }
-        run_action(window, actions.takeFirst());
+        run_action(actions.takeFirst());
         QTimer::singleShot(0, &app, next);
     };
     QTimer::singleShot(0, &app, next);

@@ -1,7 +1,7 @@
 #include "program_folder.h"
 
-#include "browser/lookup.h"
-#include "browser/species_media.h"
+#include "catalogue/lookup.h"
+#include "catalogue/species_media.h"
 
 #include <QFile>
 #include <QImage>

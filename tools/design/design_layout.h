@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/map_projection.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -25,7 +27,7 @@ inline constexpr QRect picture_panel = span(37, 334, 32, 208);
 inline constexpr QRect description_frame = span(9, 366, 249, 435);
 inline constexpr QRect description_panel = span(16, 361, 256, 430);
 inline constexpr QRect map_frame = span(372, 633, 6, 147);
-inline constexpr QRect map_area = span(382, 623, 15, 140);
+using brontolex::map_area;
 inline constexpr QRect ice_patch = span(458, 486, 18, 42);
 inline constexpr QRect fact_frame = span(373, 634, 199, 443);
 

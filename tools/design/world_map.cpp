@@ -2,6 +2,8 @@
 
 #include "design_layout.h"
 
+#include "catalogue/map_projection.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,9 +63,7 @@ bool WorldMap::load(const QString &path, QString *error)
 
 QPointF WorldMap::project(double longitude, double latitude)
 {
-    const double x = map_area.left() + (longitude + 180) / 360 * (map_area.width() - 1);
-    const double y = map_area.top() + (90 - latitude) / 180 * (map_area.height() - 1);
-    return {x + 0.5, y + 0.5};
+    return map_point(longitude, latitude);
 }
 
 void WorldMap::paint(QImage &image) const

@@ -4,7 +4,7 @@
 #include "scene_painter.h"
 #include "species_looks.h"
 
-#include "browser/species_media.h"
+#include "catalogue/species_media.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "tools/catalogue/map_projection.h"
+#include "catalogue/map_projection.h"
 
 #include <QRegularExpression>
 
@@ -6,14 +6,12 @@ namespace brontolex {
 
 namespace {
 
-// The world map in the background picture: an equirectangular projection of
-// the whole Earth onto this rectangle of the main window.
-constexpr int map_left = 382;
-constexpr int map_width = 623 - 382;
-constexpr int map_top = 15;
-constexpr int map_height = 140 - 15;
-// A marker is a small circle whose centre is the site.
-constexpr int marker_half_size = 5;
+// The projection spans the rectangle's first to last pixel.
+constexpr int map_left = map_area.left();
+constexpr int map_width = map_area.width() - 1;
+constexpr int map_top = map_area.top();
+constexpr int map_height = map_area.height() - 1;
+constexpr int marker_half_size = marker_size / 2;
 
 // round(numerator / denominator) with halves rounded up, for numerator >= 0.
 qint64 rounded_quotient(qint64 numerator, qint64 denominator)
@@ -22,6 +20,13 @@ qint64 rounded_quotient(qint64 numerator, qint64 denominator)
 }
 
 } // namespace
+
+QPointF map_point(double longitude, double latitude)
+{
+    const double x = map_left + (longitude + 180) / 360 * map_width;
+    const double y = map_top + (90 - latitude) / 180 * map_height;
+    return {x + 0.5, y + 0.5};
+}
 
 std::optional<qint64> parse_microdegrees(QStringView text)
 {

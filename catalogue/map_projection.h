@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QPointF>
+#include <QRect>
 #include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
 
 namespace brontolex {
+
+// The world map in the main window's background: an equirectangular
+// projection of the whole Earth onto this rectangle, bounds included.
+// Longitude -180 to 180 runs over x 382 to 623, latitude 90 to -90 over y 15
+// to 140.
+inline constexpr QRect map_area{QPoint(382, 15), QPoint(623, 140)};
+
+// A marker is a circle of this size whose centre is the fossil site.
+inline constexpr int marker_size = 10;
+
+// Where a place falls on the map, in pixels of the main window, as a point
+// inside the pixel it falls on (the pixel's centre for whole values).
+QPointF map_point(double longitude, double latitude);
 
 // Degrees are kept as whole millionths: the table's decimal degrees stay
 // exact, so a site that falls on the edge between two pixels rounds the way
@@ -32,6 +47,7 @@ struct MarkerPosition
 // Anything else (signs, spaces, exponents, "nan") is no number.
 std::optional<qint64> parse_microdegrees(QStringView text);
 
+// The top-left corner of the marker box whose centre is the site.
 MarkerPosition marker_position(FossilSite site);
 
 } // namespace brontolex

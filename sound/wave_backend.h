@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace brontolex {
+
+// What actually makes the noise behind the wave device: stop whatever plays,
+// take a file, start it. Every call returns at once; a file that cannot be
+// played is simply not heard. Tests put a recording backend in its place.
+class WaveBackend
+{
+public:
+    virtual ~WaveBackend() = default;
+    virtual void close() = 0;
+    virtual void open(const QString &path) = 0;
+    virtual void play() = 0;
+};
+
+// Plays through Qt Multimedia. Without an audio device it stays silent.
+std::unique_ptr<WaveBackend> make_audio_backend();
+
+} // namespace brontolex
