@@ -10,8 +10,8 @@
 namespace brontolex {
 
 inline constexpr std::array<std::string_view, 9> triassic_text{
-    "The Triassic Period began 210 million years ago and lasted ",
-    "for 35 million years. This time period is considered the Dawn ",
+    "The Triassic Period began 252 million years ago and lasted ",
+    "for 51 million years. This time period is considered the Dawn ",
     "or the beginning of the Age of Dinosaurs. The Earth was very ",
     "different than it is now, in fact there was only one ",
     "continent,called Pangea. Pangea was made up of all the ",
@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, 9> triassic_text{
 };
 
 inline constexpr std::array<std::string_view, 6> jurassic_text{
-    "The Jurassic Period started 65 years ago and lasted for 80 ",
+    "The Jurassic Period started 201 million years ago and lasted for 56 ",
     "million years. During this time the giant island called Pangea, ",
     "began to break apart. Although that might seem disastrous, it ",
     "happened over millions of years, so the Dinosaurs would never ",
