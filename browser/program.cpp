@@ -1,6 +1,7 @@
 #include "browser/program.h"
 
 #include "catalogue/random_source.h"
+#include "match/match_form.h"
 #include "sound/sound.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/design_font.h"
@@ -42,6 +43,11 @@ DinoWindow *Program::reach_main_window()
 
 void Program::play_match()
 {
+    // A window the player closed is gone with its game; the next one starts
+    // afresh in the design layout.
+    if (!match_)
+        match_ = new MatchForm(*this, *deal_random_);
+    match_->open();
 }
 
 QString Program::program_file(const QString &name) const

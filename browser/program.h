@@ -2,6 +2,7 @@
 
 #include "browser/dino.h"
 #include "catalogue/random_source.h"
+#include "match/match_form.h"
 #include "match/match_host.h"
 #include "sound/wave_backend.h"
 
@@ -52,7 +53,7 @@ public:
     DinoWindow *reach_main_window();
 
     // The match window, or null when it is not open.
-    QWidget *match_window() const { return match_; }
+    MatchForm *match_window() const { return match_; }
     // "Play Match": makes the match window if there is none, then restores,
     // enables and shows it.
     void play_match();
@@ -73,7 +74,7 @@ private:
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<Dino> dino_;
     std::unique_ptr<RandomSource> deal_random_;
-    QPointer<QWidget> match_;
+    QPointer<MatchForm> match_;
     QPointer<QWindow> active_; // the program's window that had the focus last
 };
 
