@@ -72,9 +72,15 @@ void Dino::where_click()
     c.Label1->setText(c.text_name->text());
     c.Label2->setText(u"lived in "_s + field(field::location));
     // Both lines start at their design point; each ends inside its marker,
-    // three pixels right of and below the marker box's corner.
-    c.Line1->set_end(QPoint(marker(field::marker1_x) + 3, marker(field::marker1_y) + 3));
-    c.Line2->set_end(QPoint(marker(field::marker2_x) + 3, marker(field::marker2_y) + 3));
+    // three pixels right of and below the marker box's corner. The fields are
+    // read across before down, one statement each, so that a record with
+    // two bad fields always reports the same one.
+    const int end1_x = marker(field::marker1_x) + 3;
+    const int end1_y = marker(field::marker1_y) + 3;
+    c.Line1->set_end(QPoint(end1_x, end1_y));
+    const int end2_x = marker(field::marker2_x) + 3;
+    const int end2_y = marker(field::marker2_y) + 3;
+    c.Line2->set_end(QPoint(end2_x, end2_y));
 }
 
 void Dino::close_order_click()

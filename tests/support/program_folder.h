@@ -21,10 +21,19 @@ public:
     void write_catalogue(const QByteArray &bytes) { write(QStringLiteral("dino.txt"), bytes); }
     // One small picture for every picture file the species table names.
     void write_species_pictures();
+    // One picture for every picture file the fact panels name (order, family,
+    // size, time-line), each of its own size within its panel.
+    void write_panel_pictures();
+    void write_picture(const QString &name, QSize size);
     void remove(const QString &name);
 
     // The size of the fixture picture written for a picture file name.
     static QSize picture_size(const QString &picture);
+    // The size of the fixture panel picture written for a file name; an
+    // invalid size for a name no panel table holds.
+    static QSize panel_picture_size(const QString &picture);
+    // The panel picture of that size, or an empty name.
+    static QString panel_picture_named_by_size(QSize size);
 
 private:
     QTemporaryDir dir_;
