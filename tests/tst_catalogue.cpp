@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace brontolex;
 using namespace brontolex::test;
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void fields_past_the_end_data();
     void fields_past_the_end();
     void single_byte_characters();
+    void windows1252_in_the_catalogue_data();
+    void windows1252_in_the_catalogue();
     void strict_number_data();
     void strict_number();
     void names_in_record_order();
@@ -117,6 +120,44 @@ void TestCatalogue::single_byte_characters()
     const QString text = from_windows1252(bytes);
     QCOMPARE(text.size(), bytes.size());
     QCOMPARE(text, QStringView(u"a\u201Cb\u0081\u00E9\u20AC\u009D\u00FF").toString());
+}
+
+void TestCatalogue::windows1252_in_the_catalogue_data()
+{
+    QTest::addColumn<char>("byte");
+    QTest::addColumn<QChar>("character");
+
+    QTest::newRow("0x80 euro sign") << '\x80' << QChar(0x20AC);
+    QTest::newRow("0x92 right single quote") << '\x92' << QChar(0x2019);
+    QTest::newRow("0x9F capital Y with diaeresis") << '\x9F' << QChar(0x0178);
+    QTest::newRow("0xA0 no-break space") << '\xA0' << QChar(0x00A0);
+    QTest::newRow("0x81 undefined keeps its code point") << '\x81' << QChar(0x0081);
+}
+
+void TestCatalogue::windows1252_in_the_catalogue()
+{
+    QFETCH(char, byte);
+    QFETCH(QChar, character);
+
+    // The byte stands in record 2's name and description; the fields after
+    // it must not move by a character.
+    ProgramFolder folder;
+    folder.write_catalogue(catalogue_bytes([&](int r, FixtureRecord &record) {
+        if (r == 2) {
+            record.name = "Dino" + QByteArray(1, byte) + "s";
+            record.description = QByteArray(3, byte) + " end";
+        }
+    }));
+    QString error;
+    const std::optional<QString> text = read_catalogue_text(folder.file(QStringLiteral("dino.txt")), &error);
+    QVERIFY2(text, qPrintable(error));
+    QCOMPARE(text->size(), catalogue_length);
+    QCOMPARE(read_field(*text, record_start(2), field::name),
+             (u"Dino"_s + character + u"s"_s).leftJustified(18));
+    QCOMPARE(read_field(*text, record_start(2), field::description).left(7),
+             QString(3, character) + u" end"_s);
+    QCOMPARE(read_field(*text, record_start(2), field::period_code), u"LJ"_s);
+    QCOMPARE(read_field(*text, record_start(3), field::id), u"03"_s);
 }
 
 void TestCatalogue::strict_number_data()

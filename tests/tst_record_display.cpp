@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace brontolex;
 using namespace brontolex::test;
 
@@ -60,6 +61,66 @@ int record_shown(const Started &program)
     return (program.dino().rec_start() - 1) / 411 + 1;
 }
 
+int marker_value(const QByteArray &field)
+{
+    return field.trimmed().toInt();
+}
+
+// What a display of `record` must show, control by control: each caption
+// exactly as the fields are cut out of the file, spaces kept and nothing
+// trimmed, the markers at the record's places, its picture and its sound.
+QStringList expected_display(const FixtureRecord &record, const QString &time, const QString &picture,
+                             const QString &sound, int description_length = 263)
+{
+    const QSize size = ProgramFolder::picture_size(picture);
+    return {
+        u"text_name: "_s + padded(record.name, 18),
+        u"text_phon: "_s + u" "_s + padded(record.pronunciation, 21),
+        u"text_latin: "_s + u"Latin for "_s + padded(record.meaning, 20),
+        u"text_order: "_s + u" "_s + padded(record.order, 18),
+        u"text_family: "_s + u" "_s + padded(record.family, 18),
+        u"text_time: "_s + time,
+        u"text_where: "_s + u" "_s + padded(record.location, 22),
+        u"text_length: "_s + u" Length= "_s + padded(record.length_ft, 2) + u" Feet"_s,
+        u"dino_text: "_s + padded(record.description, 263).left(description_length),
+        u"Text7: "_s + u" "_s + padded(record.name, 18),
+        u"Shape1: %1,%2"_s.arg(marker_value(record.marker1_x)).arg(marker_value(record.marker1_y)),
+        u"Shape2: %1,%2"_s.arg(marker_value(record.marker2_x)).arg(marker_value(record.marker2_y)),
+        u"dinopix: %1x%2"_s.arg(size.width()).arg(size.height()),
+        u"species_wav: "_s + sound,
+    };
+}
+
+QStringList display_shown(const Started &program)
+{
+    const DinoControls &c = program.ui();
+    const QSize size = c.dinopix->picture().size();
+    return {
+        u"text_name: "_s + c.text_name->text(),
+        u"text_phon: "_s + c.text_phon->text(),
+        u"text_latin: "_s + c.text_latin->text(),
+        u"text_order: "_s + c.text_order->text(),
+        u"text_family: "_s + c.text_family->text(),
+        u"text_time: "_s + c.text_time->text(),
+        u"text_where: "_s + c.text_where->text(),
+        u"text_length: "_s + c.text_length->text(),
+        u"dino_text: "_s + c.dino_text->text(),
+        u"Text7: "_s + c.Text7->toPlainText(),
+        u"Shape1: %1,%2"_s.arg(c.Shape1->x()).arg(c.Shape1->y()),
+        u"Shape2: %1,%2"_s.arg(c.Shape2->x()).arg(c.Shape2->y()),
+        u"dinopix: %1x%2"_s.arg(size.width()).arg(size.height()),
+        u"species_wav: "_s + program.dino().species_wav(),
+    };
+}
+
+// The controls of the fact panels, in the order a change of record hides
+// them.
+const QStringList panel_control_names{
+    u"Line1"_s,    u"Line2"_s,      u"Label1"_s,   u"Label2"_s,     u"close_size"_s, u"close_ord"_s,
+    u"close_tree"_s, u"close_time"_s, u"sp_pix"_s,   u"fam_pix"_s,    u"order_pix"_s,  u"timepix"_s,
+    u"text_tri"_s, u"time_tri"_s,   u"text_cre"_s, u"time_jur"_s,   u"text_jur"_s,   u"time_cre"_s,
+};
+
 } // namespace
 
 class TestRecordDisplay : public QObject
@@ -74,6 +135,8 @@ private Q_SLOTS:
     void period_captions();
     void last_record_description_is_cut();
     void search_by_first_seven_characters();
+    void search_shows_what_an_arrow_shows_data();
+    void search_shows_what_an_arrow_shows();
     void search_and_arrows_treat_period_flag_differently();
     void every_display_closes_the_panels();
     void species_media_data();
@@ -220,6 +283,62 @@ void TestRecordDisplay::search_by_first_seven_characters()
     QCOMPARE(record_shown(program), 10);
 }
 
+void TestRecordDisplay::search_shows_what_an_arrow_shows_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QByteArray>("period_code");
+    QTest::addColumn<QByteArray>("length_ft");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("sound");
+
+    QTest::newRow("record 2, one-digit length") << 2 << QByteArray("LJ") << QByteArray(" 7")
+                                                << u" LATE JURASSIC"_s << u"anch.bmp"_s << u"anch.wav"_s;
+    QTest::newRow("record 18, stems differ") << 18 << QByteArray("EC") << QByteArray("6 ")
+                                             << u" EARLY CRETACEOUS"_s << u"drypto.bmp"_s << u"velo.wav"_s;
+    QTest::newRow("record 30, a code without a period") << 30 << QByteArray("MJ") << QByteArray("30")
+                                                         << u" MJ"_s << u"ankly.bmp"_s << u"anky.wav"_s;
+    QTest::newRow("record 45, description cut") << 45 << QByteArray("LC") << QByteArray("  ")
+                                                << u" LATE CRETACEOUS"_s << u"troodon.bmp"_s << u"troo.wav"_s;
+}
+
+void TestRecordDisplay::search_shows_what_an_arrow_shows()
+{
+    QFETCH(int, record);
+    QFETCH(QByteArray, period_code);
+    QFETCH(QByteArray, length_ft);
+    QFETCH(QString, time);
+    QFETCH(QString, picture);
+    QFETCH(QString, sound);
+
+    const auto edit = [&](int r, FixtureRecord &fields) {
+        fields.pronunciation = "  SPAY-sez " + QByteArray::number(r); // leading spaces are kept
+        fields.meaning = " odd lizard";
+        fields.location = "Utah, USA";
+        fields.description = QByteArray("Spaces at the end stay.  ").repeated(11).left(263);
+        if (r == record) {
+            fields.period_code = period_code;
+            fields.length_ft = length_ft;
+        }
+    };
+    Started program(edit);
+    FixtureRecord fields = fixture_record(record);
+    edit(record, fields);
+    // The file ends 168 characters into the last description.
+    const QStringList expected = expected_display(fields, time, picture, sound, record == 45 ? 168 : 263);
+
+    program.right(record - 1);
+    QCOMPARE(record_shown(program), record);
+    QCOMPARE(display_shown(program), expected);
+
+    // Somewhere else first, so every caption has to be written again.
+    program.right();
+    QVERIFY(display_shown(program) != expected);
+    program.choose(padded(fields.name, 18));
+    QCOMPARE(record_shown(program), record);
+    QCOMPARE(display_shown(program), expected);
+}
+
 void TestRecordDisplay::search_and_arrows_treat_period_flag_differently()
 {
     Started program;
@@ -239,27 +358,41 @@ void TestRecordDisplay::every_display_closes_the_panels()
 {
     Started program;
     const DinoControls &c = program.ui();
+    QList<QWidget *> panel;
+    for (const QString &name : panel_control_names) {
+        const QList<QWidget *> found = program.dino().window()->findChildren<QWidget *>(name);
+        QCOMPARE(found.size(), 1);
+        panel << found.first();
+    }
+    // hide_panels works through the window's own list: it is this one.
+    QStringList listed;
+    for (QWidget *control : c.panel_controls())
+        listed << control->objectName();
+    QCOMPARE(listed, panel_control_names);
+
     const auto open_all = [&] {
-        for (QWidget *control : c.panel_controls())
+        for (QWidget *control : panel)
             control->show();
     };
-    const auto all_closed = [&] {
-        for (QWidget *control : c.panel_controls()) {
+    const auto still_open = [&] {
+        QStringList open;
+        for (QWidget *control : panel) {
             if (control->isVisible())
-                return false;
+                open << control->objectName();
         }
-        return true;
+        return open;
     };
 
     open_all();
+    QCOMPARE(still_open(), panel_control_names);
     program.right();
-    QVERIFY(all_closed());
+    QCOMPARE(still_open(), QStringList());
     open_all();
     program.left();
-    QVERIFY(all_closed());
+    QCOMPARE(still_open(), QStringList());
     open_all();
     program.choose(QStringLiteral("Dino 30           "));
-    QVERIFY(all_closed());
+    QCOMPARE(still_open(), QStringList());
 
     // The markers are no panel: they stay, moved to the record's places.
     QVERIFY(c.Shape1->isVisible());
@@ -281,8 +414,10 @@ void TestRecordDisplay::species_media_data()
     QTest::newRow("43 shares the picture") << QByteArray("43") << "tyranno.bmp" << "tyra.wav";
     QTest::newRow("04 stems differ") << QByteArray("04") << "archae.bmp" << "arch.wav";
     QTest::newRow("14 picture coel1") << QByteArray("14") << "coel1.bmp" << "coel2.wav";
+    QTest::newRow("01 away from record 1") << QByteArray("01") << "allo.bmp" << "allo.wav";
     QTest::newRow("leading space") << QByteArray(" 1") << QString() << QString();
     QTest::newRow("trailing space") << QByteArray("1 ") << QString() << QString();
+    QTest::newRow("blank id") << QByteArray("  ") << QString() << QString();
     QTest::newRow("no such species") << QByteArray("46") << QString() << QString();
     QTest::newRow("not a number") << QByteArray("ab") << QString() << QString();
 }
@@ -293,23 +428,44 @@ void TestRecordDisplay::species_media()
     QFETCH(QString, picture);
     QFETCH(QString, sound);
 
+    // The id under test is record 4's, reached from record 3 ("03", the
+    // nodosaur), so an id in no row must keep record 3's picture and sound,
+    // and an id read as if it were "01" would show the allosaur.
     Started program([&](int r, FixtureRecord &record) {
-        if (r == 2)
+        if (r == 4)
             record.id = id;
     });
-    program.left(); // record 1, "01"
-    QCOMPARE(program.ui().dinopix->size(), ProgramFolder::picture_size(QStringLiteral("allo.bmp")));
-    QCOMPARE(program.dino().species_wav(), QStringLiteral("allo.wav"));
+    const QString expected_picture = picture.isEmpty() ? QStringLiteral("nodo.bmp") : picture;
+    const QString expected_sound = sound.isEmpty() ? QStringLiteral("nodo.wav") : sound;
+    const auto check = [&](const QString &shown_picture, const QString &shown_sound) {
+        QCOMPARE(program.ui().dinopix->size(), ProgramFolder::picture_size(shown_picture));
+        QCOMPARE(program.ui().dinopix->pos(), QPoint(37, 32));
+        QCOMPARE(program.dino().species_wav(), shown_sound);
+    };
+
+    program.right(2);
+    QCOMPARE(record_shown(program), 3);
+    check(QStringLiteral("nodo.bmp"), QStringLiteral("nodo.wav"));
+    if (QTest::currentTestFailed())
+        return;
 
     program.right();
-    QCOMPARE(record_shown(program), 2);
-    const QString expected_picture = picture.isEmpty() ? QStringLiteral("allo.bmp") : picture;
-    const QString expected_sound = sound.isEmpty() ? QStringLiteral("allo.wav") : sound;
-    QCOMPARE(program.ui().dinopix->size(), ProgramFolder::picture_size(expected_picture));
-    QCOMPARE(program.ui().dinopix->pos(), QPoint(37, 32));
-    QCOMPARE(program.dino().species_wav(), expected_sound);
+    QCOMPARE(record_shown(program), 4);
+    check(expected_picture, expected_sound);
+    if (QTest::currentTestFailed())
+        return;
     // The rest of the record is shown all the same.
-    QCOMPARE(program.name(), QStringLiteral("Dino 02           "));
+    QCOMPARE(program.name(), QStringLiteral("Dino 04           "));
+
+    // The same through the species list, again coming from record 3.
+    program.left();
+    check(QStringLiteral("nodo.bmp"), QStringLiteral("nodo.wav"));
+    if (QTest::currentTestFailed())
+        return;
+    program.choose(QStringLiteral("Dino 04           "));
+    QCOMPARE(record_shown(program), 4);
+    check(expected_picture, expected_sound);
+    QCOMPARE(program.name(), QStringLiteral("Dino 04           "));
 }
 
 void TestRecordDisplay::title_screen_until_first_display()
