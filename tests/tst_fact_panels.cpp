@@ -516,41 +516,46 @@ void TestFactPanels::era_button_flips_the_flag()
     Started program(set_field(2, u"period_code"_s, code));
     program.right(); // the arrow clears the flag
     QCOMPARE(program.dino().period_flag(), 0);
-    QWidget *text = program.control(box);
-    const auto only_box_shown = [&](bool shown) {
-        for (const QString &other : era_boxes)
-            QCOMPARE(program.control(other)->isVisible(), other == box && shown);
+    const auto boxes_shown = [&] {
+        QStringList shown;
+        for (const QString &any : era_boxes) {
+            if (program.control(any)->isVisible())
+                shown << any;
+        }
+        return shown;
     };
+    const QStringList only_box{box};
+    const QStringList no_box;
 
     program.click(u"rock_time"_s);
     program.click(button);
     QCOMPARE(program.dino().period_flag(), 1);
-    only_box_shown(true);
+    QCOMPARE(boxes_shown(), only_box);
 
     // Opening the time line again leaves the era button and its text be.
     program.click(u"rock_time"_s);
     QVERIFY(program.control(button)->isVisible());
-    only_box_shown(true);
+    QCOMPARE(boxes_shown(), only_box);
 
     program.click(button);
     QCOMPARE(program.dino().period_flag(), 0);
-    only_box_shown(false);
+    QCOMPARE(boxes_shown(), no_box);
     program.click(button);
     QCOMPARE(program.dino().period_flag(), 1);
-    QVERIFY(text->isVisible());
+    QCOMPARE(boxes_shown(), only_box);
 
     // Closing hides the text but keeps the flag: after reopening, the first
     // click clears the flag and shows nothing, the second shows the text.
     program.click(u"close_time"_s);
     QCOMPARE(program.dino().period_flag(), 1);
     program.click(u"rock_time"_s);
-    only_box_shown(false);
+    QCOMPARE(boxes_shown(), no_box);
     program.click(button);
     QCOMPARE(program.dino().period_flag(), 0);
-    only_box_shown(false);
+    QCOMPARE(boxes_shown(), no_box);
     program.click(button);
     QCOMPARE(program.dino().period_flag(), 1);
-    only_box_shown(true);
+    QCOMPARE(boxes_shown(), only_box);
 }
 
 void TestFactPanels::period_flag_after_list_or_arrow_data()
