@@ -1,6 +1,9 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/random_source.h"
+#include "sound/sound.h"
+#include "sound/wave_backend.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
 using namespace brontolex;
 using namespace brontolex::test;
 
@@ -38,6 +42,35 @@ QString caption_of(QWidget *control)
         return list->currentText();
     return {};
 }
+
+// Every control of the main window by its design name: the widgets of the
+// client area, the ambient timer and the File menu with its items.
+const QStringList client_controls{
+    u"time_cre"_s,  u"time_jur"_s,    u"time_tri"_s,    u"text_cre"_s,   u"text_jur"_s,    u"text_tri"_s,
+    u"close_time"_s, u"close_size"_s, u"close_ord"_s,   u"close_tree"_s, u"Text7"_s,       u"Combo1"_s,
+    u"timepix"_s,   u"sp_pix"_s,      u"text_latin"_s,  u"text_name"_s,  u"order_pix"_s,   u"fam_pix"_s,
+    u"rock_len"_s,  u"rock_where"_s,  u"rock_time"_s,   u"rock_family"_s, u"rock_order"_s, u"rock_phon"_s,
+    u"left"_s,      u"right"_s,       u"Shape2"_s,      u"Shape1"_s,     u"Label1"_s,      u"Label2"_s,
+    u"dinopix"_s,   u"Line1"_s,       u"Line2"_s,       u"text_length"_s, u"text_where"_s, u"text_time"_s,
+    u"text_family"_s, u"text_order"_s, u"text_phon"_s,  u"dino_text"_s,
+};
+const QStringList other_controls{u"Timer1"_s, u"Filemenu"_s, u"playmatch"_s, u"soundtoggle"_s, u"sep"_s, u"exit"_s};
+
+// The ambient timer's draw, pinned so that a tick always picks rand3.wav.
+class PinnedDraw final : public RandomSource
+{
+public:
+    void reseed_from_clock() override {}
+    double next() override { return 0.35; }
+};
+
+class SilentWaves final : public WaveBackend
+{
+public:
+    void close() override {}
+    void open(const QString &) override {}
+    void play() override {}
+};
 
 } // namespace
 
@@ -63,6 +96,8 @@ private Q_SLOTS:
     void design_pixels_data();
     void design_pixels();
     void dragging_the_picture_changes_nothing();
+    void every_control_once();
+    void made_again_after_the_player_closed_it();
 
 private:
     QWidget *control(const char *name) const
@@ -417,6 +452,84 @@ void TestMainWindow::dragging_the_picture_changes_nothing()
     QCOMPARE(picture->geometry(), before);
     QCOMPARE(program->dino().rec_start(), 1);
     QCOMPARE(caption_of(control("text_name")), QStringLiteral("Brontolex"));
+}
+
+void TestMainWindow::every_control_once()
+{
+    DinoWindow *window = program->dino().window();
+    for (const QString &name : client_controls + other_controls)
+        QVERIFY2(window->findChildren<QObject *>(name).size() == 1, qPrintable(name));
+
+    // And the client area holds these controls and no others.
+    QStringList present;
+    for (QWidget *child : window->client_area()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        present << child->objectName();
+    QStringList expected = client_controls;
+    present.sort();
+    expected.sort();
+    QCOMPARE(present, expected);
+}
+
+void TestMainWindow::made_again_after_the_player_closed_it()
+{
+    Program::Seams seams;
+    seams.audio = std::make_unique<SilentWaves>();
+    seams.ambient_random = std::make_unique<PinnedDraw>();
+    program.reset();
+    program = start_program(folder->path(), std::move(seams));
+
+    // Variables start-up does not set: a displayed record's sound and an
+    // ambient sound.
+    program->dino().window()->controls().right->click();
+    program->sound().ambient_tick();
+    QCOMPARE(program->dino().species_wav(), u"anch.wav"_s);
+    QCOMPARE(program->sound().ambient_wav(), u"rand3.wav"_s);
+    QCOMPARE(program->dino().rec_start(), 412);
+    QCOMPARE(program->dino().period_flag(), 0);
+
+    QPointer<DinoWindow> closed = program->main_window();
+    QVERIFY(closed->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(closed->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QVERIFY(!program->main_window());
+
+    DinoWindow *window = program->reach_main_window();
+    QVERIFY(window);
+    QCOMPARE(program->main_window(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+
+    // A fresh title screen.
+    QCOMPARE(caption_of(control("text_name")), u"Brontolex"_s);
+    QCOMPARE(caption_of(control("text_latin")), u"by Vantorel"_s);
+    QCOMPARE(caption_of(control("dino_text")), welcome_text());
+    QCOMPARE(caption_of(control("text_time")), u" "_s);
+    QVERIFY(caption_of(control("Text7")).startsWith(u" Click to search ----->"));
+    QCOMPARE(qobject_cast<ImageBox *>(control("dinopix"))->picture().size(), QSize(298, 178));
+    QCOMPARE(control("Shape1")->pos(), QPoint(557, 42));
+    auto *list = qobject_cast<QComboBox *>(control("Combo1"));
+    QCOMPARE(list->count(), 45);
+    QCOMPARE(list->currentText(), u"Combo1"_s);
+    for (const QString &name : client_controls)
+        QCOMPARE(window->findChildren<QObject *>(name).size(), 1);
+
+    // Start-up set these again ...
+    QCOMPARE(program->dino().rec_start(), 1);
+    QCOMPARE(program->dino().period_flag(), 1);
+    QVERIFY(program->dino().sound_on());
+    QCOMPARE(program->dino().catalogue_text().size(), 18397);
+    // ... and left these as the closed window had them.
+    QCOMPARE(program->dino().species_wav(), u"anch.wav"_s);
+    QCOMPARE(program->sound().ambient_wav(), u"rand3.wav"_s);
+
+    // The new window's arrows are wired once, to the same catalogue.
+    window->controls().right->click();
+    QCOMPARE(program->dino().rec_start(), 412);
+    QCOMPARE(caption_of(control("text_name")), u"allosaurus        "_s);
+    // Reaching a window that stands makes no new one.
+    QCOMPARE(program->reach_main_window(), window);
+    QCOMPARE(program->dino().rec_start(), 412);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -315,7 +315,10 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows()
         fields.pronunciation = "  SPAY-sez " + QByteArray::number(r); // leading spaces are kept
         fields.meaning = " odd lizard";
         fields.location = "Utah, USA";
-        fields.description = QByteArray("Spaces at the end stay.  ").repeated(11).left(263);
+        // Short descriptions end in the field's spaces; the last one runs
+        // past the end of the file.
+        fields.description = r == 45 ? QByteArray("Cut where the file ends. ").repeated(11).left(263)
+                                     : QByteArray("Spaces at the end stay.");
         if (r == record) {
             fields.period_code = period_code;
             fields.length_ft = length_ft;

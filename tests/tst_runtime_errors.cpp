@@ -85,6 +85,14 @@ void TestRuntimeErrors::program_ends()
         QVERIFY2(out.contains(u"message: Brontolex has to stop."), qPrintable(out));
         QVERIFY2(out.contains(report), qPrintable(out));
         QVERIFY2(out.contains(u"windows shown behind it: 0"), qPrintable(out));
+        // The box is the program's own, and the program ends only after the
+        // player answered it: the driver answers late, and the last thing
+        // the process said is that answer.
+        const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.contains(u"caption: Brontolex"_s), qPrintable(out));
+        QCOMPARE(lines.count(u"answered"_s), 1);
+        QCOMPARE(lines.last(), u"answered"_s);
+        QVERIFY(lines.indexOf(u"answered"_s) > lines.indexOf(u"caption: Brontolex"_s));
     }
 }
 

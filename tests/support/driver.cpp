@@ -7,9 +7,12 @@
 //     choose:NAME:N    choose entry N of the list with that design name
 //     trigger:NAME     choose the menu command with that design name
 //
-// A message box is answered as soon as it shows; its text is printed first,
-// as "message: <text>", with the number of other windows still shown. After the last action the driver prints "done" and
-// ends with status 0.
+// A message box is answered a little while after it shows. When it shows, the
+// driver prints "message: <text>", "caption: <window title>" and the number
+// of other windows still shown; just before it presses OK it prints
+// "answered", so a test sees that the program was still there, waiting for
+// the answer. After the last action the driver prints "done" and ends with
+// status 0.
 
 #include "browser/dino.h"
 #include "browser/program.h"
@@ -25,6 +28,8 @@
 
 namespace {
 
+constexpr int answer_delay_ms = 300;
+
 class AnswerMessageBoxes : public QObject
 {
 protected:
@@ -38,8 +43,14 @@ protected:
                 for (QWidget *window : QApplication::topLevelWidgets())
                     windows_shown += window != box && window->isVisible();
                 std::printf("windows shown behind it: %d\n", windows_shown);
+                std::printf("caption: %s\n", qUtf8Printable(box->windowTitle()));
                 std::fflush(stdout);
-                QTimer::singleShot(0, box, &QDialog::accept);
+                // Long enough for a program that does not wait to be gone.
+                QTimer::singleShot(answer_delay_ms, box, [box] {
+                    std::printf("answered\n");
+                    std::fflush(stdout);
+                    box->accept();
+                });
             }
         }
         return false;
