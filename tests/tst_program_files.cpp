@@ -3,12 +3,17 @@
 #include "catalogue/panel_tables.h"
 #include "catalogue/lookup.h"
 #include "browser/program.h"
+#include "catalogue/card_backs.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/sound_tables.h"
+#include "catalogue/species_media.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -26,6 +31,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void species_list_holds_every_species();
     void every_species_displays();
+    void every_file_the_tables_name_data();
+    void every_file_the_tables_name();
 
 private:
     std::unique_ptr<Program> program;
@@ -80,6 +87,54 @@ void TestProgramFiles::every_species_displays()
         sounds.insert(program->dino().species_wav());
     }
     QCOMPARE(sounds.size(), 45);
+}
+
+void TestProgramFiles::every_file_the_tables_name_data()
+{
+    QTest::addColumn<QString>("file");
+
+    // Rows named by table and file; a file two rows share is checked twice.
+    const auto add = [](const QString &table, std::string_view name) {
+        const QString file = latin1(name);
+        QTest::addRow("%s %s", qPrintable(table), qPrintable(file)) << file;
+    };
+    add(QStringLiteral("catalogue"), "dino.txt");
+    for (const SpeciesMedia &row : species_media_table) {
+        add(QStringLiteral("species %1 picture").arg(latin1(row.id)), row.picture);
+        add(QStringLiteral("species %1 sound").arg(latin1(row.id)), row.sound);
+    }
+    for (const CaptionPicture &row : order_table)
+        add(QStringLiteral("order"), row.picture);
+    for (const CaptionPicture &row : family_table)
+        add(QStringLiteral("family"), row.picture);
+    for (const SizeRange &row : size_table)
+        add(QStringLiteral("size"), row.picture);
+    add(QStringLiteral("time line"), time_line_picture);
+    for (std::string_view sound : ambient_sounds)
+        add(QStringLiteral("ambient"), sound);
+    add(QStringLiteral("match"), pair_found_sound);
+    add(QStringLiteral("match"), pair_missed_sound);
+    for (const CardBack &row : card_backs)
+        add(QStringLiteral("card back"), row.picture);
+}
+
+void TestProgramFiles::every_file_the_tables_name()
+{
+    QFETCH(QString, file);
+
+    const QString path = QStringLiteral(BRONTOLEX_PROGRAM_DIR "/") + file;
+    QFile opened(path);
+    QVERIFY2(opened.open(QIODevice::ReadOnly), qPrintable(path + QStringLiteral(" is missing")));
+    const QByteArray head = opened.read(12);
+    if (file.endsWith(u".bmp")) {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("bmp"));
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    } else if (file.endsWith(u".wav")) {
+        QVERIFY2(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE", qPrintable(path));
+    } else {
+        QVERIFY(opened.size() >= catalogue_length);
+    }
 }
 
 QTEST_MAIN(TestProgramFiles)
