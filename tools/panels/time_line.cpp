@@ -47,7 +47,10 @@ constexpr std::array<Period, 3> periods{{
 constexpr qreal band_top = 3;
 constexpr qreal band_bottom = 35;
 constexpr qreal ground = 160;
-constexpr qreal ruler_y = 174;
+// An era text box covers rows 60 to 188 when it is open; the years stay
+// below it so none of their digits is ever half hidden.
+constexpr qreal ruler_y = 181;
+constexpr qreal years_y = ruler_y + 15;
 constexpr qreal line_left = 7;
 constexpr qreal line_right = time_line_width - 8;
 
@@ -123,7 +126,7 @@ QImage draw_time_line()
         const qreal x = x_at(mya);
         painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(x, ruler_y - 5), QPointF(x, ruler_y + 5));
-        QPainterPath number = lettering(QString::number(mya), 13, {x, ruler_y + 15});
+        QPainterPath number = lettering(QString::number(mya), 13, {x, years_y});
         const QRectF box = number.boundingRect();
         // The end dates sit inside the picture rather than centred on their ticks.
         if (box.left() < 2)
@@ -132,7 +135,9 @@ QImage draw_time_line()
             number.translate(time_line_width - 2 - box.right(), 0);
         paint_lettering(painter, number, QColor(0xff, 0xe6, 0x8a), ink, 3);
     }
-    paint_lettering(painter, lettering(u"million years ago"_s, 12, {time_line_width / 2.0, ruler_y + 31}), Qt::white, ink, 3);
+    // The words go on the same line, in the free stretch of the Cretaceous.
+    const qreal words_x = (x_at(periods.back().start_mya) + x_at(periods.back().end_mya)) / 2;
+    paint_lettering(painter, lettering(u"million years ago"_s, 12, {words_x, years_y}), Qt::white, ink, 3);
     painter.end();
     return image;
 }
