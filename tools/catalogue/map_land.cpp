@@ -1,8 +1,6 @@
 #include "tools/catalogue/map_land.h"
 
-#include <QStringList>
-
-using namespace Qt::StringLiterals;
+#include "catalogue/coastline.h"
 
 namespace brontolex {
 
@@ -22,41 +20,16 @@ bool crosses(QPointF point, QPointF a, QPointF b)
 
 std::optional<MapLand> MapLand::read(QByteArrayView source, const QString &source_name, QString *error)
 {
-    MapLand land;
-    std::vector<QPointF> ring;
-    const auto finish_ring = [&land, &ring] {
-        if (ring.size() >= 3) {
-            ring.push_back(ring.front());
-            land.rings_.push_back(ring);
-        }
-        ring.clear();
-    };
-    const QStringList lines = QString::fromLatin1(source).split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.startsWith(u'#'))
-            continue;
-        if (line.isEmpty()) {
-            finish_ring();
-            continue;
-        }
-        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-        bool longitude_ok = false;
-        bool latitude_ok = false;
-        const double longitude = fields.value(0).toDouble(&longitude_ok);
-        const double latitude = fields.value(1).toDouble(&latitude_ok);
-        if (fields.size() != 2 || !longitude_ok || !latitude_ok || longitude < -180 || longitude > 180
-            || latitude < -90 || latitude > 90) {
-            *error = u"%1:%2: expected \"longitude latitude\", found \"%3\""_s.arg(
-                source_name, QString::number(i + 1), line);
-            return std::nullopt;
-        }
-        ring.push_back(map_point(longitude, latitude));
-    }
-    finish_ring();
-    if (land.rings_.empty()) {
-        *error = u"%1: holds no coastline"_s.arg(source_name);
+    const std::optional<std::vector<CoastlineRing>> coastline = read_coastline(source, source_name, error);
+    if (!coastline)
         return std::nullopt;
+    MapLand land;
+    for (const CoastlineRing &places : *coastline) {
+        std::vector<QPointF> ring;
+        for (const QPointF &place : places)
+            ring.push_back(map_point(place.x(), place.y()));
+        ring.push_back(ring.front());
+        land.rings_.push_back(std::move(ring));
     }
     return land;
 }

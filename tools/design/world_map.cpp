@@ -2,6 +2,7 @@
 
 #include "design_layout.h"
 
+#include "catalogue/coastline.h"
 #include "catalogue/map_projection.h"
 
 #include <QFile>
@@ -16,48 +17,16 @@ using namespace design;
 bool WorldMap::load(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read the coastline %1: %2").arg(path, file.errorString());
         return false;
     }
-    rings_.clear();
-    QPolygonF ring;
-    const auto finish_ring = [this, &ring] {
-        if (ring.size() >= 3)
-            rings_.push_back(ring);
-        ring.clear();
-    };
-    QTextStream in(&file);
-    int line_number = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        ++line_number;
-        if (line.startsWith(u'#'))
-            continue;
-        if (line.isEmpty()) {
-            finish_ring();
-            continue;
-        }
-        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-        bool longitude_ok = false;
-        bool latitude_ok = false;
-        const double longitude = fields.value(0).toDouble(&longitude_ok);
-        const double latitude = fields.value(1).toDouble(&latitude_ok);
-        if (fields.size() != 2 || !longitude_ok || !latitude_ok || longitude < -180 || longitude > 180
-            || latitude < -90 || latitude > 90) {
-            *error = QStringLiteral("%1:%2: expected \"longitude latitude\", found \"%3\"")
-                         .arg(path)
-                         .arg(line_number)
-                         .arg(line);
-            return false;
-        }
-        ring.append(QPointF(longitude, latitude));
-    }
-    finish_ring();
-    if (rings_.empty()) {
-        *error = QStringLiteral("%1 holds no coastline").arg(path);
+    const std::optional<std::vector<CoastlineRing>> coastline = read_coastline(file.readAll(), path, error);
+    if (!coastline)
         return false;
-    }
+    rings_.clear();
+    for (const CoastlineRing &ring : *coastline)
+        rings_.push_back(QPolygonF(QList<QPointF>(ring.begin(), ring.end())));
     return true;
 }
 
