@@ -7,6 +7,7 @@
 #include "toolkit/design_font.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QWindow>
 
 namespace brontolex {
@@ -88,6 +89,8 @@ std::unique_ptr<Program> start_program(const QString &program_folder, Program::S
 {
     install_font_substitutes();
     install_toolkit_accessibility();
+    // The match window and the program's message boxes carry the icon too.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.bmp")));
     auto program = std::make_unique<Program>(program_folder, std::move(seams));
     program->start();
     return program;
