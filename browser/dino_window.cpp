@@ -147,6 +147,10 @@ QPushButton *make_push_button(QWidget *parent, const ControlSpec &spec, const QS
     auto *button = make<QPushButton>(parent, spec);
     button->setText(caption);
     button->setFont(design_font(9, bold));
+    // A push button takes Enter only when it may be a default button, which
+    // outside a dialog none is unless asked; Enter should press the focused
+    // one here as it presses the picture buttons.
+    button->setAutoDefault(true);
     return button;
 }
 

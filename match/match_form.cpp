@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace brontolex {
 
@@ -210,10 +212,15 @@ void MatchForm::make_cards()
             const bool is_face = index < 2;
             box->set_picture(is_face ? face : back);
             box->setAccessibleName(is_face ? u"Card"_s : u"Covered card"_s);
-            if (is_face)
+            if (is_face) {
                 box->setEnabled(false);
-            else
+            } else {
                 box->installEventFilter(this);
+                // Tab only: a mouse click turns the card, it does not move
+                // the keyboard's place.
+                box->setFocusPolicy(Qt::TabFocus);
+                box->set_focus_frame(true);
+            }
             cards_[a][index] = box;
         }
     }
@@ -222,6 +229,38 @@ void MatchForm::make_cards()
         cards[spot.card]->move(spot.left, spot.top);
         cards[spot.card + 2]->move(spot.left, spot.top);
     }
+    order_keyboard_focus();
+}
+
+std::array<ImageBox *, 16> MatchForm::backs_in_reading_order() const
+{
+    std::array<ImageBox *, 16> backs;
+    auto next = backs.begin();
+    for (const CardArray &cards : cards_) {
+        *next++ = cards[2];
+        *next++ = cards[3];
+    }
+    std::sort(backs.begin(), backs.end(), [](const ImageBox *a, const ImageBox *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return backs;
+}
+
+void MatchForm::order_keyboard_focus()
+{
+    const std::array<ImageBox *, 16> backs = backs_in_reading_order();
+    for (std::size_t i = 1; i < backs.size(); ++i)
+        QWidget::setTabOrder(backs[i - 1], backs[i]);
+    place_keyboard_focus();
+}
+
+void MatchForm::place_keyboard_focus()
+{
+    // Also a won game dealt again, which leaves no covered card holding it.
+    // A window closed to input cannot take it; open() asks again.
+    const QWidget *focus = focusWidget();
+    if (isEnabled() && (!focus || !focus->isVisible() || !(focus->focusPolicy() & Qt::TabFocus)))
+        backs_in_reading_order().front()->setFocus(Qt::TabFocusReason);
 }
 
 MatchForm::CardArray *MatchForm::find_array(std::string_view name)
@@ -261,6 +300,7 @@ void MatchForm::open()
     setWindowState(Qt::WindowNoState);
     if (!pausing_)
         setEnabled(true);
+    place_keyboard_focus();
     show();
 }
 
@@ -283,6 +323,7 @@ void MatchForm::deal_cards()
         cards[2]->show();
         cards[3]->show();
     }
+    order_keyboard_focus();
 }
 
 void MatchForm::apply_card_back()
@@ -330,6 +371,16 @@ bool MatchForm::eventFilter(QObject *watched, QEvent *event)
             pressed_ = nullptr;
         const int array = find_box(box);
         if (clicked && array >= 0)
+            card_clicked(card_arrays[std::size_t(array)], box->property("index").toInt());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        // Space or Enter on the focused back turns it as a click would.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return QWidget::eventFilter(watched, event);
+        const int array = find_box(box);
+        if (!key->isAutoRepeat() && box->isEnabled() && array >= 0)
             card_clicked(card_arrays[std::size_t(array)], box->property("index").toInt());
         return true;
     }
@@ -408,6 +459,9 @@ bool MatchForm::pause_one_second()
     // Events go on being handled, so the second face is painted and the main
     // window keeps working; the match window takes no input meanwhile.
     QPointer<MatchForm> self(this);
+    // Disabling the window takes the keyboard focus from its card; it goes
+    // back to the same place afterwards.
+    const QPointer<QWidget> focus = focusWidget();
     pausing_ = true;
     setEnabled(false);
     const qint64 end = clock_->milliseconds() + pause_ms;
@@ -419,6 +473,8 @@ bool MatchForm::pause_one_second()
         return false;
     pausing_ = false;
     setEnabled(true);
+    if (focus && focus->isVisible())
+        focus->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -60,6 +60,11 @@ private:
     void make_labels();
     void make_menu();
     void make_cards();
+    // Tab visits the backs row by row, left to right, wherever they lie.
+    std::array<ImageBox *, 16> backs_in_reading_order() const;
+    void order_keyboard_focus();
+    // The keyboard's place on the table, if no card holds it: the first card.
+    void place_keyboard_focus();
     CardArray *find_array(std::string_view name);
     // The position in card_arrays of the array a box belongs to, or -1.
     int find_box(const QObject *box) const;

@@ -4,6 +4,8 @@
 #include "toolkit/line_shape.h"
 #include "toolkit/picture_button.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +23,11 @@ private Q_SLOTS:
     void image_box_takes_the_picture_size_data();
     void image_box_takes_the_picture_size();
     void picture_button_clicks();
+    void picture_button_keys_data();
+    void picture_button_keys();
+    void picture_button_focus_frame_data();
+    void picture_button_focus_frame();
+    void image_box_focus_frame();
     void line_covers_its_bounding_box();
 };
 
@@ -106,6 +113,132 @@ void TestToolkit::picture_button_clicks()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 2);
     QCOMPARE(button.focusPolicy(), Qt::StrongFocus);
+}
+
+void TestToolkit::picture_button_keys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("auto_repeat");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Space") << Qt::Key_Space << false << 1;
+    QTest::newRow("Return") << Qt::Key_Return << false << 1;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << false << 1;
+    QTest::newRow("Return held down") << Qt::Key_Return << true << 0;
+    QTest::newRow("Enter held down") << Qt::Key_Enter << true << 0;
+    QTest::newRow("Escape") << Qt::Key_Escape << false << 0;
+    QTest::newRow("a letter") << Qt::Key_A << false << 0;
+}
+
+void TestToolkit::picture_button_keys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, auto_repeat);
+    QFETCH(int, clicks);
+
+    QWidget window;
+    window.resize(200, 60);
+    auto *button = new PictureButton(&window);
+    button->setGeometry(10, 10, 44, 42);
+    auto *other = new PictureButton(&window);
+    other->setGeometry(60, 10, 44, 42);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+    QSignalSpy clicked(button, &PictureButton::clicked);
+    QSignalSpy other_clicked(other, &PictureButton::clicked);
+
+    if (auto_repeat) {
+        // The repeats that follow the first press of a key held down.
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &repeat);
+    } else {
+        QTest::keyClick(button, key);
+    }
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(other_clicked.count(), 0);
+    QVERIFY(!button->isDown());
+}
+
+void TestToolkit::picture_button_focus_frame_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("picture");
+
+    // The shapes of the arrows and the rocks, in colours like theirs.
+    QTest::newRow("brown arrow") << QSize(44, 42) << QColor(0x8B, 0x4A, 0x1E);
+    QTest::newRow("grey rock") << QSize(60, 21) << QColor(0x90, 0x90, 0x90);
+    QTest::newRow("rock one pixel taller") << QSize(60, 22) << QColor(0x90, 0x90, 0x90);
+}
+
+void TestToolkit::picture_button_focus_frame()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, picture);
+
+    QWidget window;
+    window.resize(200, 60);
+    auto *button = new PictureButton(&window);
+    button->setGeometry(QRect(QPoint(10, 10), size));
+    QPixmap face(size - QSize(4, 4));
+    face.fill(picture);
+    button->set_picture(face);
+    auto *other = new PictureButton(&window);
+    other->setGeometry(QRect(QPoint(100, 10), size));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus(Qt::OtherFocusReason);
+    const QImage plain = button->grab().toImage();
+    // Given the focus by the program, not by a Tab: the frame shows all the
+    // same.
+    button->setFocus(Qt::OtherFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage lit = button->grab().toImage();
+
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    const int w = size.width();
+    const int h = size.height();
+    // Two pixels thick on every side, just inside the bevel.
+    for (const QPoint at : {QPoint(3, h / 2), QPoint(4, h / 2), QPoint(w - 4, h / 2), QPoint(w - 5, h / 2),
+                            QPoint(w / 2, 3), QPoint(w / 2, 4), QPoint(w / 2, h - 4), QPoint(w / 2, h - 5)}) {
+        QCOMPARE(lit.pixelColor(at), yellow);
+        QCOMPARE(plain.pixelColor(at), picture);
+    }
+    // The bevel and the middle of the picture are as they were.
+    for (const QPoint at : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, h - 2),
+                            QPoint(w / 2, h / 2), QPoint(6, h / 2)})
+        QCOMPARE(lit.pixelColor(at), plain.pixelColor(at));
+}
+
+void TestToolkit::image_box_focus_frame()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *box = new ImageBox(&window);
+    box->setGeometry(10, 10, 80, 60);
+    box->set_bordered(true);
+    box->set_stretched(true);
+    QPixmap picture(80, 60);
+    picture.fill(Qt::blue);
+    box->set_picture(picture);
+    box->setFocusPolicy(Qt::TabFocus);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+
+    // Without the option a focused box looks as it always did.
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    QCOMPARE(box->grab().toImage().pixelColor(2, 30), QColor(Qt::blue));
+    box->set_focus_frame(true);
+    QImage lit = box->grab().toImage();
+    QCOMPARE(lit.pixelColor(2, 30), yellow);
+    QCOMPARE(lit.pixelColor(0, 30), QColor(Qt::black));
+    QCOMPARE(lit.pixelColor(40, 30), QColor(Qt::blue));
+    box->clearFocus();
+    QCOMPARE(box->grab().toImage().pixelColor(2, 30), QColor(Qt::blue));
 }
 
 void TestToolkit::line_covers_its_bounding_box()

@@ -61,6 +61,12 @@ void ImageBox::set_stretched(bool stretched)
     update();
 }
 
+void ImageBox::set_focus_frame(bool on)
+{
+    focus_frame_ = on;
+    update();
+}
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -72,6 +78,17 @@ void ImageBox::paintEvent(QPaintEvent *)
     if (bordered_) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (focus_frame_ && hasFocus()) {
+        // Four pixels wide inside the edge: thick enough to find at a glance
+        // on any card back, and the box's own border stays drawn round it.
+        constexpr int width = 4;
+        QPen pen(QColor(0xFF, 0xFF, 0x00), width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int edge = inset + width / 2;
+        painter.drawRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
     }
 }
 

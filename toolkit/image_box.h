@@ -12,7 +12,8 @@ namespace brontolex {
 // border, if it has one). A stretched box keeps its own size instead and
 // scales any picture to fill it inside the border. In drag mode a press
 // starts dragging a grey outline of the box around the window; releasing the
-// button drops nothing.
+// button drops nothing. A box that takes the keyboard focus can wear a thick
+// yellow frame while it has it, so a player using the keys sees where they are.
 class ImageBox : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
 
     void set_stretched(bool stretched);
     bool stretched() const { return stretched_; }
+
+    void set_focus_frame(bool on);
+    bool focus_frame() const { return focus_frame_; }
 
     void set_drag_mode(bool on) { drag_mode_ = on; }
     bool drag_mode() const { return drag_mode_; }
@@ -47,6 +51,7 @@ private:
     bool bordered_ = false;
     bool stretched_ = false;
     bool drag_mode_ = false;
+    bool focus_frame_ = false;
     QPointer<QWidget> outline_; // the grey frame that follows the mouse
     QPoint drag_origin_;
 };

@@ -1,10 +1,15 @@
 #include "toolkit/picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace brontolex {
+
+namespace {
+
+constexpr QColor focus_frame_colour{0xFF, 0xFF, 0x00};
+
+} // namespace
 
 PictureButton::PictureButton(QWidget *parent)
     : QAbstractButton(parent)
@@ -65,12 +70,30 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.drawText(face.translated(shift), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 
+    // Drawn on focus alone: the style's dotted rectangle waits for a Tab
+    // and is too faint to find on the brown arrows and the grey rocks.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = face.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        QPen pen(focus_frame_colour, 2);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Inside the two-pixel bevel, the pen's two pixels on rows 3 and 4.
+        painter.drawRoundedRect(QRectF(face).adjusted(4, 4, -4, -4), 3, 3);
     }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    // A push button clicks at once on Enter; so does this one. Holding the
+    // key down clicks once, as holding Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace brontolex

@@ -7,7 +7,10 @@ namespace brontolex {
 
 // A raised three-dimensional button face showing a picture, with an optional
 // caption written centred over it. It behaves like a push button: mouse,
-// Space key, focus and the clicked() signal all come from QAbstractButton.
+// Space key, focus and the clicked() signal all come from QAbstractButton;
+// Enter and Return click it too, as they click a push button. The focused
+// button always wears a bright frame, not only after a Tab: a child using
+// the keys has to see where they are from the first moment.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPixmap picture_;
