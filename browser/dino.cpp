@@ -4,12 +4,12 @@
 #include "catalogue/catalogue.h"
 #include "sound/sound.h"
 #include "toolkit/picture_button.h"
+#include "toolkit/picture_file.h"
 #include "toolkit/runtime_error.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -52,10 +52,10 @@ QString Dino::program_file(const QString &name) const
 
 QPixmap Dino::load_picture(const QString &name, const QString &what) const
 {
-    QImageReader reader(program_file(name));
-    const QImage picture = reader.read();
+    QString error;
+    const QImage picture = read_picture_file(program_file(name), what, name, &error);
     if (picture.isNull())
-        report_runtime_error(QStringLiteral("The %1 %2 cannot be shown: %3.").arg(what, name, reader.errorString()));
+        report_runtime_error(error);
     return QPixmap::fromImage(picture);
 }
 

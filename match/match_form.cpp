@@ -9,13 +9,13 @@
 #include "match/pause_clock.h"
 #include "toolkit/design_font.h"
 #include "toolkit/image_box.h"
+#include "toolkit/picture_file.h"
 #include "toolkit/runtime_error.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -334,11 +334,10 @@ void MatchForm::apply_card_back()
     auto next = pictures.begin();
     for ([[maybe_unused]] std::string_view name : card_back_order) {
         for (int back = 2; back <= 3; ++back) {
-            QImageReader reader(host_.program_file(back_file_));
-            const QImage picture = reader.read();
+            QString error;
+            const QImage picture = read_picture_file(host_.program_file(back_file_), u"card back"_s, back_file_, &error);
             if (picture.isNull())
-                report_runtime_error(
-                    u"The card back %1 cannot be shown: %2."_s.arg(back_file_, reader.errorString()));
+                report_runtime_error(error);
             *next++ = QPixmap::fromImage(picture);
         }
     }

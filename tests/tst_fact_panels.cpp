@@ -872,7 +872,8 @@ void TestFactPanels::failures()
         return;
     }
     QVERIFY2(out.contains(u"message: Brontolex has to stop."), qPrintable(out));
-    QVERIFY2(out.contains(u"windows shown behind it: 0"), qPrintable(out));
+    QVERIFY2(out.contains(u"windows shown behind it: dino\n"), qPrintable(out));
+    QVERIFY2(out.contains(u"windows taking input: none\n"), qPrintable(out));
     for (const QString &said : report) {
         QVERIFY2(err.contains(said), qPrintable(err));
         QVERIFY2(out.contains(said), qPrintable(out));

@@ -37,6 +37,11 @@ void TestRuntimeErrors::program_ends_data()
                                             << u"first map position of record 2"_s << false;
     QTest::newRow("marker of three spaces, found by the list")
         << u"blank marker"_s << QStringList{u"choose:Combo1:1"_s} << 1 << u"first map position of record 2"_s << false;
+    // The quoted field stays on the report's one line: its line break shows
+    // as written in the file.
+    QTest::newRow("marker holding a line break")
+        << u"line break marker"_s << QStringList{u"click:right"_s} << 1
+        << u"first map position of record 2 in dino.txt is not a number: \"\\r\\n \"."_s << false;
     QTest::newRow("missing species picture") << u"missing picture"_s << QStringList{u"click:right"_s} << 1
                                              << u"anch.bmp"_s << false;
     QTest::newRow("species picture that is no picture") << u"broken picture"_s << QStringList{u"click:right"_s} << 1
@@ -58,6 +63,8 @@ void TestRuntimeErrors::program_ends()
     folder.write_catalogue(catalogue_bytes([&](int r, FixtureRecord &record) {
         if (fixture == u"blank marker" && r == 2)
             record.marker1_y = "   ";
+        if (fixture == u"line break marker" && r == 2)
+            record.marker1_y = "\r\n ";
     }));
     if (fixture == u"no catalogue")
         folder.remove(QStringLiteral("dino.txt"));
@@ -84,7 +91,13 @@ void TestRuntimeErrors::program_ends()
         QVERIFY2(err.contains(report), qPrintable(err));
         QVERIFY2(out.contains(u"message: Brontolex has to stop."), qPrintable(out));
         QVERIFY2(out.contains(report), qPrintable(out));
-        QVERIFY2(out.contains(u"windows shown behind it: 0"), qPrintable(out));
+        // The main window stays in sight under the box but takes no input,
+        // so no handler goes on behind the report.
+        QVERIFY2(out.contains(u"windows shown behind it: dino\n"), qPrintable(out));
+        QVERIFY2(out.contains(u"windows taking input: none\n"), qPrintable(out));
+        QVERIFY2(out.contains(u"box over: dino\n"), qPrintable(out));
+        QVERIFY2(out.contains(u"box takes input: yes\n"), qPrintable(out));
+        QVERIFY2(out.contains(u"text format: plain\n"), qPrintable(out));
         // The box is the program's own, and the program ends only after the
         // player answered it: the driver answers late, and the last thing
         // the process said is that answer.

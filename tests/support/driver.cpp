@@ -8,11 +8,13 @@
 //     trigger:NAME     choose the menu command with that design name
 //
 // A message box is answered a little while after it shows. When it shows, the
-// driver prints "message: <text>", "caption: <window title>" and the number
-// of other windows still shown; just before it presses OK it prints
-// "answered", so a test sees that the program was still there, waiting for
-// the answer. After the last action the driver prints "done" and ends with
-// status 0.
+// driver prints "message: <text>", "caption: <window title>", the design
+// names of the other windows still shown, of those that still take input and
+// of those the box sits over ("none" for none), whether the box takes input
+// and whether it shows its text as plain text; just before
+// it presses OK it prints "answered", so a test sees that the program was
+// still there, waiting for the answer. After the last action the driver
+// prints "done" and ends with status 0.
 
 #include "browser/dino.h"
 #include "browser/program.h"
@@ -38,11 +40,29 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 std::printf("message: %s\n", qUtf8Printable(box->text()));
-                // Nothing half-drawn may stay on screen behind the report.
-                int windows_shown = 0;
-                for (QWidget *window : QApplication::topLevelWidgets())
-                    windows_shown += window != box && window->isVisible();
-                std::printf("windows shown behind it: %d\n", windows_shown);
+                // The windows stay in sight behind the report, but none of
+                // them may take input while it waits; it sits over the one
+                // the user was looking at.
+                QStringList shown, enabled, under;
+                const QPoint box_centre = box->frameGeometry().center();
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (window == box || !window->isVisible())
+                        continue;
+                    shown << window->objectName();
+                    if (window->isEnabled())
+                        enabled << window->objectName();
+                    if (window->frameGeometry().contains(box_centre))
+                        under << window->objectName();
+                }
+                const auto names = [](const QStringList &list) {
+                    return list.isEmpty() ? QStringLiteral("none") : list.join(u' ');
+                };
+                std::printf("windows shown behind it: %s\n", qUtf8Printable(names(shown)));
+                std::printf("windows taking input: %s\n", qUtf8Printable(names(enabled)));
+                std::printf("box over: %s\n", qUtf8Printable(names(under)));
+                std::printf("box takes input: %s\n", box->isEnabled() ? "yes" : "no");
+                // Text from a damaged file shows as written, never as markup.
+                std::printf("text format: %s\n", box->textFormat() == Qt::PlainText ? "plain" : "markup");
                 std::printf("caption: %s\n", qUtf8Printable(box->windowTitle()));
                 std::fflush(stdout);
                 // Long enough for a program that does not wait to be gone.

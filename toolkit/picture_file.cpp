@@ -1,0 +1,129 @@
+#include "toolkit/picture_file.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <cstdint>
+#include <optional>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace brontolex {
+
+namespace {
+
+// The program's largest picture is a few hundred pixels a side; anything
+// past this is a damaged header, and reading it would take gigabytes.
+constexpr qint64 largest_side = 4096;
+constexpr int allocation_limit_mb = 64;
+
+// The file header and the smallest information header (BITMAPCOREHEADER).
+constexpr qint64 core_header_end = 14 + 12;
+constexpr qint64 info_header_end = 14 + 40;
+
+std::uint32_t u16_at(const QByteArray &b, qsizetype at)
+{
+    return std::uint8_t(b[at]) | std::uint32_t(std::uint8_t(b[at + 1])) << 8;
+}
+
+std::uint32_t u32_at(const QByteArray &b, qsizetype at)
+{
+    return u16_at(b, at) | u16_at(b, at + 2) << 16;
+}
+
+struct BmpHeader
+{
+    qint64 pixel_offset = 0;
+    qint64 width = 0;
+    qint64 height = 0; // negative: rows run top down
+    int bits_per_pixel = 0;
+    std::uint32_t compression = 0;
+    qint64 image_size = 0; // as the header states it; 0 for uncompressed pictures
+};
+
+// Empty when the bytes are no BMP header the reader knows.
+std::optional<BmpHeader> parse_header(const QByteArray &head)
+{
+    if (head.size() < core_header_end || !head.startsWith("BM"))
+        return std::nullopt;
+    BmpHeader h;
+    h.pixel_offset = u32_at(head, 10);
+    const std::uint32_t info_size = u32_at(head, 14);
+    if (info_size == 12) {
+        h.width = u16_at(head, 18);
+        h.height = u16_at(head, 20);
+        h.bits_per_pixel = int(u16_at(head, 24));
+    } else if (info_size >= 40 && head.size() >= info_header_end) {
+        h.width = std::int32_t(u32_at(head, 18));
+        h.height = std::int32_t(u32_at(head, 22));
+        h.bits_per_pixel = int(u16_at(head, 28));
+        h.compression = u32_at(head, 30);
+        h.image_size = u32_at(head, 34);
+    } else {
+        return std::nullopt;
+    }
+    switch (h.bits_per_pixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32:
+        return h;
+    default:
+        return std::nullopt;
+    }
+}
+
+// How many bytes the file needs for the pixels its header promises.
+qint64 promised_end(const BmpHeader &h)
+{
+    constexpr std::uint32_t rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3;
+    if (h.compression == rgb || h.compression == bitfields) {
+        const qint64 stride = (h.width * h.bits_per_pixel + 31) / 32 * 4;
+        return h.pixel_offset + stride * std::abs(h.height);
+    }
+    if (h.compression == rle8 || h.compression == rle4)
+        return h.pixel_offset + h.image_size;
+    return h.pixel_offset;
+}
+
+} // namespace
+
+QImage read_picture_file(const QString &path, const QString &what, const QString &name, QString *error)
+{
+    const QString picture = u"The %1 %2"_s.arg(what, name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = u"%1 cannot be opened: %2."_s.arg(picture, file.errorString());
+        return {};
+    }
+    const qint64 size = file.size();
+    if (size == 0) {
+        *error = u"%1 is empty."_s.arg(picture);
+        return {};
+    }
+    const std::optional<BmpHeader> header = parse_header(file.read(info_header_end));
+    if (!header) {
+        *error = u"%1 is not a picture the program can show."_s.arg(picture);
+        return {};
+    }
+    if (header->width <= 0 || header->height == 0 || header->width > largest_side
+        || std::abs(header->height) > largest_side) {
+        *error = u"%1 is damaged (it claims %2 x %3 pixels)."_s.arg(picture)
+                     .arg(header->width)
+                     .arg(std::abs(header->height));
+        return {};
+    }
+    // Qt fills the rows a short file lacks with black and says nothing.
+    if (size < promised_end(*header)) {
+        *error = u"%1 is damaged (it ends early)."_s.arg(picture);
+        return {};
+    }
+
+    file.seek(0);
+    QImageReader reader(&file, "bmp");
+    reader.setAllocationLimit(allocation_limit_mb);
+    const QImage image = reader.read();
+    if (image.isNull())
+        *error = u"%1 cannot be shown: %2."_s.arg(picture, reader.errorString());
+    return image;
+}
+
+} // namespace brontolex
