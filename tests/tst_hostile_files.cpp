@@ -247,8 +247,21 @@ void TestHostileFiles::program_ends()
     QVERIFY2(err.contains(report), qPrintable(err));
     QVERIFY2(out.contains(u"message: Brontolex has to stop."), qPrintable(out));
     QVERIFY2(out.contains(report), qPrintable(out));
+    // The windows stay in sight, the main one among them, and the box sits
+    // over what was shown; only the box takes input.
+    const QStringList lines = out.split(u'\n');
+    const auto listed = [&](const QString &heading) {
+        for (const QString &line : lines) {
+            if (line.startsWith(heading))
+                return line.mid(heading.size()).split(u' ');
+        }
+        return QStringList();
+    };
+    QVERIFY2(listed(u"windows shown behind it: "_s).contains(u"dino"_s), qPrintable(out));
+    QVERIFY2(!listed(u"box over: "_s).contains(u"none"_s), qPrintable(out));
     QVERIFY2(out.contains(u"windows taking input: none\n"), qPrintable(out));
     QVERIFY2(out.contains(u"box takes input: yes\n"), qPrintable(out));
+    QVERIFY2(out.contains(u"text format: plain\n"), qPrintable(out));
 }
 
 // A sound file that cannot be played is simply not heard: no report, no
