@@ -43,9 +43,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brontolex)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A catalogue of 45 dinosaur species with a picture, the name spoken aloud and \
-picture panels for each, and a memory game of eight pairs of dinosaurs.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+A catalogue of 45 dinosaur species for children: a picture of each, its name
+spoken aloud, its facts, and picture panels of its hip bones, family tree,
+size, period and fossil sites. A memory game of eight pairs of dinosaurs
+comes with it.]])
 set(CPACK_PACKAGE_CONTACT "Brontolex maintainers <maintainers@users.noreply.c-seed-aa6a1aa2.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
