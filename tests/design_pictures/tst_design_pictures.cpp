@@ -1,6 +1,7 @@
 #include "tool_run.h"
 #include "catalogue/map_projection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -28,6 +29,25 @@ QPoint map_pixel(double latitude, double longitude)
                                      std::llround(longitude * brontolex::microdegrees_per_degree)};
     const brontolex::MarkerPosition corner = brontolex::marker_position(site);
     return {corner.x + 5, corner.y + 5};
+}
+
+// Share of the 2 x 2 blocks of a picture that are not one flat colour: near
+// nought for a 1x picture blown up, well above it for one drawn at twice the size.
+double fine_detail(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 blocks = 0;
+    qint64 detailed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            ++blocks;
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
+                || image.pixel(x + 1, y + 1) != corner)
+                ++detailed;
+        }
+    }
+    return blocks == 0 ? 0 : double(detailed) / double(blocks);
 }
 
 bool looks_like(QRgb colour, Surface surface)
@@ -69,6 +89,8 @@ private Q_SLOTS:
 
     void map_projection_data();
     void map_projection();
+
+    void double_size_pictures();
 
     void output_is_reproducible();
 
@@ -161,6 +183,11 @@ void TestDesignPictures::design_colours()
 
     const QImage background = picture(u"background.bmp"_s);
     QCOMPARE(QColor(background.pixel(pixel)), QColor(colour));
+    // The window finds the same exact colours in every device pixel of the
+    // twice-as-large drawing.
+    const QImage fine = picture(u"background@2x.bmp"_s);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+        QCOMPARE(QColor(fine.pixel(pixel * 2 + corner)), QColor(colour));
 }
 
 void TestDesignPictures::painted_surfaces_data()
@@ -240,14 +267,40 @@ void TestDesignPictures::map_projection()
     QCOMPARE(QColor(background.pixel(map_pixel(latitude, longitude))), QColor(colour));
 }
 
+// Every picture the window shows comes in a twice-as-large drawing, a palette
+// picture like its partner, with exactly twice the width and height, and
+// drawn at that size rather than blown up. The icon goes to the window
+// manager, which scales it itself.
+void TestDesignPictures::double_size_pictures()
+{
+    const QStringList written = QDir(output_.path()).entryList({u"*.bmp"_s}, QDir::Files);
+    int pairs = 0;
+    for (const QString &name : written) {
+        if (name.contains(u'@') || name == u"icon.bmp"_s)
+            continue;
+        const QString fine_name = QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
+        QVERIFY2(written.contains(fine_name), qPrintable(fine_name + u" is missing"_s));
+        const QImage coarse(output_.filePath(name));
+        const QImage fine(output_.filePath(fine_name));
+        QCOMPARE(fine.size(), coarse.size() * 2);
+        QCOMPARE(fine.format(), QImage::Format_Indexed8);
+        const double detail = fine_detail(fine);
+        QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
+        ++pairs;
+    }
+    QVERIFY(pairs > 0);
+    for (const QString &name : written)
+        if (name.contains(u"@2x"_s))
+            QVERIFY2(written.contains(QString(name).remove(u"@2x"_s)), qPrintable(name));
+}
+
 void TestDesignPictures::output_is_reproducible()
 {
     QTemporaryDir again;
     QVERIFY(again.isValid());
     const auto run = run_generator({again.path()});
     QVERIFY2(run.exit_code == 0, qPrintable(run.errors));
-    for (const QString &name : {u"background.bmp"_s, u"title.bmp"_s, u"rock.bmp"_s, u"arrow_left.bmp"_s,
-                                u"arrow_right.bmp"_s, u"icon.bmp"_s}) {
+    for (const QString &name : QDir(output_.path()).entryList({u"*.bmp"_s}, QDir::Files)) {
         QFile first(output_.filePath(name));
         QFile second(again.filePath(name));
         QVERIFY(first.open(QIODevice::ReadOnly));

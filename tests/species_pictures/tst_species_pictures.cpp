@@ -31,6 +31,30 @@ QStringList picture_names()
     return names;
 }
 
+// Where the generator puts the twice-as-large drawing of a picture.
+QString double_size_name(const QString& name)
+{
+    return QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
+}
+
+// Share of the 2 x 2 blocks that are not one flat colour: near nought for a
+// 1x picture blown up, well above it for one drawn at twice the size.
+double fine_detail(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 blocks = 0;
+    qint64 detailed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            ++blocks;
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner || image.pixel(x + 1, y + 1) != corner)
+                ++detailed;
+        }
+    }
+    return blocks == 0 ? 0 : double(detailed) / double(blocks);
+}
+
 int run_generator(const QStringList& arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(MAKE_SPECIES_PICTURES), arguments).exit_code;
@@ -99,6 +123,17 @@ void TestSpeciesPictures::every_picture()
         for (int x = 0; x < picture.width(); x += 2)
             colours.insert(picture.pixel(x, y));
     QVERIFY2(colours.size() > 300, qPrintable(u"only %1 colours"_s.arg(colours.size())));
+
+    // Beside it the same picture drawn at twice the size for screens with
+    // twice the pixels: exactly double, and finer than a blown-up copy.
+    const QString fine_name = double_size_name(name);
+    const QByteArray fine_bytes = file_bytes(first_run.filePath(fine_name));
+    QVERIFY2(fine_bytes.startsWith("BM"), qPrintable(fine_name + u" is missing"_s));
+    QImage fine;
+    QVERIFY(fine.loadFromData(fine_bytes, "BMP"));
+    QCOMPARE(fine.size(), picture.size() * 2);
+    const double detail = fine_detail(fine);
+    QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
 }
 
 void TestSpeciesPictures::no_two_pictures_alike()
@@ -114,10 +149,12 @@ void TestSpeciesPictures::no_two_pictures_alike()
 
 void TestSpeciesPictures::same_bytes_every_run()
 {
-    for (const QString& name : picture_names()) {
-        const QByteArray first = file_bytes(first_run.filePath(name));
-        QVERIFY2(!first.isEmpty(), qPrintable(name));
-        QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
+    for (const QString& picture : picture_names()) {
+        for (const QString& name : {picture, double_size_name(picture)}) {
+            const QByteArray first = file_bytes(first_run.filePath(name));
+            QVERIFY2(!first.isEmpty(), qPrintable(name));
+            QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
+        }
     }
 }
 

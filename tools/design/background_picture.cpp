@@ -48,10 +48,11 @@ void paint_fact_frame(QImage &image)
 
 } // namespace
 
-QImage paint_background(const WorldMap &map)
+QImage paint_background(const WorldMap &map, int density)
 {
-    QImage image(background_size, QImage::Format_RGB32);
-    paint_grass(image, image.rect(), 0x6a55u);
+    QImage image(background_size * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    paint_grass(image, QRect(QPoint(0, 0), background_size), 0x6a55u);
 
     paint_wood_frame(image, picture_frame, picture_panel, 0x91c7u);
     fill_flat(image, picture_panel, panel_green);

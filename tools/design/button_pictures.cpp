@@ -30,19 +30,23 @@ QPolygonF arrowhead(ArrowDirection direction, const QSizeF &size)
 
 } // namespace
 
-QImage paint_rock()
+QImage paint_rock(int density)
 {
-    QImage image(58, 21, QImage::Format_RGB32);
-    paint_stone(image, image.rect(), 0x57011eu);
+    constexpr QSize size(58, 21);
+    QImage image(size * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    paint_stone(image, QRect(QPoint(0, 0), size), 0x57011eu);
     return to_indexed(image, {}, 256);
 }
 
-QImage paint_arrow(ArrowDirection direction)
+QImage paint_arrow(ArrowDirection direction, int density)
 {
-    QImage image(42, 43, QImage::Format_RGB32);
-    paint_earth(image, image.rect(), 0xea27u);
+    constexpr QSize size(42, 43);
+    QImage image(size * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    paint_earth(image, QRect(QPoint(0, 0), size), 0xea27u);
 
-    const QPolygonF head = arrowhead(direction, image.size());
+    const QPolygonF head = arrowhead(direction, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
 

@@ -37,14 +37,19 @@ bool write_design_pictures(const QString &folder)
         return false;
     }
 
-    const std::vector<std::pair<QString, QImage>> pictures{
-        {QStringLiteral("background.bmp"), paint_background(map)},
-        {QStringLiteral("title.bmp"), paint_title()},
-        {QStringLiteral("rock.bmp"), paint_rock()},
-        {QStringLiteral("arrow_left.bmp"), paint_arrow(ArrowDirection::Left)},
-        {QStringLiteral("arrow_right.bmp"), paint_arrow(ArrowDirection::Right)},
-        {QStringLiteral("icon.bmp"), paint_icon()},
-    };
+    // Each picture but the icon also as name@2x.bmp, drawn at twice the size
+    // for screens with twice the pixels. The icon goes to the window manager,
+    // which picks its own size.
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const int density : {1, 2}) {
+        const QString suffix = density == 1 ? QString() : QStringLiteral("@2x");
+        pictures.emplace_back(QStringLiteral("background%1.bmp").arg(suffix), paint_background(map, density));
+        pictures.emplace_back(QStringLiteral("title%1.bmp").arg(suffix), paint_title(density));
+        pictures.emplace_back(QStringLiteral("rock%1.bmp").arg(suffix), paint_rock(density));
+        pictures.emplace_back(QStringLiteral("arrow_left%1.bmp").arg(suffix), paint_arrow(ArrowDirection::Left, density));
+        pictures.emplace_back(QStringLiteral("arrow_right%1.bmp").arg(suffix), paint_arrow(ArrowDirection::Right, density));
+    }
+    pictures.emplace_back(QStringLiteral("icon.bmp"), paint_icon());
     const QDir out(folder);
     for (const auto &[name, picture] : pictures) {
         const QString path = out.filePath(name);

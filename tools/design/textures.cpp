@@ -1,6 +1,7 @@
 #include "textures.h"
 
 #include "colour_ramp.h"
+#include "fine_pixels.h"
 #include "random_field.h"
 
 #include <QPainter>
@@ -20,11 +21,6 @@ constexpr std::array<QRgb, 4> stone_ramp{0xff77777a, 0xff898a8b, 0xff9a9a97, 0xf
 constexpr std::array<QRgb, 5> earth_ramp{0xff4a2c14, 0xff62401f, 0xff7a522b, 0xff8f6437, 0xffa37a4a};
 constexpr std::array<QRgb, 3> flower_colours{0xfffff27a, 0xffffffff, 0xffffa8d8};
 
-QRgb &pixel(QImage &image, int x, int y)
-{
-    return reinterpret_cast<QRgb *>(image.scanLine(y))[x];
-}
-
 } // namespace
 
 void paint_grass(QImage &image, const QRect &area, std::uint32_t seed)
@@ -32,10 +28,12 @@ void paint_grass(QImage &image, const QRect &area, std::uint32_t seed)
     const RandomField field(seed);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double patches = field.fbm(x * 0.03, y * 0.03, 4);
-            const double tufts = field.noise(x * 0.35, y * 0.2);
-            const double t = 0.1 + 1.1 * (patches - 0.2) + 0.35 * (tufts - 0.5);
-            pixel(image, x, y) = colour_ramp(grass_ramp, t);
+            set_fine_pixels(image, x, y, [&](double fx, double fy) {
+                const double patches = field.fbm(fx * 0.03, fy * 0.03, 4);
+                const double tufts = field.noise(fx * 0.35, fy * 0.2);
+                const double t = 0.1 + 1.1 * (patches - 0.2) + 0.35 * (tufts - 0.5);
+                return colour_ramp(grass_ramp, t);
+            });
         }
     }
 
@@ -73,9 +71,11 @@ void paint_leafy_panel(QImage &image, const QRect &area, std::uint32_t seed)
     const RandomField field(seed);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double leaves = field.fbm(x * 0.12, y * 0.16, 3);
-            const double grain = field.noise(x * 0.7, y * 0.7);
-            pixel(image, x, y) = colour_ramp(leafy_ramp, 1.3 * (leaves - 0.25) + 0.25 * (grain - 0.5));
+            set_fine_pixels(image, x, y, [&](double fx, double fy) {
+                const double leaves = field.fbm(fx * 0.12, fy * 0.16, 3);
+                const double grain = field.noise(fx * 0.7, fy * 0.7);
+                return colour_ramp(leafy_ramp, 1.3 * (leaves - 0.25) + 0.25 * (grain - 0.5));
+            });
         }
     }
 }
@@ -86,15 +86,18 @@ void paint_stone(QImage &image, const QRect &area, std::uint32_t seed)
     std::mt19937 engine(seed);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double cloud = field.fbm(x * 0.09, y * 0.13, 4);
-            const double grit = field.noise(x * 0.8, y * 0.8);
-            QRgb colour = colour_ramp(stone_ramp, 1.4 * (cloud - 0.25) + 0.35 * (grit - 0.5));
+            // One speck per 1x pixel, so the random sequence is the same at any size.
             const double speck = unit_random(engine);
-            if (speck < 0.05)
-                colour = shade(colour, 0.8);
-            else if (speck > 0.97)
-                colour = shade(colour, 1.1);
-            pixel(image, x, y) = colour;
+            set_fine_pixels(image, x, y, [&](double fx, double fy) {
+                const double cloud = field.fbm(fx * 0.09, fy * 0.13, 4);
+                const double grit = field.noise(fx * 0.8, fy * 0.8);
+                QRgb colour = colour_ramp(stone_ramp, 1.4 * (cloud - 0.25) + 0.35 * (grit - 0.5));
+                if (speck < 0.05)
+                    colour = shade(colour, 0.8);
+                else if (speck > 0.97)
+                    colour = shade(colour, 1.1);
+                return colour;
+            });
         }
     }
 }
@@ -105,12 +108,14 @@ void paint_earth(QImage &image, const QRect &area, std::uint32_t seed)
     std::mt19937 engine(seed);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const double clods = field.fbm(x * 0.11, y * 0.11, 4);
-            const double grit = field.noise(x * 0.9, y * 0.9);
-            QRgb colour = colour_ramp(earth_ramp, 1.3 * (clods - 0.22) + 0.4 * (grit - 0.5));
-            if (unit_random(engine) < 0.06)
-                colour = shade(colour, 0.75);
-            pixel(image, x, y) = colour;
+            // One speck per 1x pixel, so the pebbles after it land in the same places at any size.
+            const bool dark = unit_random(engine) < 0.06;
+            set_fine_pixels(image, x, y, [&](double fx, double fy) {
+                const double clods = field.fbm(fx * 0.11, fy * 0.11, 4);
+                const double grit = field.noise(fx * 0.9, fy * 0.9);
+                const QRgb colour = colour_ramp(earth_ramp, 1.3 * (clods - 0.22) + 0.4 * (grit - 0.5));
+                return dark ? shade(colour, 0.75) : colour;
+            });
         }
     }
 

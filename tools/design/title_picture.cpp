@@ -316,9 +316,10 @@ void paint_author(QPainter &painter)
 
 } // namespace
 
-QImage paint_title()
+QImage paint_title(int density)
 {
-    QImage image(title_size, QImage::Format_RGB32);
+    QImage image(title_size * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     std::mt19937 engine(0x717e5u);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);

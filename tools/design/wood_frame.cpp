@@ -1,6 +1,7 @@
 #include "wood_frame.h"
 
 #include "colour_ramp.h"
+#include "fine_pixels.h"
 #include "random_field.h"
 
 #include <algorithm>
@@ -46,45 +47,50 @@ void paint_wood_frame(QImage &image, const QRect &outer, const QRect &inner, std
     const std::array<int, 4> widths{inner.top() - outer.top(), inner.left() - outer.left(),
                                     outer.bottom() - inner.bottom(), outer.right() - inner.right()};
     for (int y = outer.top(); y <= outer.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = outer.left(); x <= outer.right(); ++x) {
             if (inner.contains(x, y))
                 continue;
             const std::array<int, 4> distances{y - outer.top(), x - outer.left(),
                                                outer.bottom() - y, outer.right() - x};
-            // The piece a pixel belongs to is the one it is relatively deepest in:
-            // that draws the 45-degree mitres from each outer corner to the inner one.
-            std::array<double, 4> ratios{};
-            for (std::size_t side = 0; side < 4; ++side)
-                ratios[side] = (distances[side] + 0.5) / std::max(widths[side], 1);
-            const auto nearest = static_cast<std::size_t>(
-                std::min_element(ratios.begin(), ratios.end()) - ratios.begin());
-            const auto side = static_cast<Side>(nearest);
-            const bool horizontal = side == Side::Top || side == Side::Bottom;
-            const int depth = distances[nearest];
-            const int width = widths[nearest];
+            set_fine_pixels(image, x, y, [&](double fx, double fy) {
+                // The mitres and the grain follow the fine pixel; the edge and
+                // lip bands keep the whole pixels of the 1x picture.
+                const std::array<double, 4> fine{fy - outer.top(), fx - outer.left(),
+                                                 outer.bottom() - fy, outer.right() - fx};
+                // The piece a pixel belongs to is the one it is relatively deepest in:
+                // that draws the 45-degree mitres from each outer corner to the inner one.
+                std::array<double, 4> ratios{};
+                for (std::size_t side = 0; side < 4; ++side)
+                    ratios[side] = (fine[side] + 0.5) / std::max(widths[side], 1);
+                const auto nearest = static_cast<std::size_t>(
+                    std::min_element(ratios.begin(), ratios.end()) - ratios.begin());
+                const auto side = static_cast<Side>(nearest);
+                const bool horizontal = side == Side::Top || side == Side::Bottom;
+                const int depth = distances[nearest];
+                const int width = widths[nearest];
 
-            const double along = horizontal ? x : y;
-            const double across = depth + 40.0 * static_cast<double>(nearest);
-            const bool faces_light = side == Side::Top || side == Side::Left;
-            QRgb colour = shade(wood_grain(field, along, across),
-                                moulding_light((depth + 0.5) / width, faces_light));
+                const double along = horizontal ? fx : fy;
+                const double across = fine[nearest] + 40.0 * static_cast<double>(nearest);
+                const bool faces_light = side == Side::Top || side == Side::Left;
+                QRgb colour = shade(wood_grain(field, along, across),
+                                    moulding_light((fine[nearest] + 0.5) / width, faces_light));
 
-            std::array<double, 4> others = ratios;
-            others[nearest] = 1e9;
-            const double seam = (*std::min_element(others.begin(), others.end()) - ratios[nearest]) * width;
-            if (seam < 0.9)
-                colour = shade(colour, 0.7);
+                std::array<double, 4> others = ratios;
+                others[nearest] = 1e9;
+                const double seam = (*std::min_element(others.begin(), others.end()) - ratios[nearest]) * width;
+                if (seam < 0.9)
+                    colour = shade(colour, 0.7);
 
-            if (depth == 0)
-                colour = faces_light ? edge_light : edge_dark;
-            else if (depth == 1 && !faces_light)
-                colour = shade(colour, 0.7);
-            else if (depth == width - 1)
-                colour = lip_colour;
-            else if (depth == width - 2)
-                colour = mix(colour, lip_colour, 0.35);
-            line[x] = colour;
+                if (depth == 0)
+                    colour = faces_light ? edge_light : edge_dark;
+                else if (depth == 1 && !faces_light)
+                    colour = shade(colour, 0.7);
+                else if (depth == width - 1)
+                    colour = lip_colour;
+                else if (depth == width - 2)
+                    colour = mix(colour, lip_colour, 0.35);
+                return colour;
+            });
         }
     }
 }
@@ -93,16 +99,18 @@ void paint_wood_bar(QImage &image, const QRect &bar, std::uint32_t seed)
 {
     const RandomField field(seed);
     for (int y = bar.top(); y <= bar.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const int depth = y - bar.top();
         for (int x = bar.left(); x <= bar.right(); ++x) {
-            QRgb colour = shade(wood_grain(field, x, depth + 200.0),
-                                moulding_light((depth + 0.5) / bar.height(), true));
-            if (depth == 0)
-                colour = edge_light;
-            else if (y == bar.bottom())
-                colour = edge_dark;
-            line[x] = colour;
+            set_fine_pixels(image, x, y, [&](double fx, double fy) {
+                const double fine_depth = fy - bar.top();
+                QRgb colour = shade(wood_grain(field, fx, fine_depth + 200.0),
+                                    moulding_light((fine_depth + 0.5) / bar.height(), true));
+                if (depth == 0)
+                    colour = edge_light;
+                else if (y == bar.bottom())
+                    colour = edge_dark;
+                return colour;
+            });
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "world_map.h"
 
 #include "design_layout.h"
+#include "fine_pixels.h"
 
 #include "catalogue/coastline.h"
 #include "catalogue/map_projection.h"
@@ -51,6 +52,11 @@ void WorldMap::paint(QImage &image) const
             greenland = projected;
     }
 
+    // The 1x map draws one-pixel hairlines; a finer picture keeps them one
+    // 1x pixel wide, or its coasts and grid would look half as strong.
+    const bool fine = density_of(image) > 1;
+    const auto line_pen = [fine](QRgb colour) { return fine ? QPen(QColor(colour), 1.0) : QPen(QColor(colour), 0); };
+
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(map_area);
@@ -58,11 +64,19 @@ void WorldMap::paint(QImage &image) const
 
     // Grid lines every 16 pixels from the map's corner, under the land as on
     // an old school atlas.
-    painter.setPen(QPen(QColor(grid_cyan), 0));
-    for (int x = map_area.left(); x <= map_area.right(); x += grid_step)
-        painter.drawLine(x, map_area.top(), x, map_area.bottom());
-    for (int y = map_area.top(); y <= map_area.bottom(); y += grid_step)
-        painter.drawLine(map_area.left(), y, map_area.right(), y);
+    if (fine) {
+        // Whole 1x pixels, exactly where the 1x picture has them.
+        for (int x = map_area.left(); x <= map_area.right(); x += grid_step)
+            painter.fillRect(QRect(x, map_area.top(), 1, map_area.height()), QColor(grid_cyan));
+        for (int y = map_area.top(); y <= map_area.bottom(); y += grid_step)
+            painter.fillRect(QRect(map_area.left(), y, map_area.width(), 1), QColor(grid_cyan));
+    } else {
+        painter.setPen(line_pen(grid_cyan));
+        for (int x = map_area.left(); x <= map_area.right(); x += grid_step)
+            painter.drawLine(x, map_area.top(), x, map_area.bottom());
+        for (int y = map_area.top(); y <= map_area.bottom(); y += grid_step)
+            painter.drawLine(map_area.left(), y, map_area.right(), y);
+    }
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(land_green));
@@ -75,7 +89,7 @@ void WorldMap::paint(QImage &image) const
 
     painter.setClipRect(map_area);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(coast_black), 0));
+    painter.setPen(line_pen(coast_black));
     painter.drawPath(land);
 }
 

@@ -1,5 +1,6 @@
 #include "body_builder.h"
 #include "companions.h"
+#include "double_size.h"
 #include "drawing_kit.h"
 #include "scene_painter.h"
 #include "species_looks.h"
@@ -30,10 +31,13 @@ std::mt19937 random_for(std::string_view picture)
     return std::mt19937(hash);
 }
 
-QImage draw_species(const SpeciesLook& look)
+// density 2 draws the same picture for screens with twice the pixels: the
+// painter works in the 1x picture's coordinates and every line lands finer.
+QImage draw_species(const SpeciesLook& look, int density)
 {
     std::mt19937 random = random_for(look.picture);
-    QImage image(picture_width, picture_height, QImage::Format_RGB32);
+    QImage image(picture_width * density, picture_height * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     QPainter painter(&image);
     paint_scene(painter, look.scene, random);
 
@@ -102,10 +106,13 @@ int main(int argc, char* argv[])
             errors << "no drawing for " << QLatin1StringView(media.picture.data(), media.picture.size()) << '\n';
             return 1;
         }
-        const QString path = folder.filePath(QLatin1StringView(media.picture.data(), media.picture.size()));
-        if (!draw_species(*look).save(path, "BMP")) {
-            errors << "cannot write " << path << '\n';
-            return 1;
+        const QString name = QLatin1StringView(media.picture.data(), media.picture.size());
+        for (const int density : {1, 2}) {
+            const QString path = folder.filePath(density == 1 ? name : double_size_name(name));
+            if (!draw_species(*look, density).save(path, "BMP")) {
+                errors << "cannot write " << path << '\n';
+                return 1;
+            }
         }
     }
     return 0;
