@@ -324,7 +324,9 @@ void DinoWindow::create_controls(QWidget *client)
     c.dinopix = make_image_box(client, spec(u"dinopix"), false);
     c.dinopix->set_picture(QPixmap(QStringLiteral(":/design/title.bmp")));
     c.dinopix->set_drag_mode(true);
-    c.dinopix->setAccessibleName(QStringLiteral("Species picture"));
+    // The title picture until the first record is shown, then each species'
+    // own name.
+    c.dinopix->setAccessibleName(QStringLiteral("Brontolex"));
 
     c.Line1 = make_line(client, spec(u"Line1"));
     c.Line2 = make_line(client, spec(u"Line2"));

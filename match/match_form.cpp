@@ -77,6 +77,15 @@ QString text_of(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+QString species_of(std::string_view array)
+{
+    for (const CardSpecies &card : card_species) {
+        if (card.array == array)
+            return text_of(card.species);
+    }
+    return {};
+}
+
 } // namespace
 
 MatchForm::MatchForm(MatchHost &host, QWidget *parent)
@@ -201,6 +210,7 @@ void MatchForm::make_cards()
     for (std::size_t a = 0; a < card_arrays.size(); ++a) {
         const QString name = text_of(card_arrays[a]);
         const QPixmap face(u"match:"_s + name + u".bmp"_s);
+        const QString species = species_of(card_arrays[a]);
         // Faces first, so each back lies above its face.
         for (int index = 0; index < 4; ++index) {
             auto *box = new ImageBox(client_);
@@ -211,7 +221,7 @@ void MatchForm::make_cards()
             box->resize(card_size);
             const bool is_face = index < 2;
             box->set_picture(is_face ? face : back);
-            box->setAccessibleName(is_face ? u"Card"_s : u"Covered card"_s);
+            box->setAccessibleName(is_face ? species : u"Covered card"_s);
             if (is_face) {
                 box->setEnabled(false);
             } else {

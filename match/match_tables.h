@@ -15,6 +15,19 @@ inline constexpr std::array<std::string_view, 8> card_arrays{
     "tyr", "steg", "ankly", "troo", "tricer", "diplo", "carn", "avim",
 };
 
+// What a screen reader calls the dinosaur on each array's faces: the face box
+// is what a player sees once its back is gone.
+struct CardSpecies
+{
+    std::string_view array;
+    std::string_view species;
+};
+
+inline constexpr std::array<CardSpecies, 8> card_species{{
+    {"tyr", "Tyrannosaurus"}, {"steg", "Stegosaurus"}, {"ankly", "Ankylosaurus"}, {"troo", "Troodon"},
+    {"tricer", "Triceratops"}, {"diplo", "Diplodocus"}, {"carn", "Carnosaur"},   {"avim", "Avimimus"},
+}};
+
 struct CardSpot
 {
     std::string_view array;

@@ -11,11 +11,52 @@ namespace brontolex {
 
 namespace {
 
+// A picture box draws its whole rectangle once it has a picture, so whatever
+// lies entirely beneath it is not seen.
+bool hides(const QWidget *above, const QWidget *below)
+{
+    const auto *box = qobject_cast<const ImageBox *>(above);
+    return box && box->isVisible() && !box->picture().isNull() && box->geometry().contains(below->geometry());
+}
+
+// Siblings later in the list lie above earlier ones.
+bool covered(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        if (siblings[i]->isWidgetType() && hides(static_cast<const QWidget *>(siblings[i]), widget))
+            return true;
+    }
+    return false;
+}
+
+// A picture control that another picture covers is not read out: a face-down
+// card's face must not give the game away.
+class GraphicAccessible final : public QAccessibleWidget
+{
+public:
+    explicit GraphicAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (covered(widget()))
+            state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface *graphic_controls(const QString &, QObject *object)
 {
     if (qobject_cast<ImageBox *>(object) || qobject_cast<CircleShape *>(object)
         || qobject_cast<LineShape *>(object))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new GraphicAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
