@@ -53,7 +53,7 @@ QString Dino::program_file(const QString &name) const
 QPixmap Dino::load_picture(const QString &name, const QString &what) const
 {
     QString error;
-    const QImage picture = read_picture_file(program_file(name), what, name, &error);
+    const QImage picture = read_picture_file(program_file(name), what, name, &error, window_->devicePixelRatioF());
     if (picture.isNull())
         report_runtime_error(error);
     return QPixmap::fromImage(picture);

@@ -8,6 +8,7 @@
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
 #include "toolkit/picture_button.h"
+#include "toolkit/picture_file.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,12 +28,18 @@ namespace {
 
 // The client area: black, with the background picture at its own size in the
 // top-left corner. A larger window shows black to the right and below.
+// One of the window's design pictures, sharp on the widget's screen.
+QPixmap design_picture(const QWidget *widget, const QString &name)
+{
+    return read_resource_picture(u":/design/"_s + name, widget->devicePixelRatioF());
+}
+
 class DinoClient : public QWidget
 {
 public:
     explicit DinoClient(QWidget *parent)
         : QWidget(parent)
-        , background_(QStringLiteral(":/design/background.bmp"))
+        , background_(design_picture(this, u"background.bmp"_s))
     {
         setObjectName(QStringLiteral("client_area"));
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -246,7 +253,7 @@ DinoWindow::DinoWindow(QWidget *parent)
 void DinoWindow::create_controls(QWidget *client)
 {
     DinoControls &c = ui_;
-    const QPixmap rock(QStringLiteral(":/design/rock.bmp"));
+    const QPixmap rock = design_picture(this, u"rock.bmp"_s);
 
     c.time_cre = make_push_button(client, spec(u"time_cre"), QStringLiteral("Cretaceous"), true);
     c.time_jur = make_push_button(client, spec(u"time_jur"), QStringLiteral("Jurassic"), true);
@@ -307,9 +314,9 @@ void DinoWindow::create_controls(QWidget *client)
     c.rock_family = make_picture_button(client, spec(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
     c.rock_order = make_picture_button(client, spec(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
     c.rock_phon = make_picture_button(client, spec(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
-    c.left = make_picture_button(client, spec(u"left"), QPixmap(QStringLiteral(":/design/arrow_left.bmp")));
+    c.left = make_picture_button(client, spec(u"left"), design_picture(this, u"arrow_left.bmp"_s));
     c.left->setAccessibleName(QStringLiteral("Previous species"));
-    c.right = make_picture_button(client, spec(u"right"), QPixmap(QStringLiteral(":/design/arrow_right.bmp")));
+    c.right = make_picture_button(client, spec(u"right"), design_picture(this, u"arrow_right.bmp"_s));
     c.right->setAccessibleName(QStringLiteral("Next species"));
 
     c.Shape2 = make_marker(client, spec(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
@@ -322,7 +329,7 @@ void DinoWindow::create_controls(QWidget *client)
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
 
     c.dinopix = make_image_box(client, spec(u"dinopix"), false);
-    c.dinopix->set_picture(QPixmap(QStringLiteral(":/design/title.bmp")));
+    c.dinopix->set_picture(design_picture(this, u"title.bmp"_s));
     c.dinopix->set_drag_mode(true);
     // The title picture until the first record is shown, then each species'
     // own name.

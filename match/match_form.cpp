@@ -206,10 +206,10 @@ void MatchForm::make_menu()
 void MatchForm::make_cards()
 {
     // A missing picture leaves its boxes empty rather than stopping the game.
-    const QPixmap back(u"match:back.bmp"_s);
+    const QPixmap back = read_resource_picture(u"match:back.bmp"_s, devicePixelRatioF());
     for (std::size_t a = 0; a < card_arrays.size(); ++a) {
         const QString name = text_of(card_arrays[a]);
-        const QPixmap face(u"match:"_s + name + u".bmp"_s);
+        const QPixmap face = read_resource_picture(u"match:"_s + name + u".bmp"_s, devicePixelRatioF());
         const QString species = species_of(card_arrays[a]);
         // Faces first, so each back lies above its face.
         for (int index = 0; index < 4; ++index) {
@@ -345,7 +345,8 @@ void MatchForm::apply_card_back()
     for ([[maybe_unused]] std::string_view name : card_back_order) {
         for (int back = 2; back <= 3; ++back) {
             QString error;
-            const QImage picture = read_picture_file(host_.program_file(back_file_), u"card back"_s, back_file_, &error);
+            const QImage picture = read_picture_file(host_.program_file(back_file_), u"card back"_s, back_file_, &error,
+                                                     devicePixelRatioF());
             if (picture.isNull())
                 report_runtime_error(error);
             *next++ = QPixmap::fromImage(picture);

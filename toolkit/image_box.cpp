@@ -44,7 +44,7 @@ void ImageBox::set_picture(const QPixmap &picture)
     picture_ = picture;
     if (!picture_.isNull() && !stretched_) {
         const int border = bordered_ ? 2 : 0;
-        resize(picture_.size() + QSize(border, border));
+        resize(picture_.deviceIndependentSize().toSize() + QSize(border, border));
     }
     update();
 }

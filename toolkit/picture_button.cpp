@@ -26,7 +26,7 @@ void PictureButton::set_picture(const QPixmap &picture)
 
 QSize PictureButton::sizeHint() const
 {
-    return picture_.isNull() ? QSize(60, 22) : picture_.size() + QSize(4, 4);
+    return picture_.isNull() ? QSize(60, 22) : picture_.deviceIndependentSize().toSize() + QSize(4, 4);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -39,7 +39,7 @@ void PictureButton::paintEvent(QPaintEvent *)
 
     painter.fillRect(face, palette().button());
     if (!picture_.isNull()) {
-        QRect target(QPoint(0, 0), picture_.size());
+        QRect target(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
         target.moveCenter(face.center());
         painter.drawPixmap(target.topLeft() + shift, picture_);
     }

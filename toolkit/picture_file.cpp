@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <cstdlib>
@@ -84,9 +85,9 @@ qint64 promised_end(const BmpHeader &h)
     return h.pixel_offset;
 }
 
-} // namespace
 
-QImage read_picture_file(const QString &path, const QString &what, const QString &name, QString *error)
+// Reads one BMP file with every check; what read_picture_file does for the file it chose.
+QImage read_checked(const QString &path, const QString &what, const QString &name, QString *error)
 {
     const QString picture = u"The %1 %2"_s.arg(what, name);
     QFile file(path);
@@ -124,6 +125,50 @@ QImage read_picture_file(const QString &path, const QString &what, const QString
     if (image.isNull())
         *error = u"%1 cannot be shown: %2."_s.arg(picture, reader.errorString());
     return image;
+}
+
+bool wants_double_size(qreal device_pixel_ratio)
+{
+    return device_pixel_ratio > 1;
+}
+
+} // namespace
+
+QString double_size_path(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u':'));
+    if (dot <= slash)
+        return path + u"@2x"_s;
+    return path.left(dot) + u"@2x"_s + path.mid(dot);
+}
+
+QImage read_picture_file(const QString &path, const QString &what, const QString &name, QString *error,
+                         qreal device_pixel_ratio)
+{
+    if (wants_double_size(device_pixel_ratio)) {
+        const QString double_path = double_size_path(path);
+        // A missing @2x drawing is no fault: the 1x picture serves, pixel-doubled.
+        if (QFile::exists(double_path)) {
+            QImage image = read_checked(double_path, what, double_size_path(name), error);
+            if (!image.isNull())
+                image.setDevicePixelRatio(2);
+            return image;
+        }
+    }
+    return read_checked(path, what, name, error);
+}
+
+QPixmap read_resource_picture(const QString &path, qreal device_pixel_ratio)
+{
+    if (wants_double_size(device_pixel_ratio)) {
+        QPixmap picture(double_size_path(path));
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return QPixmap(path);
 }
 
 } // namespace brontolex

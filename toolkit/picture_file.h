@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace brontolex {
@@ -11,6 +12,20 @@ namespace brontolex {
 // species picture anch.bmp is damaged (it ends early)." `what` says what
 // the picture is for ("species picture", "card back"), `name` is the file's
 // name as the user knows it.
-QImage read_picture_file(const QString &path, const QString &what, const QString &name, QString *error);
+//
+// On a screen with more than one device pixel per logical pixel (the
+// window's devicePixelRatioF()) the twice-as-large drawing beside the file,
+// "anch@2x.bmp", is read instead and carries a device pixel ratio of 2, so it
+// takes the 1x picture's logical size. Where there is none the 1x file is
+// read; at ratio 1 only the 1x file is ever touched.
+QImage read_picture_file(const QString &path, const QString &what, const QString &name, QString *error,
+                         qreal device_pixel_ratio = 1);
+
+// A picture compiled into the program (":/design/title.bmp", "match:tyr.bmp"),
+// chosen the same way as read_picture_file chooses.
+QPixmap read_resource_picture(const QString &path, qreal device_pixel_ratio);
+
+// "anch.bmp" -> "anch@2x.bmp": where the twice-as-large drawing of a picture lives.
+QString double_size_path(const QString &path);
 
 } // namespace brontolex
