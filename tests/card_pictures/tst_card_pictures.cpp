@@ -53,6 +53,29 @@ QStringList card_back_names()
     return names;
 }
 
+// Where the generator puts the twice-as-large drawing of a card.
+QString double_size_name(const QString& name)
+{
+    return QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
+}
+
+// Share of the 2 x 2 blocks that are not one flat colour: near nought for a
+// 1x card blown up, well above it for one drawn at twice the size.
+double fine_detail(const QImage& picture)
+{
+    qint64 blocks = 0;
+    qint64 detailed = 0;
+    for (int y = 0; y + 1 < picture.height(); y += 2) {
+        for (int x = 0; x + 1 < picture.width(); x += 2) {
+            const QRgb corner = picture.pixel(x, y);
+            ++blocks;
+            if (picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner || picture.pixel(x + 1, y + 1) != corner)
+                ++detailed;
+        }
+    }
+    return blocks == 0 ? 0 : double(detailed) / double(blocks);
+}
+
 QByteArray file_bytes(const QString& path)
 {
     QFile file(path);
@@ -192,6 +215,15 @@ void TestCardPictures::every_card()
     QVERIFY2(colours.size() > 100, qPrintable(u"only %1 colours"_s.arg(colours.size())));
     const int commonest = *std::max_element(counts.cbegin(), counts.cend());
     QVERIFY2(commonest < card_width * card_height * 6 / 10, qPrintable(u"one colour covers %1 pixels"_s.arg(commonest)));
+
+    // Beside it the same card drawn at twice the size for screens with twice
+    // the pixels: exactly double, and finer than a blown-up copy.
+    const QString fine_name = double_size_name(name);
+    QImage fine;
+    QVERIFY2(fine.loadFromData(file_bytes(first_run.filePath(folder + u'/' + fine_name)), "BMP"), qPrintable(fine_name));
+    QCOMPARE(fine.size(), picture.size() * 2);
+    const double detail = fine_detail(fine);
+    QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
 }
 
 void TestCardPictures::face_scenes_data()
@@ -267,15 +299,19 @@ void TestCardPictures::backs_are_mirrored()
 
 void TestCardPictures::same_bytes_every_run()
 {
-    for (const QString& name : match_pictures()) {
-        const QByteArray first = file_bytes(first_run.filePath(u"design/"_s + name));
-        QVERIFY2(!first.isEmpty(), qPrintable(name));
-        QVERIFY2(first == file_bytes(second_run.filePath(u"design/"_s + name)), qPrintable(name + u" changed"_s));
+    for (const QString& picture : match_pictures()) {
+        for (const QString& name : {picture, double_size_name(picture)}) {
+            const QByteArray first = file_bytes(first_run.filePath(u"design/"_s + name));
+            QVERIFY2(!first.isEmpty(), qPrintable(name));
+            QVERIFY2(first == file_bytes(second_run.filePath(u"design/"_s + name)), qPrintable(name + u" changed"_s));
+        }
     }
-    for (const QString& name : card_back_names()) {
-        const QByteArray first = file_bytes(first_run.filePath(u"program/"_s + name));
-        QVERIFY2(!first.isEmpty(), qPrintable(name));
-        QVERIFY2(first == file_bytes(second_run.filePath(u"program/"_s + name)), qPrintable(name + u" changed"_s));
+    for (const QString& picture : card_back_names()) {
+        for (const QString& name : {picture, double_size_name(picture)}) {
+            const QByteArray first = file_bytes(first_run.filePath(u"program/"_s + name));
+            QVERIFY2(!first.isEmpty(), qPrintable(name));
+            QVERIFY2(first == file_bytes(second_run.filePath(u"program/"_s + name)), qPrintable(name + u" changed"_s));
+        }
     }
 }
 

@@ -45,6 +45,30 @@ QStringList all_names()
            + names_of(brontolex::family_table) + names_of(brontolex::size_table);
 }
 
+// Where the generator puts the twice-as-large drawing of a picture.
+QString double_size_name(const QString& name)
+{
+    return QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
+}
+
+// Share of the 2 x 2 blocks that are not one flat colour: near nought for a
+// 1x picture blown up, well above it for one drawn at twice the size.
+double fine_detail(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 blocks = 0;
+    qint64 detailed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            ++blocks;
+            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner || image.pixel(x + 1, y + 1) != corner)
+                ++detailed;
+        }
+    }
+    return blocks == 0 ? 0 : double(detailed) / double(blocks);
+}
+
 brontolex::test::ToolRun run_generator(const QStringList& arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(MAKE_PANEL_PICTURES), arguments);
@@ -136,6 +160,17 @@ void TestPanelPictures::every_picture()
         for (int x = 0; x < picture.width(); x += 2)
             colours.insert(picture.pixel(x, y));
     QVERIFY2(colours.size() > 300, qPrintable(u"only %1 colours"_s.arg(colours.size())));
+
+    // Beside it the same picture drawn at twice the size for screens with
+    // twice the pixels: exactly double, and finer than a blown-up copy.
+    const QString fine_name = double_size_name(name);
+    const QByteArray fine_bytes = file_bytes(first_run.filePath(fine_name));
+    QVERIFY2(fine_bytes.startsWith("BM"), qPrintable(fine_name + u" is missing"_s));
+    QImage fine;
+    QVERIFY(fine.loadFromData(fine_bytes, "BMP"));
+    QCOMPARE(fine.size(), picture.size() * 2);
+    const double detail = fine_detail(fine);
+    QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
 }
 
 void TestPanelPictures::time_line_fills_its_box()
@@ -199,10 +234,12 @@ void TestPanelPictures::each_tree_lights_its_own_branch()
 
 void TestPanelPictures::same_bytes_every_run()
 {
-    for (const QString& name : all_names()) {
-        const QByteArray first = file_bytes(first_run.filePath(name));
-        QVERIFY2(!first.isEmpty(), qPrintable(name));
-        QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
+    for (const QString& picture : all_names()) {
+        for (const QString& name : {picture, double_size_name(picture)}) {
+            const QByteArray first = file_bytes(first_run.filePath(name));
+            QVERIFY2(!first.isEmpty(), qPrintable(name));
+            QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
+        }
     }
 }
 

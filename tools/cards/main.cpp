@@ -1,5 +1,6 @@
 #include "card_drawings.h"
 #include "card_scenery.h"
+#include "double_size.h"
 #include "palette_picture.h"
 
 #include "catalogue/card_backs.h"
@@ -21,10 +22,13 @@ QString file_name(std::string_view name)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-QImage draw_card(const CardDrawing& drawing, std::string_view file)
+// density 2 draws the same card at twice the size for screens with twice the
+// pixels; the painter still works in the 1x card's coordinates.
+QImage draw_card(const CardDrawing& drawing, std::string_view file, int density)
 {
     std::mt19937 random = random_for(file);
-    QImage painted(card_width, card_height, QImage::Format_RGB32);
+    QImage painted(card_width * density, card_height * density, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(density);
     painted.fill(Qt::white);
     QPainter painter(&painted);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -39,10 +43,14 @@ bool write_card(QTextStream& errors, const QDir& folder, const CardDrawing* draw
         errors << "make_card_pictures: no drawing for " << file_name(file) << '\n';
         return false;
     }
-    const QString path = folder.filePath(file_name(file));
-    if (!draw_card(*drawing, file).save(path, "BMP")) {
-        errors << "make_card_pictures: cannot write " << path << '\n';
-        return false;
+    // Every card also as name@2x.bmp, beside it.
+    for (const int density : {1, 2}) {
+        const QString name = file_name(file);
+        const QString path = folder.filePath(density == 1 ? name : pictures::double_size_name(name));
+        if (!draw_card(*drawing, file, density).save(path, "BMP")) {
+            errors << "make_card_pictures: cannot write " << path << '\n';
+            return false;
+        }
     }
     return true;
 }

@@ -172,7 +172,7 @@ void paint_background(QPainter& painter)
 
 } // namespace
 
-QImage draw_family_tree(std::string_view caption)
+QImage draw_family_tree(std::string_view caption, int density)
 {
     const auto found = std::ranges::find(tree, trimmed(caption), &Branch::family);
     if (trimmed(caption).empty() || found == tree.end())
@@ -180,7 +180,7 @@ QImage draw_family_tree(std::string_view caption)
     const int chosen = int(found - tree.begin());
     const Layout layout = lay_out();
 
-    QImage image = blank_picture(tree_picture_width, tree_picture_height);
+    QImage image = blank_picture(tree_picture_width, tree_picture_height, density);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     paint_background(painter);

@@ -14,6 +14,6 @@ inline constexpr int tree_picture_height = 131;
 
 // caption: a family caption of the family panel. Throws std::runtime_error
 // for a family that has no place on the tree.
-QImage draw_family_tree(std::string_view caption);
+QImage draw_family_tree(std::string_view caption, int density = 1);
 
 } // namespace brontolex::panels

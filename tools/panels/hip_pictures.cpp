@@ -107,13 +107,13 @@ void paint_member_card(QPainter& painter, std::string_view member, const QRectF&
 
 } // namespace
 
-QImage draw_hip_picture(std::string_view caption)
+QImage draw_hip_picture(std::string_view caption, int density)
 {
     const auto look = std::ranges::find(hip_looks, trimmed(caption), &HipLook::order);
     if (look == hip_looks.end())
         throw std::runtime_error("no hip drawing for the order \"" + std::string(caption) + '"');
 
-    QImage image = blank_picture(hip_picture_width, hip_picture_height);
+    QImage image = blank_picture(hip_picture_width, hip_picture_height, density);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // A museum display board: dark enough for pale bones and a red bone to stand out.

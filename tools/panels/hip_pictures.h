@@ -14,6 +14,6 @@ inline constexpr int hip_picture_height = 264;
 
 // caption: an order caption of the order panel. Throws std::runtime_error
 // for an order it has no drawing for.
-QImage draw_hip_picture(std::string_view caption);
+QImage draw_hip_picture(std::string_view caption, int density = 1);
 
 } // namespace brontolex::panels

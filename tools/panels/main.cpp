@@ -5,6 +5,7 @@
 #include "time_line.h"
 
 #include "catalogue/panel_tables.h"
+#include "double_size.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,25 +46,29 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const auto write = [&](std::string_view name, const std::function<QImage()>& draw) {
-        const QString path = folder.filePath(file_name(name));
-        if (!save_picture(draw(), path)) {
-            errors << "cannot write " << path << '\n';
-            return false;
+    // Each picture twice: as named, and as name@2x.bmp drawn at twice the
+    // size for screens with twice the pixels.
+    const auto write = [&](std::string_view name, const std::function<QImage(int)>& draw) {
+        for (const int density : {1, 2}) {
+            const QString path = folder.filePath(density == 1 ? file_name(name) : pictures::double_size_name(file_name(name)));
+            if (!save_picture(draw(density), path)) {
+                errors << "cannot write " << path << '\n';
+                return false;
+            }
         }
         return true;
     };
     try {
-        if (!write(time_line_picture, draw_time_line))
+        if (!write(time_line_picture, [](int density) { return draw_time_line(density); }))
             return 1;
         for (const CaptionPicture& row : order_table)
-            if (!write(row.picture, [&] { return draw_hip_picture(row.caption); }))
+            if (!write(row.picture, [&](int density) { return draw_hip_picture(row.caption, density); }))
                 return 1;
         for (const CaptionPicture& row : family_table)
-            if (!write(row.picture, [&] { return draw_family_tree(row.caption); }))
+            if (!write(row.picture, [&](int density) { return draw_family_tree(row.caption, density); }))
                 return 1;
         for (const SizeRange& row : size_table)
-            if (!write(row.picture, [&] { return draw_size_picture(row); }))
+            if (!write(row.picture, [&](int density) { return draw_size_picture(row, density); }))
                 return 1;
     } catch (const std::exception& problem) {
         errors << problem.what() << '\n';

@@ -209,9 +209,10 @@ void paint_ground_shadow(QPainter& painter, qreal left, qreal right, qreal groun
     painter.restore();
 }
 
-QImage blank_picture(int width, int height)
+QImage blank_picture(int width, int height, int density)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * density, height * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     image.fill(Qt::white);
     return image;
 }

@@ -43,6 +43,9 @@ void paint_ground_shadow(QPainter& painter, qreal left, qreal right, qreal groun
 
 // Picture files are written as 24-bit BMP.
 bool save_picture(const QImage& image, const QString& path);
-QImage blank_picture(int width, int height);
+// A white picture width x height in the painter's units; density 2 makes it
+// twice as large in pixels, for screens with twice the pixels, and painters
+// on it still work in the 1x picture's coordinates.
+QImage blank_picture(int width, int height, int density = 1);
 
 } // namespace brontolex::panels

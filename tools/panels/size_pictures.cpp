@@ -80,10 +80,10 @@ void paint_measure(QPainter& painter, qreal left, qreal right, qreal y, const QS
 
 } // namespace
 
-QImage draw_size_picture(const SizeRange& range)
+QImage draw_size_picture(const SizeRange& range, int density)
 {
     const SizeModel& model = model_for(range);
-    QImage image = blank_picture(size_picture_width, size_picture_height);
+    QImage image = blank_picture(size_picture_width, size_picture_height, density);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -12,6 +12,6 @@ inline constexpr int size_picture_width = 283;  // the box adds a border of one 
 inline constexpr int size_picture_height = 196;
 
 // Throws std::runtime_error when no animal of the range is known.
-QImage draw_size_picture(const SizeRange& range);
+QImage draw_size_picture(const SizeRange& range, int density = 1);
 
 } // namespace brontolex::panels

@@ -75,9 +75,9 @@ void paint_period_scene(QPainter& painter, const Period& period, const QRectF& a
 
 } // namespace
 
-QImage draw_time_line()
+QImage draw_time_line(int density)
 {
-    QImage image = blank_picture(time_line_width, time_line_height);
+    QImage image = blank_picture(time_line_width, time_line_height, density);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink(0x18, 0x14, 0x20);

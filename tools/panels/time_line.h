@@ -11,6 +11,6 @@ namespace brontolex::panels {
 inline constexpr int time_line_width = 399;
 inline constexpr int time_line_height = 213;
 
-QImage draw_time_line();
+QImage draw_time_line(int density = 1);
 
 } // namespace brontolex::panels
