@@ -3,6 +3,7 @@
 #include "browser/program.h"
 #include "catalogue/species_media.h"
 #include "toolkit/image_box.h"
+#include "match/match_form.h"
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
@@ -93,6 +94,8 @@ private Q_SLOTS:
 
     void species_picture();
     void species_picture_without_double_size();
+
+    void match_cards();
 };
 
 void TestHidpi::initTestCase()
@@ -192,6 +195,27 @@ void TestHidpi::species_picture_without_double_size()
     QCOMPARE(box->size(), species_size);
     QCOMPARE(box->picture().devicePixelRatio(), 1.0);
     QCOMPARE(box->picture().size(), species_size);
+}
+
+// The match window's faces and its own back come from its resources: every
+// card shows the picture of the screen's ratio at the 1x card's size.
+void TestHidpi::match_cards()
+{
+    Started program;
+    program.running->play_match();
+    MatchForm *match = program.running->match_window();
+    QVERIFY(match);
+    QCOMPARE(match->devicePixelRatioF(), screen_ratio());
+    const QList<ImageBox *> cards = match->findChildren<ImageBox *>();
+    QVERIFY(!cards.isEmpty());
+    const QSize card = cards.first()->picture().deviceIndependentSize().toSize();
+    for (const ImageBox *box : cards) {
+        const QPixmap picture = box->picture();
+        QVERIFY2(!picture.isNull(), qPrintable(box->objectName()));
+        QCOMPARE(picture.devicePixelRatio(), screen_ratio());
+        QCOMPARE(picture.deviceIndependentSize().toSize(), card);
+        QCOMPARE(picture.size(), card * screen_ratio());
+    }
 }
 
 QTEST_MAIN(TestHidpi)
