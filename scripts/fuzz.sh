@@ -15,27 +15,8 @@ build=${BRONTOLEX_FUZZ_BUILD:-$top/build-fuzz}
 
 packages=(cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
           libgl-dev libvulkan-dev clang libclang-rt-dev)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "Fuzzing needs these Debian packages: ${missing[*]}" >&2
-        echo "Install them as root (apt-get install ${missing[*]}) and try again." >&2
-        exit 1
-    fi
-    echo "Installing ${missing[*]} ..."
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq || exit 1
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || exit 1
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
+install_packages "Fuzzing" "${packages[@]}" || exit 1
 
 # Everything this folder builds gets the coverage hooks and both sanitizers;
 # only the catalogue library, the target and the seed writer are built.

@@ -7,27 +7,8 @@ set -u
 # CPack's Debian generator finds the program's libraries with `file` and works
 # out their packages with dpkg-shlibdeps (dpkg-dev).
 tools=(dpkg-dev file)
-missing=()
-for package in "${tools[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "Packaging needs these Debian packages: ${missing[*]}" >&2
-        echo "Install them as root (apt-get install ${missing[*]}) and try again." >&2
-        exit 1
-    fi
-    echo "Installing ${missing[*]} ..."
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq || exit 1
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || exit 1
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
+install_packages "Packaging" "${tools[@]}" || exit 1
 
 # Installs the build's own packages and builds everything into $build.
 . "$(dirname "$0")/prepare.sh"

@@ -23,27 +23,8 @@ if [ ! -x "$program" ]; then
 fi
 
 packages=(at-spi2-core python3-pyatspi dbus-x11 xvfb xdotool)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "Reading the program through AT-SPI needs these Debian packages: ${missing[*]}" >&2
-        echo "Install them as root (apt-get install ${missing[*]}) and try again." >&2
-        exit 2
-    fi
-    echo "Installing ${missing[*]} ..."
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq || exit 2
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || exit 2
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
+install_packages "Reading the program through AT-SPI" "${packages[@]}" || exit 2
 
 # Everything started here is ended by its own process id on the way out.
 started=()
