@@ -269,14 +269,13 @@ void TestDesignPictures::map_projection()
 
 // Every picture the window shows comes in a twice-as-large drawing, a palette
 // picture like its partner, with exactly twice the width and height, and
-// drawn at that size rather than blown up. The icon goes to the window
-// manager, which scales it itself.
+// drawn at that size rather than blown up.
 void TestDesignPictures::double_size_pictures()
 {
     const QStringList written = QDir(output_.path()).entryList({u"*.bmp"_s}, QDir::Files);
     int pairs = 0;
     for (const QString &name : written) {
-        if (name.contains(u'@') || name == u"icon.bmp"_s)
+        if (name.contains(u'@'))
             continue;
         const QString fine_name = QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
         QVERIFY2(written.contains(fine_name), qPrintable(fine_name + u" is missing"_s));

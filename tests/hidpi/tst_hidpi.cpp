@@ -91,6 +91,7 @@ private Q_SLOTS:
     void design_pictures_data();
     void design_pictures();
     void background_is_sharp();
+    void window_icon();
 
     void species_picture();
     void species_picture_without_double_size();
@@ -171,6 +172,15 @@ void TestHidpi::background_is_sharp()
         const double detail = fine_detail(shown.toImage());
         QVERIFY2(detail > 0.1, qPrintable(u"only %1 of the 2 x 2 blocks show detail"_s.arg(detail)));
     }
+}
+
+// QIcon finds icon@2x.bmp beside icon.bmp by itself; it never blows a
+// picture up, so without the drawing the icon would stay at 32 pixels.
+void TestHidpi::window_icon()
+{
+    Started program;
+    const QPixmap icon = program.window()->windowIcon().pixmap(QSize(32, 32), screen_ratio());
+    QCOMPARE(icon.size(), QSize(32, 32) * screen_ratio());
 }
 
 // A record's species picture is read from its @2x file on a finer screen

@@ -37,9 +37,8 @@ bool write_design_pictures(const QString &folder)
         return false;
     }
 
-    // Each picture but the icon also as name@2x.bmp, drawn at twice the size
-    // for screens with twice the pixels. The icon goes to the window manager,
-    // which picks its own size.
+    // Each picture also as name@2x.bmp, drawn at twice the size for screens
+    // with twice the pixels. QIcon finds icon@2x.bmp beside icon.bmp itself.
     std::vector<std::pair<QString, QImage>> pictures;
     for (const int density : {1, 2}) {
         const QString suffix = density == 1 ? QString() : QStringLiteral("@2x");
@@ -48,8 +47,8 @@ bool write_design_pictures(const QString &folder)
         pictures.emplace_back(QStringLiteral("rock%1.bmp").arg(suffix), paint_rock(density));
         pictures.emplace_back(QStringLiteral("arrow_left%1.bmp").arg(suffix), paint_arrow(ArrowDirection::Left, density));
         pictures.emplace_back(QStringLiteral("arrow_right%1.bmp").arg(suffix), paint_arrow(ArrowDirection::Right, density));
+        pictures.emplace_back(QStringLiteral("icon%1.bmp").arg(suffix), paint_icon(density));
     }
-    pictures.emplace_back(QStringLiteral("icon.bmp"), paint_icon());
     const QDir out(folder);
     for (const auto &[name, picture] : pictures) {
         const QString path = out.filePath(name);

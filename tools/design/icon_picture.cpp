@@ -25,7 +25,7 @@ constexpr std::array<QRgb, 16> icon_palette{
 
 } // namespace
 
-QImage paint_icon()
+QImage paint_icon(int density)
 {
     QImage large(icon_canvas, icon_canvas, QImage::Format_RGB32);
     QPainter painter(&large);
@@ -33,7 +33,8 @@ QImage paint_icon()
     paint_icon_art(painter);
     painter.end();
 
-    const QImage small = large.scaled(icon_size, icon_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int side = icon_size * density;
+    const QImage small = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return to_indexed(small, icon_palette, static_cast<int>(icon_palette.size()));
 }
 
