@@ -40,7 +40,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
