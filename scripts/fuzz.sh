@@ -23,7 +23,7 @@ install_packages "Fuzzing" "${packages[@]}" || exit 1
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="$sanitizers" -DBRONTOLEX_PRECOMPILE=OFF -DBRONTOLEX_FUZZ=ON >/dev/null || exit 1
+    -DCMAKE_CXX_FLAGS="$sanitizers" -DBRONTOLEX_FUZZ=ON >/dev/null || exit 1
 cmake --build "$build" --target fuzz_catalogue fuzz_seeds -j "${BRONTOLEX_JOBS:-$(nproc)}" || exit 1
 
 fuzz_dir="$build/tests/fuzz"
