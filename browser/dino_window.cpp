@@ -123,25 +123,25 @@ constexpr std::array<ControlSpec, 40> dino_control_table{{
     {u"dino_text", Layer::picture, {23, 259, 336, 175}},
 }};
 
-consteval const ControlSpec &spec(std::u16string_view name)
+consteval const ControlSpec &design_row(std::u16string_view name)
 {
     return control_spec(dino_control_table, name);
 }
 
 template <typename W>
-W *make(QWidget *parent, const ControlSpec &spec)
+W *make(QWidget *parent, const ControlSpec &row)
 {
     auto *widget = new W(parent);
-    widget->setObjectName(QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size())));
-    widget->setGeometry(spec.place);
+    widget->setObjectName(QString::fromUtf16(row.name.data(), qsizetype(row.name.size())));
+    widget->setGeometry(row.place);
     return widget;
 }
 
-QLabel *make_label(QWidget *parent, const ControlSpec &spec, const QString &caption,
+QLabel *make_label(QWidget *parent, const ControlSpec &row, const QString &caption,
                    const QFont &font, Qt::Alignment alignment, const QColor &text,
                    const QColor &background = {})
 {
-    auto *label = make<CaptionLabel>(parent, spec);
+    auto *label = make<CaptionLabel>(parent, row);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setText(caption);
@@ -149,9 +149,9 @@ QLabel *make_label(QWidget *parent, const ControlSpec &spec, const QString &capt
     return label;
 }
 
-QPushButton *make_push_button(QWidget *parent, const ControlSpec &spec, const QString &caption, bool bold)
+QPushButton *make_push_button(QWidget *parent, const ControlSpec &row, const QString &caption, bool bold)
 {
-    auto *button = make<QPushButton>(parent, spec);
+    auto *button = make<QPushButton>(parent, row);
     button->setText(caption);
     button->setFont(design_font(9, bold));
     // A push button takes Enter only when it may be a default button, which
@@ -161,9 +161,9 @@ QPushButton *make_push_button(QWidget *parent, const ControlSpec &spec, const QS
     return button;
 }
 
-QPlainTextEdit *make_era_box(QWidget *parent, const ControlSpec &spec, const QString &text)
+QPlainTextEdit *make_era_box(QWidget *parent, const ControlSpec &row, const QString &text)
 {
-    auto *box = make<QPlainTextEdit>(parent, spec);
+    auto *box = make<QPlainTextEdit>(parent, row);
     box->setFont(design_font(9.75));
     set_colours(box, Qt::black, Qt::white);
     box->setReadOnly(true);
@@ -173,35 +173,35 @@ QPlainTextEdit *make_era_box(QWidget *parent, const ControlSpec &spec, const QSt
     return box;
 }
 
-PictureButton *make_picture_button(QWidget *parent, const ControlSpec &spec, const QPixmap &picture, const QString &caption = {},
+PictureButton *make_picture_button(QWidget *parent, const ControlSpec &row, const QPixmap &picture, const QString &caption = {},
                                    double caption_points = 9)
 {
-    auto *button = make<PictureButton>(parent, spec);
+    auto *button = make<PictureButton>(parent, row);
     button->set_picture(picture);
     button->setText(caption);
     button->setFont(design_font(caption_points, true));
     return button;
 }
 
-ImageBox *make_image_box(QWidget *parent, const ControlSpec &spec, bool bordered)
+ImageBox *make_image_box(QWidget *parent, const ControlSpec &row, bool bordered)
 {
-    auto *box = make<ImageBox>(parent, spec);
+    auto *box = make<ImageBox>(parent, row);
     box->set_bordered(bordered);
     return box;
 }
 
-CircleShape *make_marker(QWidget *parent, const ControlSpec &spec, const QColor &fill)
+CircleShape *make_marker(QWidget *parent, const ControlSpec &row, const QColor &fill)
 {
-    auto *marker = make<CircleShape>(parent, spec);
+    auto *marker = make<CircleShape>(parent, row);
     marker->set_colours(fill, Qt::black);
     return marker;
 }
 
-LineShape *make_line(QWidget *parent, const ControlSpec &spec)
+LineShape *make_line(QWidget *parent, const ControlSpec &row)
 {
     auto *line = new LineShape(parent);
-    line->setObjectName(QString::fromUtf16(spec.name.data(), qsizetype(spec.name.size())));
-    line->set_line(QLine(spec.place.topLeft(), spec.place.bottomRight()));
+    line->setObjectName(QString::fromUtf16(row.name.data(), qsizetype(row.name.size())));
+    line->set_line(QLine(row.place.topLeft(), row.place.bottomRight()));
     line->set_colour(Qt::black);
     return line;
 }
@@ -255,27 +255,27 @@ void DinoWindow::create_controls(QWidget *client)
     DinoControls &c = ui_;
     const QPixmap rock = design_picture(this, u"rock.bmp"_s);
 
-    c.time_cre = make_push_button(client, spec(u"time_cre"), QStringLiteral("Cretaceous"), true);
-    c.time_jur = make_push_button(client, spec(u"time_jur"), QStringLiteral("Jurassic"), true);
-    c.time_tri = make_push_button(client, spec(u"time_tri"), QStringLiteral("Triassic"), true);
+    c.time_cre = make_push_button(client, design_row(u"time_cre"), QStringLiteral("Cretaceous"), true);
+    c.time_jur = make_push_button(client, design_row(u"time_jur"), QStringLiteral("Jurassic"), true);
+    c.time_tri = make_push_button(client, design_row(u"time_tri"), QStringLiteral("Triassic"), true);
     // The Jurassic text lives in the box named text_cre and the Cretaceous
     // text in text_jur; each era button shows its own era's text.
-    c.text_cre = make_era_box(client, spec(u"text_cre"), era_text(jurassic_text));
-    c.text_jur = make_era_box(client, spec(u"text_jur"), era_text(cretaceous_text));
-    c.text_tri = make_era_box(client, spec(u"text_tri"), era_text(triassic_text));
+    c.text_cre = make_era_box(client, design_row(u"text_cre"), era_text(jurassic_text));
+    c.text_jur = make_era_box(client, design_row(u"text_jur"), era_text(cretaceous_text));
+    c.text_tri = make_era_box(client, design_row(u"text_tri"), era_text(triassic_text));
     c.text_tri->viewport()->setCursor(Qt::ArrowCursor);
-    c.close_time = make_push_button(client, spec(u"close_time"), QStringLiteral("Close"), false);
-    c.close_size = make_push_button(client, spec(u"close_size"), QStringLiteral("Close"), false);
-    c.close_ord = make_push_button(client, spec(u"close_ord"), QStringLiteral("Close"), false);
+    c.close_time = make_push_button(client, design_row(u"close_time"), QStringLiteral("Close"), false);
+    c.close_size = make_push_button(client, design_row(u"close_size"), QStringLiteral("Close"), false);
+    c.close_ord = make_push_button(client, design_row(u"close_ord"), QStringLiteral("Close"), false);
 
     c.Timer1 = new QTimer(this);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
     c.Timer1->setInterval(15000);
     c.Timer1->start();
 
-    c.close_tree = make_push_button(client, spec(u"close_tree"), QStringLiteral("Close"), false);
+    c.close_tree = make_push_button(client, design_row(u"close_tree"), QStringLiteral("Close"), false);
 
-    c.Text7 = make<QPlainTextEdit>(client, spec(u"Text7"));
+    c.Text7 = make<QPlainTextEdit>(client, design_row(u"Text7"));
     c.Text7->setFont(design_font(9, true));
     set_colours(c.Text7, bright_green, Qt::black);
     c.Text7->setFrameShape(QFrame::NoFrame);
@@ -285,7 +285,7 @@ void DinoWindow::create_controls(QWidget *client)
     c.Text7->viewport()->setCursor(Qt::ArrowCursor);
     c.Text7->setPlainText(QStringLiteral(" Click to search ----->\r\n"));
 
-    c.Combo1 = make<QComboBox>(client, spec(u"Combo1"));
+    c.Combo1 = make<QComboBox>(client, design_row(u"Combo1"));
     c.Combo1->setEditable(true);
     c.Combo1->setInsertPolicy(QComboBox::NoInsert);
     c.Combo1->setFont(design_font(9, true));
@@ -294,62 +294,62 @@ void DinoWindow::create_controls(QWidget *client)
     c.Combo1->setEditText(QStringLiteral("Combo1"));
     c.Combo1->setAccessibleName(QStringLiteral("Species list"));
 
-    c.timepix = make_image_box(client, spec(u"timepix"), true);
-    c.sp_pix = make_image_box(client, spec(u"sp_pix"), true);
-    c.text_latin = make_label(client, spec(u"text_latin"), QStringLiteral("by Vantorel"),
+    c.timepix = make_image_box(client, design_row(u"timepix"), true);
+    c.sp_pix = make_image_box(client, design_row(u"sp_pix"), true);
+    c.text_latin = make_label(client, design_row(u"text_latin"), QStringLiteral("by Vantorel"),
                               design_font(9.75, true), Qt::AlignHCenter, bright_green);
-    c.text_name = make_label(client, spec(u"text_name"), QStringLiteral("Brontolex"),
+    c.text_name = make_label(client, design_row(u"text_name"), QStringLiteral("Brontolex"),
                              design_font(14.25), Qt::AlignHCenter, bright_green);
-    c.order_pix = make_image_box(client, spec(u"order_pix"), false);
-    c.fam_pix = make_image_box(client, spec(u"fam_pix"), false);
+    c.order_pix = make_image_box(client, design_row(u"order_pix"), false);
+    c.fam_pix = make_image_box(client, design_row(u"fam_pix"), false);
     c.fam_pix->setEnabled(false);
     c.timepix->setAccessibleName(QStringLiteral("Time-line picture"));
     c.sp_pix->setAccessibleName(QStringLiteral("Size picture"));
     c.order_pix->setAccessibleName(QStringLiteral("Order picture"));
     c.fam_pix->setAccessibleName(QStringLiteral("Family tree"));
 
-    c.rock_len = make_picture_button(client, spec(u"rock_len"), rock, QStringLiteral("Size"), 9);
-    c.rock_where = make_picture_button(client, spec(u"rock_where"), rock, QStringLiteral("Where"), 8.26);
-    c.rock_time = make_picture_button(client, spec(u"rock_time"), rock, QStringLiteral("Time"), 9.01);
-    c.rock_family = make_picture_button(client, spec(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
-    c.rock_order = make_picture_button(client, spec(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
-    c.rock_phon = make_picture_button(client, spec(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
-    c.left = make_picture_button(client, spec(u"left"), design_picture(this, u"arrow_left.bmp"_s));
+    c.rock_len = make_picture_button(client, design_row(u"rock_len"), rock, QStringLiteral("Size"), 9);
+    c.rock_where = make_picture_button(client, design_row(u"rock_where"), rock, QStringLiteral("Where"), 8.26);
+    c.rock_time = make_picture_button(client, design_row(u"rock_time"), rock, QStringLiteral("Time"), 9.01);
+    c.rock_family = make_picture_button(client, design_row(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
+    c.rock_order = make_picture_button(client, design_row(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
+    c.rock_phon = make_picture_button(client, design_row(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
+    c.left = make_picture_button(client, design_row(u"left"), design_picture(this, u"arrow_left.bmp"_s));
     c.left->setAccessibleName(QStringLiteral("Previous species"));
-    c.right = make_picture_button(client, spec(u"right"), design_picture(this, u"arrow_right.bmp"_s));
+    c.right = make_picture_button(client, design_row(u"right"), design_picture(this, u"arrow_right.bmp"_s));
     c.right->setAccessibleName(QStringLiteral("Next species"));
 
-    c.Shape2 = make_marker(client, spec(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
+    c.Shape2 = make_marker(client, design_row(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
     c.Shape2->setAccessibleName(QStringLiteral("Second fossil site"));
-    c.Shape1 = make_marker(client, spec(u"Shape1"), yellow);
+    c.Shape1 = make_marker(client, design_row(u"Shape1"), yellow);
     c.Shape1->setAccessibleName(QStringLiteral("First fossil site"));
-    c.Label1 = make_label(client, spec(u"Label1"), QStringLiteral("Brontolex"),
+    c.Label1 = make_label(client, design_row(u"Label1"), QStringLiteral("Brontolex"),
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
-    c.Label2 = make_label(client, spec(u"Label2"), QStringLiteral("lived in"),
+    c.Label2 = make_label(client, design_row(u"Label2"), QStringLiteral("lived in"),
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
 
-    c.dinopix = make_image_box(client, spec(u"dinopix"), false);
+    c.dinopix = make_image_box(client, design_row(u"dinopix"), false);
     c.dinopix->set_picture(design_picture(this, u"title.bmp"_s));
     c.dinopix->set_drag_mode(true);
     // The title picture until the first record is shown, then each species'
     // own name.
     c.dinopix->setAccessibleName(QStringLiteral("Brontolex"));
 
-    c.Line1 = make_line(client, spec(u"Line1"));
-    c.Line2 = make_line(client, spec(u"Line2"));
+    c.Line1 = make_line(client, design_row(u"Line1"));
+    c.Line2 = make_line(client, design_row(u"Line2"));
     c.Line1->setAccessibleName(QStringLiteral("Line to the first fossil site"));
     c.Line2->setAccessibleName(QStringLiteral("Line to the second fossil site"));
     c.Text7->setAccessibleName(QStringLiteral("Species shown"));
 
     const QFont fact_font = design_font(9.75, true);
     const QString blank = QStringLiteral(" ");
-    c.text_length = make_label(client, spec(u"text_length"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_where = make_label(client, spec(u"text_where"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_time = make_label(client, spec(u"text_time"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_family = make_label(client, spec(u"text_family"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_order = make_label(client, spec(u"text_order"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_phon = make_label(client, spec(u"text_phon"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.dino_text = make_label(client, spec(u"dino_text"), welcome_text(), design_font(12),
+    c.text_length = make_label(client, design_row(u"text_length"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_where = make_label(client, design_row(u"text_where"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_time = make_label(client, design_row(u"text_time"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_family = make_label(client, design_row(u"text_family"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_order = make_label(client, design_row(u"text_order"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.text_phon = make_label(client, design_row(u"text_phon"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.dino_text = make_label(client, design_row(u"dino_text"), welcome_text(), design_font(12),
                              Qt::AlignLeft, bright_green);
     c.dino_text->setWordWrap(true);
 

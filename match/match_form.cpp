@@ -152,19 +152,19 @@ void MatchForm::make_window()
 
 void MatchForm::make_labels()
 {
-    for (const LabelSpec &spec : labels) {
-        auto *label = new QLabel(text_of(spec.text), client_);
-        label->setObjectName(text_of(spec.name));
+    for (const LabelSpec &row : labels) {
+        auto *label = new QLabel(text_of(row.text), client_);
+        label->setObjectName(text_of(row.name));
         label->setTextFormat(Qt::PlainText);
-        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        label->setFont(design_font(spec.points, false));
-        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setGeometry(row.left, row.top, row.width, row.height);
+        label->setFont(design_font(row.points, false));
+        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(spec.colour));
+        palette.setColor(QPalette::WindowText, QColor(row.colour));
         label->setPalette(palette);
-        if (spec.name == "Label1")
+        if (row.name == "Label1")
             score_label_ = label;
-        else if (spec.name == "Label5")
+        else if (row.name == "Label5")
             tries_label_ = label;
     }
 }

@@ -180,9 +180,9 @@ void TestRecordBrowser::fields_past_the_end()
         browser.step_right();
 
     const FieldSpec *layout = nullptr;
-    for (const FieldSpec &spec : record_fields) {
-        if (QLatin1StringView(spec.name.data(), qsizetype(spec.name.size())) == field)
-            layout = &spec;
+    for (const FieldSpec &candidate : record_fields) {
+        if (QLatin1StringView(candidate.name.data(), qsizetype(candidate.name.size())) == field)
+            layout = &candidate;
     }
     QVERIFY(layout);
     const QString value = browser.field(*layout);
