@@ -22,14 +22,6 @@ qreal uniform(std::mt19937& random, qreal low, qreal high)
 
 } // namespace
 
-std::mt19937 random_for(std::string_view picture)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : picture)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return std::mt19937(hash);
-}
-
 void paint_sky(QPainter& painter, QRgb top, QRgb low, qreal horizon)
 {
     QLinearGradient sky(0, 0, 0, horizon);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing_kit.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -17,8 +19,7 @@ namespace brontolex::cards {
 inline constexpr int card_width = 80;
 inline constexpr int card_height = 60;
 
-// Same name, same picture: every random choice is seeded from the file name.
-std::mt19937 random_for(std::string_view picture);
+using pictures::random_for;
 
 void paint_sky(QPainter& painter, QRgb top, QRgb low, qreal horizon);
 // Land from a gently rolling horizon down to the bottom edge.

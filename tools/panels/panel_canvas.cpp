@@ -21,16 +21,6 @@ using namespace brontolex::pictures;
 
 namespace {
 
-// Marks on the skin are random; the seed comes from the look's name, so the
-// same animal always wears the same spots.
-std::mt19937 random_for(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return std::mt19937(hash);
-}
-
 Figure species_figure(std::string_view look)
 {
     const SpeciesLook* found = find_look(look);

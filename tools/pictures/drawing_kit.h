@@ -4,7 +4,9 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <random>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -59,6 +61,10 @@ QPainterPath smooth_open(std::span<const QPointF> points);
 QPainterPath oval(QPointF centre, qreal rx, qreal ry, qreal angle_deg = 0);
 // A curved, pointed shape from a base to a tip (horns, claws, spikes, teeth).
 QPainterPath spike(QPointF base, QPointF tip, qreal half_width, qreal bend = 0);
+
+// Same name, same picture: every random choice of a picture is seeded from
+// its name alone (FNV-1a), on every machine and compiler.
+std::mt19937 random_for(std::string_view name);
 
 QPointF along(QPointF from, qreal angle_deg, qreal length);
 QColor shade(QRgb rgb, int percent);

@@ -22,15 +22,6 @@ using namespace brontolex::pictures;
 
 namespace {
 
-// Same name, same picture: the seed comes from the file name alone.
-std::mt19937 random_for(std::string_view picture)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : picture)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return std::mt19937(hash);
-}
-
 // density 2 draws the same picture for screens with twice the pixels: the
 // painter works in the 1x picture's coordinates and every line lands finer.
 QImage draw_species(const SpeciesLook& look, int density)
