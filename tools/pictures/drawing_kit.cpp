@@ -274,4 +274,16 @@ std::mt19937 random_for(std::string_view name)
     return std::mt19937(hash);
 }
 
+QPainterPath cloud_outline(QPointF at, qreal size)
+{
+    QPainterPath cloud;
+    cloud.addEllipse(at, size, size * 0.55);
+    cloud.addEllipse(at + QPointF(size * 0.8, size * 0.15), size * 0.7, size * 0.45);
+    cloud.addEllipse(at + QPointF(-size * 0.8, size * 0.18), size * 0.6, size * 0.4);
+    cloud.addEllipse(at + QPointF(size * 0.2, -size * 0.35), size * 0.6, size * 0.5);
+    cloud.setFillRule(Qt::WindingFill);
+    cloud = cloud.simplified();
+    return cloud;
+}
+
 } // namespace brontolex::pictures

@@ -58,6 +58,9 @@ Tube make_tube(std::span<const Knot> knots, qreal fluff = 0);
 
 QPainterPath smooth_closed(std::span<const QPointF> points);
 QPainterPath smooth_open(std::span<const QPointF> points);
+// A fair-weather cloud of four puffs around `at`, `size` wide from its
+// centre to the side; the species, panel and card skies share it.
+QPainterPath cloud_outline(QPointF at, qreal size);
 QPainterPath oval(QPointF centre, qreal rx, qreal ry, qreal angle_deg = 0);
 // A curved, pointed shape from a base to a tip (horns, claws, spikes, teeth).
 QPainterPath spike(QPointF base, QPointF tip, qreal half_width, qreal bend = 0);

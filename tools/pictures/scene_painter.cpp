@@ -92,13 +92,7 @@ void paint_volcano(QPainter& painter, std::mt19937& random, QColor haze)
 
 void paint_cloud(QPainter& painter, QPointF at, qreal size)
 {
-    QPainterPath cloud;
-    cloud.addEllipse(at, size, size * 0.55);
-    cloud.addEllipse(at + QPointF(size * 0.8, size * 0.15), size * 0.7, size * 0.45);
-    cloud.addEllipse(at + QPointF(-size * 0.8, size * 0.18), size * 0.6, size * 0.4);
-    cloud.addEllipse(at + QPointF(size * 0.2, -size * 0.35), size * 0.6, size * 0.5);
-    cloud.setFillRule(Qt::WindingFill);
-    cloud = cloud.simplified();
+    const QPainterPath cloud = cloud_outline(at, size);
     QLinearGradient light(at - QPointF(0, size), at + QPointF(0, size * 0.6));
     light.setColorAt(0, QColor(255, 255, 255, 240));
     light.setColorAt(1, QColor(215, 225, 240, 230));
