@@ -1,6 +1,7 @@
 #include "catalogue/card_backs.h"
 
 #include "tool_run.h"
+#include "double_size.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
+
+using brontolex::test::double_size_name;
+using brontolex::test::fine_detail;
 
 namespace {
 
@@ -51,29 +55,6 @@ QStringList card_back_names()
     for (const auto& back : brontolex::card_backs)
         names.append(QString::fromLatin1(back.picture.data(), qsizetype(back.picture.size())));
     return names;
-}
-
-// Where the generator puts the twice-as-large drawing of a card.
-QString double_size_name(const QString& name)
-{
-    return QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
-}
-
-// Share of the 2 x 2 blocks that are not one flat colour: near nought for a
-// 1x card blown up, well above it for one drawn at twice the size.
-double fine_detail(const QImage& picture)
-{
-    qint64 blocks = 0;
-    qint64 detailed = 0;
-    for (int y = 0; y + 1 < picture.height(); y += 2) {
-        for (int x = 0; x + 1 < picture.width(); x += 2) {
-            const QRgb corner = picture.pixel(x, y);
-            ++blocks;
-            if (picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner || picture.pixel(x + 1, y + 1) != corner)
-                ++detailed;
-        }
-    }
-    return blocks == 0 ? 0 : double(detailed) / double(blocks);
 }
 
 QByteArray file_bytes(const QString& path)

@@ -1,4 +1,5 @@
 #include "tool_run.h"
+#include "double_size.h"
 #include "catalogue/map_projection.h"
 
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+
+using brontolex::test::double_size_name;
+using brontolex::test::fine_detail;
 
 namespace {
 
@@ -29,25 +33,6 @@ QPoint map_pixel(double latitude, double longitude)
                                      std::llround(longitude * brontolex::microdegrees_per_degree)};
     const brontolex::MarkerPosition corner = brontolex::marker_position(site);
     return {corner.x + 5, corner.y + 5};
-}
-
-// Share of the 2 x 2 blocks of a picture that are not one flat colour: near
-// nought for a 1x picture blown up, well above it for one drawn at twice the size.
-double fine_detail(const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    qint64 blocks = 0;
-    qint64 detailed = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            ++blocks;
-            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
-                || image.pixel(x + 1, y + 1) != corner)
-                ++detailed;
-        }
-    }
-    return blocks == 0 ? 0 : double(detailed) / double(blocks);
 }
 
 bool looks_like(QRgb colour, Surface surface)

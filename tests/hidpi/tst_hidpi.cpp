@@ -8,6 +8,7 @@
 
 #include "catalogue_fixture.h"
 #include "program_folder.h"
+#include "double_size.h"
 
 #include <QTest>
 
@@ -24,34 +25,10 @@ QString picture_name(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString double_size_name(const QString &name)
-{
-    return QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
-}
-
 // The ratio this run was started with; the suite runs once at 2 and once at 1.
 qreal screen_ratio()
 {
     return qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
-}
-
-// Share of the 2 x 2 device-pixel blocks that are not one flat colour: nought
-// where a 1x picture was blown up, well above it where a sharp one was drawn.
-double fine_detail(const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    qint64 blocks = 0;
-    qint64 detailed = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            ++blocks;
-            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
-                || image.pixel(x + 1, y + 1) != corner)
-                ++detailed;
-        }
-    }
-    return blocks == 0 ? 0 : double(detailed) / double(blocks);
 }
 
 // A program folder whose species pictures have the real size, each with a

@@ -1,6 +1,7 @@
 #include "catalogue/panel_tables.h"
 
 #include "tool_run.h"
+#include "double_size.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <string_view>
 
 using namespace Qt::StringLiterals;
+
+using brontolex::test::double_size_name;
+using brontolex::test::fine_detail;
 
 namespace {
 
@@ -43,30 +47,6 @@ QStringList all_names()
 {
     return QStringList{picture_name(brontolex::time_line_picture)} + names_of(brontolex::order_table)
            + names_of(brontolex::family_table) + names_of(brontolex::size_table);
-}
-
-// Where the generator puts the twice-as-large drawing of a picture.
-QString double_size_name(const QString& name)
-{
-    return QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
-}
-
-// Share of the 2 x 2 blocks that are not one flat colour: near nought for a
-// 1x picture blown up, well above it for one drawn at twice the size.
-double fine_detail(const QImage& picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    qint64 blocks = 0;
-    qint64 detailed = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            ++blocks;
-            if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner || image.pixel(x + 1, y + 1) != corner)
-                ++detailed;
-        }
-    }
-    return blocks == 0 ? 0 : double(detailed) / double(blocks);
 }
 
 brontolex::test::ToolRun run_generator(const QStringList& arguments)
