@@ -1,7 +1,7 @@
 #include "catalogue/card_backs.h"
 
 #include "tool_run.h"
-#include "double_size.h"
+#include "picture_checks.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+using brontolex::test::double_size_fault;
 using brontolex::test::double_size_name;
-using brontolex::test::fine_detail;
 
 namespace {
 
@@ -199,12 +199,8 @@ void TestCardPictures::every_card()
 
     // Beside it the same card drawn at twice the size for screens with twice
     // the pixels: exactly double, and finer than a blown-up copy.
-    const QString fine_name = double_size_name(name);
-    QImage fine;
-    QVERIFY2(fine.loadFromData(file_bytes(first_run.filePath(folder + u'/' + fine_name)), "BMP"), qPrintable(fine_name));
-    QCOMPARE(fine.size(), picture.size() * 2);
-    const double detail = fine_detail(fine);
-    QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
+    const QString fault = double_size_fault(QDir(first_run.filePath(folder)), name, picture.size());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestCardPictures::face_scenes_data()

@@ -1,5 +1,5 @@
 #include "tool_run.h"
-#include "double_size.h"
+#include "picture_checks.h"
 #include "catalogue/map_projection.h"
 
 #include <QDir>
@@ -13,8 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+using brontolex::test::double_size_fault;
 using brontolex::test::double_size_name;
-using brontolex::test::fine_detail;
 
 namespace {
 
@@ -262,14 +262,11 @@ void TestDesignPictures::double_size_pictures()
     for (const QString &name : written) {
         if (name.contains(u'@'))
             continue;
-        const QString fine_name = QString(name).replace(u".bmp"_s, u"@2x.bmp"_s);
+        const QString fine_name = double_size_name(name);
         QVERIFY2(written.contains(fine_name), qPrintable(fine_name + u" is missing"_s));
-        const QImage coarse(output_.filePath(name));
-        const QImage fine(output_.filePath(fine_name));
-        QCOMPARE(fine.size(), coarse.size() * 2);
-        QCOMPARE(fine.format(), QImage::Format_Indexed8);
-        const double detail = fine_detail(fine);
-        QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
+        const QString fault = double_size_fault(QDir(output_.path()), name, QImage(output_.filePath(name)).size());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(QImage(output_.filePath(fine_name)).format(), QImage::Format_Indexed8);
         ++pairs;
     }
     QVERIFY(pairs > 0);

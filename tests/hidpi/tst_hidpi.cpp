@@ -8,7 +8,7 @@
 
 #include "catalogue_fixture.h"
 #include "program_folder.h"
-#include "double_size.h"
+#include "picture_checks.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "catalogue/panel_tables.h"
 
 #include "tool_run.h"
-#include "double_size.h"
+#include "picture_checks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,8 +17,9 @@
 
 using namespace Qt::StringLiterals;
 
+using brontolex::test::distinct_colours;
+using brontolex::test::double_size_fault;
 using brontolex::test::double_size_name;
-using brontolex::test::fine_detail;
 
 namespace {
 
@@ -135,22 +136,13 @@ void TestPanelPictures::every_picture()
 
     // Painted figures on a painted ground have many colours; a blank or
     // placeholder picture has few.
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 2)
-        for (int x = 0; x < picture.width(); x += 2)
-            colours.insert(picture.pixel(x, y));
-    QVERIFY2(colours.size() > 300, qPrintable(u"only %1 colours"_s.arg(colours.size())));
+    const qsizetype colours = distinct_colours(picture, 2);
+    QVERIFY2(colours > 300, qPrintable(u"only %1 colours"_s.arg(colours)));
 
     // Beside it the same picture drawn at twice the size for screens with
     // twice the pixels: exactly double, and finer than a blown-up copy.
-    const QString fine_name = double_size_name(name);
-    const QByteArray fine_bytes = file_bytes(first_run.filePath(fine_name));
-    QVERIFY2(fine_bytes.startsWith("BM"), qPrintable(fine_name + u" is missing"_s));
-    QImage fine;
-    QVERIFY(fine.loadFromData(fine_bytes, "BMP"));
-    QCOMPARE(fine.size(), picture.size() * 2);
-    const double detail = fine_detail(fine);
-    QVERIFY2(detail > 0.1, qPrintable(u"%1: only %2 of its 2 x 2 blocks show detail"_s.arg(fine_name).arg(detail)));
+    const QString fault = double_size_fault(QDir(first_run.path()), name, picture.size());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestPanelPictures::time_line_fills_its_box()
