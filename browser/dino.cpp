@@ -134,3 +134,5 @@ void Dino::exit_click()
 }
 
 } // namespace brontolex
+
+#include "moc_dino.cpp"

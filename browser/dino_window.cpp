@@ -395,3 +395,5 @@ void DinoWindow::show_maximised()
 }
 
 } // namespace brontolex
+
+#include "moc_dino_window.cpp"

@@ -97,3 +97,5 @@ std::unique_ptr<Program> start_program(const QString &program_folder, Program::S
 }
 
 } // namespace brontolex
+
+#include "moc_program.cpp"

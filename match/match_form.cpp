@@ -527,3 +527,5 @@ void MatchForm::show_tries()
 }
 
 } // namespace brontolex
+
+#include "moc_match_form.cpp"

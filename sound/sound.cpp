@@ -94,3 +94,5 @@ void Sound::main_window_deactivated()
 }
 
 } // namespace brontolex
+
+#include "moc_sound.cpp"

@@ -42,3 +42,5 @@ void play_wave(WaveDevice &device, const QString &file_name)
 }
 
 } // namespace brontolex
+
+#include "moc_wave_device.cpp"

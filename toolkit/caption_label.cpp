@@ -52,3 +52,5 @@ void CaptionLabel::paintEvent(QPaintEvent *event)
 }
 
 } // namespace brontolex
+
+#include "moc_caption_label.cpp"

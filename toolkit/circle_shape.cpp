@@ -28,3 +28,5 @@ void CircleShape::paintEvent(QPaintEvent *)
 }
 
 } // namespace brontolex
+
+#include "moc_circle_shape.cpp"

@@ -134,3 +134,5 @@ void ImageBox::end_drag()
 }
 
 } // namespace brontolex
+
+#include "moc_image_box.cpp"

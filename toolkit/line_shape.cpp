@@ -37,3 +37,5 @@ void LineShape::paintEvent(QPaintEvent *)
 }
 
 } // namespace brontolex
+
+#include "moc_line_shape.cpp"

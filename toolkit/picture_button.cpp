@@ -97,3 +97,5 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace brontolex
+
+#include "moc_picture_button.cpp"

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -21,13 +22,19 @@ using namespace brontolex::pictures;
 
 namespace {
 
-Figure species_figure(std::string_view look)
+// Several panels show the same species, each at both densities, and its
+// outlines (merged shapes) are the costly part of drawing it: each figure is
+// built once.
+const Figure& species_figure(std::string_view look)
 {
+    static std::map<std::string, Figure, std::less<>> built;
+    if (const auto known = built.find(look); known != built.end())
+        return known->second;
     const SpeciesLook* found = find_look(look);
     if (found == nullptr)
         throw std::runtime_error("no species figure called " + std::string(look));
     std::mt19937 random = random_for(look);
-    return build_figure(*found, random);
+    return built.emplace(std::string(look), build_figure(*found, random)).first->second;
 }
 
 QRectF paint_scaled(QPainter& painter, const Figure& figure, qreal scale, qreal centre_x, qreal ground, Facing facing)
@@ -69,7 +76,7 @@ void paint_lettering(QPainter& painter, const QPainterPath& text, const QColor& 
 
 QRectF paint_species(QPainter& painter, std::string_view look, const QRectF& box, Facing facing)
 {
-    const Figure figure = species_figure(look);
+    const Figure& figure = species_figure(look);
     const QRectF bounds = figure_bounds(figure);
     const qreal scale = std::min(box.width() / bounds.width(), box.height() / -bounds.top());
     return paint_scaled(painter, figure, scale, box.center().x(), box.bottom(), facing);
@@ -77,7 +84,7 @@ QRectF paint_species(QPainter& painter, std::string_view look, const QRectF& box
 
 QRectF paint_species_long(QPainter& painter, std::string_view look, qreal length, qreal centre_x, qreal ground, Facing facing)
 {
-    const Figure figure = species_figure(look);
+    const Figure& figure = species_figure(look);
     return paint_scaled(painter, figure, length / figure_bounds(figure).width(), centre_x, ground, facing);
 }
 

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -22,9 +23,31 @@ using namespace brontolex::pictures;
 
 namespace {
 
+// A species' figure is the costly part of its picture (its outlines are
+// merged shapes), and both densities draw the same one: it is built once, for
+// the random state the scene leaves, and the state after it is taken up again.
+struct BuiltFigure {
+    std::mt19937 before;
+    Figure figure;
+    QPointF snout;
+    std::mt19937 after;
+};
+
+const BuiltFigure& figure_for(const SpeciesLook& look, std::mt19937& random, std::optional<BuiltFigure>& built)
+{
+    if (!built || built->before != random) {
+        BuiltFigure fresh{random, {}, {}, {}};
+        fresh.figure = build_figure(look, random, &fresh.snout);
+        fresh.after = random;
+        built = std::move(fresh);
+    }
+    random = built->after;
+    return *built;
+}
+
 // density 2 draws the same picture for screens with twice the pixels: the
 // painter works in the 1x picture's coordinates and every line lands finer.
-QImage draw_species(const SpeciesLook& look, int density)
+QImage draw_species(const SpeciesLook& look, int density, std::optional<BuiltFigure>& built)
 {
     std::mt19937 random = random_for(look.picture);
     QImage image(picture_width * density, picture_height * density, QImage::Format_RGB32);
@@ -32,8 +55,9 @@ QImage draw_species(const SpeciesLook& look, int density)
     QPainter painter(&image);
     paint_scene(painter, look.scene, random);
 
-    QPointF snout;
-    const Figure figure = build_figure(look, random, &snout);
+    const BuiltFigure& drawn = figure_for(look, random, built);
+    const Figure& figure = drawn.figure;
+    const QPointF snout = drawn.snout;
     const QRectF bounds = figure_bounds(figure);
     constexpr qreal margin = 7;
     const qreal width_fit = (picture_width - 2 * margin) / bounds.width();
@@ -98,9 +122,10 @@ int main(int argc, char* argv[])
             return 1;
         }
         const QString name = QLatin1StringView(media.picture.data(), media.picture.size());
+        std::optional<BuiltFigure> built;
         for (const int density : {1, 2}) {
             const QString path = folder.filePath(density == 1 ? name : double_size_name(name));
-            if (!draw_species(*look, density).save(path, "BMP")) {
+            if (!draw_species(*look, density, built).save(path, "BMP")) {
                 errors << "cannot write " << path << '\n';
                 return 1;
             }
