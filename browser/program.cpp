@@ -15,7 +15,7 @@ namespace brontolex {
 Program::Program(const QString &program_folder, Seams seams)
     : folder_(program_folder)
     , sound_(std::make_unique<Sound>(program_folder,
-                                     seams.audio ? std::move(seams.audio) : make_audio_backend(),
+                                     seams.audio ? std::move(seams.audio) : make_audio_backend(program_folder),
                                      seams.ambient_random ? std::move(seams.ambient_random)
                                                           : std::make_unique<ClockSeededRandom>()))
     , dino_(std::make_unique<Dino>(program_folder, variables_, *sound_))

@@ -1,8 +1,9 @@
 # Included from the top CMakeLists.txt. `cmake --install build --prefix P`
 # lays Brontolex out as desktop programs are:
 #
-#   P/lib/brontolex/           the program folder: the executable and every
-#                              file it loads, side by side as in the build
+#   P/lib/brontolex/           the program folder: the executable, its audio
+#                              module and every file it loads, side by side as
+#                              in the build
 #   P/bin/brontolex            a link to the executable; the program finds its
 #                              files from /proc/self/exe, so the link is enough
 #   P/share/applications/      the desktop entry
@@ -14,10 +15,12 @@
 set(program_folder lib/brontolex)
 
 install(TARGETS brontolex RUNTIME DESTINATION ${program_folder})
-# Whatever else the generators put in the program folder goes beside it, so a
-# new kind of file cannot be left behind.
+install(TARGETS brontolex_audio LIBRARY DESTINATION ${program_folder})
+# Whatever else the generators put in the program folder goes beside them, so
+# a new kind of file cannot be left behind.
 install(DIRECTORY "${BRONTOLEX_PROGRAM_DIR}/" DESTINATION ${program_folder}
-        PATTERN brontolex EXCLUDE)
+        PATTERN brontolex EXCLUDE
+        PATTERN "${CMAKE_SHARED_MODULE_PREFIX}brontolex_audio${CMAKE_SHARED_MODULE_SUFFIX}" EXCLUDE)
 
 set(packaging_dir "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${packaging_dir}/bin")

@@ -1,3 +1,6 @@
+// The audio module: the program loads it from its folder when the first sound
+// plays (see audio_module.cpp).
+
 #include "sound/wave_backend.h"
 
 #include <QSoundEffect>
@@ -27,9 +30,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<WaveBackend> make_audio_backend()
-{
-    return std::make_unique<AudioBackend>();
-}
-
 } // namespace brontolex
+
+extern "C" Q_DECL_EXPORT brontolex::WaveBackend *brontolex_make_audio_backend()
+{
+    return new brontolex::AudioBackend;
+}

@@ -18,7 +18,12 @@ public:
     virtual void play() = 0;
 };
 
-// Plays through Qt Multimedia. Without an audio device it stays silent.
-std::unique_ptr<WaveBackend> make_audio_backend();
+// Plays through Qt Multimedia, from the audio module in module_folder (the
+// program folder), which is loaded when the first sound plays. Without an
+// audio device, or without the module, it stays silent.
+std::unique_ptr<WaveBackend> make_audio_backend(const QString &module_folder);
+
+// The audio module's file name in the program folder.
+QString audio_module_file_name();
 
 } // namespace brontolex

@@ -53,7 +53,7 @@ void BenchSound::play_wave()
 {
     QFETCH(QString, kind);
 
-    WaveDevice device(folder_, make_audio_backend());
+    WaveDevice device(folder_, make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)));
     set_up_wave_device(device);
     qsizetype next = 0;
     if (kind == u"same") {

@@ -292,7 +292,7 @@ void TestHostileFiles::sound_files_that_cannot_play()
     else if (damage == u"folder")
         QVERIFY(QDir(folder.path()).mkdir(name));
 
-    WaveDevice device(folder.path(), make_audio_backend());
+    WaveDevice device(folder.path(), make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)));
     set_up_wave_device(device);
     play_wave(device, name);
     QTest::qWait(300);

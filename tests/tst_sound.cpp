@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QMessageBox>
 #include <QProcess>
@@ -157,6 +160,11 @@ private Q_SLOTS:
     void real_backend_without_audio_device();
     void whole_program_with_real_backend_data();
     void whole_program_with_real_backend();
+    void audio_module_loads_at_first_sound_data();
+    void audio_module_loads_at_first_sound();
+    void missing_audio_module_plays_nothing();
+    void player_of_the_audio_module_data();
+    void player_of_the_audio_module();
 };
 
 void TestSound::wave_device_set_up_data()
@@ -509,7 +517,7 @@ void TestSound::real_backend_without_audio_device()
     QVERIFY(QDir(folder.path()).mkdir(u"sounds"_s));
 
     {
-        WaveDevice device(folder.path(), make_audio_backend());
+        WaveDevice device(folder.path(), make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)));
         set_up_wave_device(device);
         play_wave(device, name);
         // The same name again, and a good sound straight after a bad one.
@@ -522,7 +530,7 @@ void TestSound::real_backend_without_audio_device()
     }
     // And a device gone while its file still loads.
     {
-        WaveDevice device(folder.path(), make_audio_backend());
+        WaveDevice device(folder.path(), make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)));
         set_up_wave_device(device);
         play_wave(device, name);
     }
@@ -542,23 +550,132 @@ void TestSound::whole_program_with_real_backend_data()
                                                               u"click:rock_phon"_s, u"trigger:soundtoggle"_s};
 }
 
-void TestSound::whole_program_with_real_backend()
+// A program folder with the build's audio module beside the program, as it
+// is installed; the driver runs the whole program on it.
+QString run_driver_with_audio_module(const QStringList &actions)
 {
-    QFETCH(QStringList, actions);
-
     ProgramFolder folder;
     folder.write_catalogue(catalogue_bytes());
     folder.write_species_pictures();
     folder.write(u"anch.wav"_s, tone_wav());
+    const QString module = audio_module_file_name();
+    if (!QFile::copy(QDir(QStringLiteral(BRONTOLEX_PROGRAM_DIR)).filePath(module), QDir(folder.path()).filePath(module)))
+        return u"cannot copy the audio module"_s;
 
     QProcess program;
     program.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder.path()} + actions);
-    QVERIFY(program.waitForFinished(30000));
+    if (!program.waitForFinished(30000))
+        return u"the driver did not finish"_s;
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return u"the driver failed: "_s + out;
+    return out;
+}
+
+void TestSound::whole_program_with_real_backend()
+{
+    QFETCH(QStringList, actions);
+
+    const QString out = run_driver_with_audio_module(actions);
     QVERIFY2(out.contains(u"done"), qPrintable(out));
     QVERIFY2(!out.contains(u"message:"), qPrintable(out));
+}
+
+void TestSound::audio_module_loads_at_first_sound_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString no = u"Qt Multimedia loaded: no"_s, yes = u"Qt Multimedia loaded: yes"_s;
+    QTest::newRow("title screen") << QStringList{u"libraries"_s} << QStringList{no};
+    QTest::newRow("records and panels, no sound")
+        << QStringList{u"click:right"_s, u"click:right"_s, u"click:left"_s, u"libraries"_s} << QStringList{no};
+    QTest::newRow("sound switched off and on, no sound")
+        << QStringList{u"trigger:soundtoggle"_s, u"trigger:soundtoggle"_s, u"libraries"_s} << QStringList{no};
+    QTest::newRow("Phonetic")
+        << QStringList{u"click:right"_s, u"libraries"_s, u"click:rock_phon"_s, u"libraries"_s} << QStringList{no, yes};
+    QTest::newRow("Phonetic on the title screen")
+        << QStringList{u"click:rock_phon"_s, u"libraries"_s, u"click:rock_phon"_s} << QStringList{yes};
+}
+
+// Qt Multimedia and the libraries it brings stay out of the start-up: the
+// program loads its audio module from its folder when a sound first plays.
+void TestSound::audio_module_loads_at_first_sound()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, expected);
+
+    const QString out = run_driver_with_audio_module(actions);
+    QStringList said;
+    for (const QString &line : out.split(u'\n')) {
+        if (line.startsWith(u"Qt Multimedia loaded:"))
+            said << line;
+    }
+    QCOMPARE(said, expected);
+    QVERIFY2(out.contains(u"done"), qPrintable(out));
+}
+
+void TestSound::player_of_the_audio_module_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("player");
+
+    // Until the first play there is no player: what was opened last is
+    // opened when it comes, and nothing before it was heard, so nothing
+    // needs closing.
+    QTest::newRow("open, play") << QStringList{u"open a"_s, u"play"_s}
+                                << QStringList{u"made"_s, u"open a"_s, u"play"_s};
+    QTest::newRow("close, open, play as play_wave does")
+        << QStringList{u"close"_s, u"open a"_s, u"play"_s} << QStringList{u"made"_s, u"open a"_s, u"play"_s};
+    QTest::newRow("the last file opened") << QStringList{u"open a"_s, u"open b"_s, u"play"_s}
+                                          << QStringList{u"made"_s, u"open b"_s, u"play"_s};
+    QTest::newRow("opened, closed, played")
+        << QStringList{u"open a"_s, u"close"_s, u"play"_s} << QStringList{u"made"_s, u"open a"_s, u"play"_s};
+    QTest::newRow("play with nothing opened") << QStringList{u"play"_s} << QStringList{u"made"_s, u"play"_s};
+    QTest::newRow("nothing played: no player") << QStringList{u"close"_s, u"open a"_s} << QStringList{};
+    // Once there is a player, every command goes straight to it.
+    QTest::newRow("second sound")
+        << QStringList{u"close"_s, u"open a"_s, u"play"_s, u"close"_s, u"open b"_s, u"play"_s}
+        << QStringList{u"made"_s, u"open a"_s, u"play"_s, u"close"_s, u"open b"_s, u"play"_s};
+    QTest::newRow("played again") << QStringList{u"open a"_s, u"play"_s, u"play"_s}
+                                  << QStringList{u"made"_s, u"open a"_s, u"play"_s, u"play"_s};
+}
+
+void TestSound::player_of_the_audio_module()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, player);
+
+    QLibrary module(QDir(QStringLiteral(RECORDING_AUDIO_DIR)).filePath(audio_module_file_name()));
+    using Record = QStringList *(*)();
+    const auto record = reinterpret_cast<Record>(module.resolve("brontolex_recorded_calls"));
+    QVERIFY2(record != nullptr, qPrintable(module.errorString()));
+    record()->clear();
+    {
+        const std::unique_ptr<WaveBackend> backend = make_audio_backend(QStringLiteral(RECORDING_AUDIO_DIR));
+        for (const QString &command : commands) {
+            if (command == u"close")
+                backend->close();
+            else if (command == u"play")
+                backend->play();
+            else
+                backend->open(command.mid(5));
+        }
+    }
+    QCOMPARE(*record(), player);
+}
+
+void TestSound::missing_audio_module_plays_nothing()
+{
+    ProgramFolder folder;
+    folder.write(u"allo.wav"_s, tone_wav());
+    WaveDevice device(folder.path(), make_audio_backend(folder.path()));
+    set_up_wave_device(device);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Brontolex plays no sound: .*"_s));
+    play_wave(device, u"allo.wav"_s);
+    // Said once, however often it is asked.
+    play_wave(device, u"allo.wav"_s);
+    QVERIFY(nothing_reported());
 }
 
 QTEST_MAIN(TestSound)

@@ -6,6 +6,7 @@
 //     click:NAME       click the button with that design name
 //     choose:NAME:N    choose entry N of the list with that design name
 //     trigger:NAME     choose the menu command with that design name
+//     libraries        print whether Qt Multimedia is loaded yet
 //
 // A message box is answered a little while after it shows. When it shows, the
 // driver prints "message: <text>", "caption: <window title>", the design
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -104,6 +106,12 @@ void run_action(const QString &action)
     } else if (part.value(0) == u"trigger") {
         if (auto *command = find_control<QAction>(part.value(1)))
             return command->trigger();
+    } else if (action == u"libraries") {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        const bool loaded = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia.so");
+        std::printf("Qt Multimedia loaded: %s\n", loaded ? "yes" : "no");
+        std::fflush(stdout);
+        return;
     }
     std::fprintf(stderr, "driver: cannot %s\n", qUtf8Printable(action));
     std::exit(2);
