@@ -235,7 +235,7 @@ DinoWindow::DinoWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("dino"));
     setWindowTitle(QStringLiteral("Brontolex"));
-    setWindowIcon(QIcon(QStringLiteral(":/design/icon.bmp")));
+    setWindowIcon(read_resource_icon(QStringLiteral(":/design/icon.bmp")));
     // A sizable border, but no maximise button: the program maximises the
     // window itself.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

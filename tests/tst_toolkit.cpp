@@ -3,8 +3,11 @@
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
 #include "toolkit/picture_button.h"
+#include "toolkit/picture_file.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +32,11 @@ private Q_SLOTS:
     void picture_button_focus_frame();
     void image_box_focus_frame();
     void line_covers_its_bounding_box();
+    void plain_bmp_decodes_as_qt_data();
+    void plain_bmp_decodes_as_qt();
+    void other_bmps_are_left_to_qt_data();
+    void other_bmps_are_left_to_qt();
+    void program_pictures_decode_as_qt();
 };
 
 void TestToolkit::wrapped_caption_data()
@@ -250,6 +258,175 @@ void TestToolkit::line_covers_its_bounding_box()
     QCOMPARE(line.line(), QLine(500, 10, 563, 47));
     QCOMPARE(line.geometry(), QRect(QPoint(500, 10), QPoint(563, 47)));
     QVERIFY(line.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+namespace {
+
+void put16(QByteArray &b, qsizetype at, quint32 v)
+{
+    b[at] = char(v & 0xff);
+    b[at + 1] = char(v >> 8 & 0xff);
+}
+
+void put32(QByteArray &b, qsizetype at, quint32 v)
+{
+    put16(b, at, v & 0xffff);
+    put16(b, at + 2, v >> 16);
+}
+
+// A BMP written by hand, so every corner of the format can be set: pixel
+// (x, y) gets a value that changes with both, and 8- and 4-bit pictures
+// use every index up to 2^bits - 1, whatever the palette holds.
+struct BmpFixture
+{
+    int bits = 8;
+    int width = 5;
+    int height = 3;
+    bool top_down = false;
+    int colours = 0; // 0: the whole palette, stated as 0 as the format allows
+    quint32 compression = 0;
+    quint32 info_size = 40;
+    int cut = 0; // bytes missing at the end
+
+    QByteArray bytes() const
+    {
+        const int entries = bits <= 8 ? (colours == 0 ? 1 << bits : colours) : 0;
+        const qsizetype stride = (qsizetype(width) * bits + 31) / 32 * 4;
+        const qsizetype offset = 14 + info_size + entries * 4;
+        QByteArray b(offset + stride * height, '\0');
+        b[0] = 'B';
+        b[1] = 'M';
+        put32(b, 2, quint32(b.size()));
+        put32(b, 10, quint32(offset));
+        put32(b, 14, info_size);
+        put32(b, 18, quint32(width));
+        put32(b, 22, quint32(top_down ? -height : height));
+        put16(b, 26, 1);
+        put16(b, 28, quint32(bits));
+        put32(b, 30, compression);
+        put32(b, 46, quint32(colours));
+        for (int i = 0; i < entries; ++i) {
+            b[14 + info_size + i * 4] = char(40 + i * 7);     // blue
+            b[14 + info_size + i * 4 + 1] = char(200 - i * 3); // green
+            b[14 + info_size + i * 4 + 2] = char(i * 13);      // red
+            b[14 + info_size + i * 4 + 3] = char(0x5a);        // unused
+        }
+        const int values = bits <= 8 ? 1 << bits : 256;
+        for (int y = 0; y < height; ++y) {
+            const qsizetype row = offset + stride * y;
+            for (int x = 0; x < width; ++x) {
+                const int v = (x * 5 + y * 3) % values;
+                if (bits == 24) {
+                    b[row + 3 * x] = char(v);
+                    b[row + 3 * x + 1] = char(255 - v);
+                    b[row + 3 * x + 2] = char(x * 17 + y);
+                } else if (bits == 8) {
+                    b[row + x] = char(v);
+                } else if (bits == 4) {
+                    b[row + x / 2] = char(b[row + x / 2] | (x % 2 == 0 ? v << 4 : v));
+                }
+            }
+        }
+        b.chop(cut);
+        return b;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BmpFixture)
+
+void TestToolkit::plain_bmp_decodes_as_qt_data()
+{
+    QTest::addColumn<BmpFixture>("fixture");
+
+    QTest::newRow("8-bit, rows padded") << BmpFixture{};
+    QTest::newRow("8-bit, one pixel") << BmpFixture{8, 1, 1};
+    QTest::newRow("8-bit, rows fill their words") << BmpFixture{8, 8, 2};
+    QTest::newRow("8-bit, top down") << BmpFixture{8, 5, 3, true};
+    QTest::newRow("8-bit, palette shorter than the indexes") << BmpFixture{8, 7, 4, false, 9};
+    QTest::newRow("4-bit, odd width") << BmpFixture{4, 5, 3};
+    QTest::newRow("4-bit, one pixel") << BmpFixture{4, 1, 2};
+    QTest::newRow("4-bit, top down") << BmpFixture{4, 9, 3, true};
+    QTest::newRow("4-bit, palette shorter than the indexes") << BmpFixture{4, 6, 2, false, 5};
+    QTest::newRow("24-bit, rows padded") << BmpFixture{24, 5, 3};
+    QTest::newRow("24-bit, one pixel") << BmpFixture{24, 1, 1};
+    QTest::newRow("24-bit, top down") << BmpFixture{24, 3, 4, true};
+    QTest::newRow("larger information header") << BmpFixture{8, 5, 3, false, 0, 0, 108};
+}
+
+// The program's own reading of a BMP gives exactly the pixels Qt's reader gives.
+void TestToolkit::plain_bmp_decodes_as_qt()
+{
+    QFETCH(BmpFixture, fixture);
+    const QByteArray bytes = fixture.bytes();
+    const QImage ours = decode_plain_bmp(bytes);
+    QVERIFY(!ours.isNull());
+    const QImage qt = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!qt.isNull());
+    QCOMPARE(ours.format(), QImage::Format_RGB32);
+    QCOMPARE(ours, qt);
+}
+
+void TestToolkit::other_bmps_are_left_to_qt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("run-length coded") << BmpFixture{8, 5, 3, false, 0, 1}.bytes();
+    QTest::newRow("32-bit") << BmpFixture{32, 5, 3}.bytes();
+    QTest::newRow("1-bit") << BmpFixture{1, 5, 3}.bytes();
+    QTest::newRow("16-bit") << BmpFixture{16, 5, 3}.bytes();
+    QTest::newRow("old 12-byte header") << BmpFixture{8, 5, 3, false, 0, 0, 12}.bytes();
+    QTest::newRow("palette larger than 8 bits allow") << BmpFixture{8, 5, 3, false, 300}.bytes();
+    QTest::newRow("palette larger than 4 bits allow") << BmpFixture{4, 5, 3, false, 17}.bytes();
+    QTest::newRow("last row cut short") << BmpFixture{8, 5, 3, false, 0, 0, 40, 1}.bytes();
+    QTest::newRow("24-bit, last row cut short") << BmpFixture{24, 5, 3, false, 0, 0, 40, 2}.bytes();
+    QByteArray wide = BmpFixture{}.bytes();
+    put32(wide, 18, 30000);
+    QTest::newRow("30000 pixels wide") << wide;
+    QByteArray negative = BmpFixture{}.bytes();
+    put32(negative, 18, quint32(-5));
+    QTest::newRow("negative width") << negative;
+    QByteArray no_height = BmpFixture{}.bytes();
+    put32(no_height, 22, 0);
+    QTest::newRow("no rows") << no_height;
+    QByteArray early = BmpFixture{}.bytes();
+    put32(early, 10, 20);
+    QTest::newRow("pixels start inside the header") << early;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("BM is not a picture");
+}
+
+void TestToolkit::other_bmps_are_left_to_qt()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(decode_plain_bmp(bytes).isNull());
+}
+
+// Every picture the build makes, in the program folder and compiled in, reads
+// as Qt reads it, and none of them needs Qt's reader.
+void TestToolkit::program_pictures_decode_as_qt()
+{
+    QStringList paths;
+    for (QDirIterator it(QStringLiteral(BRONTOLEX_PROGRAM_DIR), {u"*.bmp"_s}, QDir::Files); it.hasNext();)
+        paths << it.next();
+    for (const QString &folder : {u":/design"_s, u":/match"_s}) {
+        for (QDirIterator it(folder, QDir::Files); it.hasNext();)
+            paths << it.next();
+    }
+    QVERIFY(paths.size() > 100);
+    for (const QString &path : std::as_const(paths)) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray bytes = file.readAll();
+        const QImage ours = decode_plain_bmp(bytes);
+        QVERIFY2(!ours.isNull(), qPrintable(path));
+        QVERIFY2(ours == QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32), qPrintable(path));
+    }
+    // And the compiled-in pictures as the windows get them.
+    QCOMPARE(read_resource_picture(u":/design/icon.bmp"_s, 1).toImage(),
+             QImage(u":/design/icon.bmp"_s).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(read_resource_picture(u":/design/icon.bmp"_s, 2).devicePixelRatio(), 2.0);
 }
 
 QTEST_MAIN(TestToolkit)

@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <cstdlib>
@@ -85,7 +86,6 @@ qint64 promised_end(const BmpHeader &h)
     return h.pixel_offset;
 }
 
-
 // Reads one BMP file with every check; what read_picture_file does for the file it chose.
 QImage read_checked(const QString &path, const QString &what, const QString &name, QString *error)
 {
@@ -118,7 +118,16 @@ QImage read_checked(const QString &path, const QString &what, const QString &nam
         return {};
     }
 
+    // The program's own pictures are decoded here from the bytes their header
+    // promises; any other kind goes to Qt's reader, which reads no more than
+    // it needs.
     file.seek(0);
+    const qint64 promised = promised_end(*header);
+    if (promised <= qint64(allocation_limit_mb) << 20) {
+        if (QImage image = decode_plain_bmp(file.read(promised)); !image.isNull())
+            return image;
+        file.seek(0);
+    }
     QImageReader reader(&file, "bmp");
     reader.setAllocationLimit(allocation_limit_mb);
     const QImage image = reader.read();
@@ -132,7 +141,75 @@ bool wants_double_size(qreal device_pixel_ratio)
     return device_pixel_ratio > 1;
 }
 
+QImage read_compiled_in(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Compiled-in pictures are stored unpacked, so they are read in place.
+    const qint64 size = file.size();
+    const uchar *mapped = file.map(0, size);
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                                    : file.readAll();
+    if (QImage image = decode_plain_bmp(bytes); !image.isNull())
+        return image;
+    return QImage::fromData(bytes);
+}
+
 } // namespace
+
+QImage decode_plain_bmp(const QByteArray &bytes)
+{
+    const std::optional<BmpHeader> h = parse_header(bytes.left(info_header_end));
+    if (!h || h->compression != 0 || (h->bits_per_pixel != 4 && h->bits_per_pixel != 8 && h->bits_per_pixel != 24))
+        return {};
+    const std::uint32_t info_size = u32_at(bytes, 14);
+    if (info_size < 40 || h->width <= 0 || h->height == 0 || h->width > largest_side
+        || std::abs(h->height) > largest_side)
+        return {};
+    const qint64 rows = std::abs(h->height);
+    const qint64 stride = (h->width * h->bits_per_pixel + 31) / 32 * 4;
+    if (h->pixel_offset < info_header_end || h->pixel_offset + stride * rows > bytes.size())
+        return {};
+
+    // As Qt does: palette entries are blue, green, red and an unused byte, and
+    // an index past the palette shows opaque black.
+    std::array<QRgb, 256> palette;
+    palette.fill(qRgb(0, 0, 0));
+    if (h->bits_per_pixel != 24) {
+        const qint64 palette_offset = 14 + qint64(info_size);
+        const qint64 most = qint64(1) << h->bits_per_pixel;
+        const qint64 colours = u32_at(bytes, 46) == 0 ? most : qint64(u32_at(bytes, 46));
+        if (colours > most || palette_offset + colours * 4 > h->pixel_offset)
+            return {};
+        for (qint64 i = 0; i < colours; ++i) {
+            const qsizetype at = palette_offset + i * 4;
+            palette[size_t(i)] = qRgb(std::uint8_t(bytes[at + 2]), std::uint8_t(bytes[at + 1]), std::uint8_t(bytes[at]));
+        }
+    }
+
+    QImage image(int(h->width), int(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto *pixels = reinterpret_cast<const std::uint8_t *>(bytes.constData()) + h->pixel_offset;
+    for (qint64 y = 0; y < rows; ++y) {
+        // Rows run from the bottom up unless the height is negative.
+        const std::uint8_t *row = pixels + stride * (h->height > 0 ? rows - 1 - y : y);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
+        if (h->bits_per_pixel == 8) {
+            for (qint64 x = 0; x < h->width; ++x)
+                out[x] = palette[row[x]];
+        } else if (h->bits_per_pixel == 4) {
+            // Two pixels a byte, the left one in the high half.
+            for (qint64 x = 0; x < h->width; ++x)
+                out[x] = palette[x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0f];
+        } else {
+            for (qint64 x = 0; x < h->width; ++x)
+                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+        }
+    }
+    return image;
+}
 
 QString double_size_path(const QString &path)
 {
@@ -162,13 +239,23 @@ QImage read_picture_file(const QString &path, const QString &what, const QString
 QPixmap read_resource_picture(const QString &path, qreal device_pixel_ratio)
 {
     if (wants_double_size(device_pixel_ratio)) {
-        QPixmap picture(double_size_path(path));
+        QPixmap picture = QPixmap::fromImage(read_compiled_in(double_size_path(path)));
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(2);
             return picture;
         }
     }
-    return QPixmap(path);
+    return QPixmap::fromImage(read_compiled_in(path));
+}
+
+QIcon read_resource_icon(const QString &path)
+{
+    QIcon icon;
+    icon.addPixmap(read_resource_picture(path, 1));
+    const QPixmap double_size = read_resource_picture(path, 2);
+    if (double_size.devicePixelRatio() > 1)
+        icon.addPixmap(double_size);
+    return icon;
 }
 
 } // namespace brontolex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -24,6 +25,18 @@ QImage read_picture_file(const QString &path, const QString &what, const QString
 // A picture compiled into the program (":/design/title.bmp", "match:tyr.bmp"),
 // chosen the same way as read_picture_file chooses.
 QPixmap read_resource_picture(const QString &path, qreal device_pixel_ratio);
+
+// The BMPs the program's generators write (uncompressed, 4 or 8 bits through
+// a palette or 24 bits a pixel, with a 40-byte or larger information header),
+// decoded straight into the window's pixel format, exactly as Qt's reader
+// decodes them. Qt's reader would first look through every image plugin
+// installed and then convert the palette. Any other BMP, or one whose
+// numbers do not add up, gives a null image and is left to Qt's reader.
+QImage decode_plain_bmp(const QByteArray &bytes);
+
+// A compiled-in picture as a window icon, with its twice-as-large drawing
+// where there is one.
+QIcon read_resource_icon(const QString &path);
 
 // "anch.bmp" -> "anch@2x.bmp": where the twice-as-large drawing of a picture lives.
 QString double_size_path(const QString &path);
