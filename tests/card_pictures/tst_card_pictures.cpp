@@ -16,7 +16,9 @@
 using namespace Qt::StringLiterals;
 
 using brontolex::test::double_size_fault;
+using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
+using brontolex::test::file_bytes;
 
 namespace {
 
@@ -55,12 +57,6 @@ QStringList card_back_names()
     for (const auto& back : brontolex::card_backs)
         names.append(QString::fromLatin1(back.picture.data(), qsizetype(back.picture.size())));
     return names;
-}
-
-QByteArray file_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 double mean_difference(const QImage& a, const QImage& b)
@@ -276,19 +272,9 @@ void TestCardPictures::backs_are_mirrored()
 
 void TestCardPictures::same_bytes_every_run()
 {
-    for (const QString& picture : match_pictures()) {
-        for (const QString& name : {picture, double_size_name(picture)}) {
-            const QByteArray first = file_bytes(first_run.filePath(u"design/"_s + name));
-            QVERIFY2(!first.isEmpty(), qPrintable(name));
-            QVERIFY2(first == file_bytes(second_run.filePath(u"design/"_s + name)), qPrintable(name + u" changed"_s));
-        }
-    }
-    for (const QString& picture : card_back_names()) {
-        for (const QString& name : {picture, double_size_name(picture)}) {
-            const QByteArray first = file_bytes(first_run.filePath(u"program/"_s + name));
-            QVERIFY2(!first.isEmpty(), qPrintable(name));
-            QVERIFY2(first == file_bytes(second_run.filePath(u"program/"_s + name)), qPrintable(name + u" changed"_s));
-        }
+    for (const auto& [folder, pictures] : {std::pair{u"design"_s, match_pictures()}, std::pair{u"program"_s, card_back_names()}}) {
+        const QString change = change_between_runs(QDir(first_run.filePath(folder)), QDir(second_run.filePath(folder)), pictures);
+        QVERIFY2(change.isEmpty(), qPrintable(change));
     }
 }
 

@@ -19,7 +19,9 @@ using namespace Qt::StringLiterals;
 
 using brontolex::test::distinct_colours;
 using brontolex::test::double_size_fault;
+using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
+using brontolex::test::file_bytes;
 
 namespace {
 
@@ -53,12 +55,6 @@ QStringList all_names()
 brontolex::test::ToolRun run_generator(const QStringList& arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(MAKE_PANEL_PICTURES), arguments);
-}
-
-QByteArray file_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray digest(const QString& path)
@@ -206,13 +202,8 @@ void TestPanelPictures::each_tree_lights_its_own_branch()
 
 void TestPanelPictures::same_bytes_every_run()
 {
-    for (const QString& picture : all_names()) {
-        for (const QString& name : {picture, double_size_name(picture)}) {
-            const QByteArray first = file_bytes(first_run.filePath(name));
-            QVERIFY2(!first.isEmpty(), qPrintable(name));
-            QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
-        }
-    }
+    const QString change = change_between_runs(QDir(first_run.path()), QDir(second_run.path()), all_names());
+    QVERIFY2(change.isEmpty(), qPrintable(change));
 }
 
 void TestPanelPictures::refuses_bad_output_data()

@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 
 using brontolex::test::distinct_colours;
 using brontolex::test::double_size_fault;
+using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
+using brontolex::test::file_bytes;
 
 namespace {
 
@@ -39,12 +41,6 @@ QStringList picture_names()
 int run_generator(const QStringList& arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(MAKE_SPECIES_PICTURES), arguments).exit_code;
-}
-
-QByteArray file_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -121,13 +117,8 @@ void TestSpeciesPictures::no_two_pictures_alike()
 
 void TestSpeciesPictures::same_bytes_every_run()
 {
-    for (const QString& picture : picture_names()) {
-        for (const QString& name : {picture, double_size_name(picture)}) {
-            const QByteArray first = file_bytes(first_run.filePath(name));
-            QVERIFY2(!first.isEmpty(), qPrintable(name));
-            QVERIFY2(first == file_bytes(second_run.filePath(name)), qPrintable(u"%1 changed between runs"_s.arg(name)));
-        }
-    }
+    const QString change = change_between_runs(QDir(first_run.path()), QDir(second_run.path()), picture_names());
+    QVERIFY2(change.isEmpty(), qPrintable(change));
 }
 
 void TestSpeciesPictures::refuses_bad_output_data()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // What the picture suites check of every generated picture: that it is
 // painted rather than flat, and that its twice-the-size drawing for screens
@@ -15,6 +18,30 @@ namespace brontolex::test {
 inline QString double_size_name(const QString &name)
 {
     return QString(name).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
+}
+
+// The whole of a file; empty when it cannot be read.
+inline QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Which of these pictures, or of their @2x partners, two runs of a generator
+// did not write alike: the first one missing or empty in the first run, or
+// not the same bytes in the second. Empty when every one is the same.
+inline QString change_between_runs(const QDir &first, const QDir &second, const QStringList &pictures)
+{
+    for (const QString &picture : pictures) {
+        for (const QString &name : {picture, double_size_name(picture)}) {
+            const QByteArray bytes = file_bytes(first.filePath(name));
+            if (bytes.isEmpty())
+                return name + QStringLiteral(" is missing or empty");
+            if (bytes != file_bytes(second.filePath(name)))
+                return name + QStringLiteral(" changed between runs");
+        }
+    }
+    return {};
 }
 
 // Share of the 2 x 2 blocks that are not one flat colour: near nought for a
