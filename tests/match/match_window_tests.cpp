@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <span>
 
 using namespace brontolex;
 using namespace brontolex::test;
@@ -130,26 +131,37 @@ void TestMatchWindow::new_window()
     QCOMPARE(form.findChildren<ImageBox *>().size(), 32);
 }
 
-void TestMatchWindow::design_cards_data()
+namespace {
+
+// Where one card of a pair lies on the window: one row of a card table.
+struct CardCell
+{
+    const char *array;
+    int card, left, top;
+};
+
+void add_card_rows(std::span<const CardCell> cells)
 {
     QTest::addColumn<QString>("array");
     QTest::addColumn<int>("card");
     QTest::addColumn<QPoint>("place");
+    for (const CardCell &cell : cells) {
+        QTest::addRow("%s card %d", cell.array, cell.card)
+            << QString::fromLatin1(cell.array) << cell.card << QPoint(cell.left, cell.top);
+    }
+}
 
-    const struct
-    {
-        const char *array;
-        int card, left, top;
-    } cells[] = {
+} // namespace
+
+void TestMatchWindow::design_cards_data()
+{
+    const CardCell cells[] = {
         {"troo", 0, 20, 40},   {"ankly", 1, 100, 40},  {"tricer", 0, 180, 40}, {"tricer", 1, 260, 40},
         {"tyr", 0, 20, 100},   {"diplo", 1, 100, 100}, {"carn", 0, 180, 100},  {"carn", 1, 260, 100},
         {"diplo", 0, 20, 160}, {"tyr", 1, 100, 160},   {"avim", 0, 180, 160},  {"avim", 1, 260, 160},
         {"ankly", 0, 20, 220}, {"troo", 1, 100, 220},  {"steg", 0, 180, 220},  {"steg", 1, 260, 220},
     };
-    for (const auto &cell : cells) {
-        QTest::addRow("%s card %d", cell.array, cell.card)
-            << QString::fromLatin1(cell.array) << cell.card << QPoint(cell.left, cell.top);
-    }
+    add_card_rows(cells);
 }
 
 void TestMatchWindow::design_cards()
@@ -280,25 +292,14 @@ void TestMatchWindow::missing_pictures_leave_empty_boxes()
 
 void TestMatchWindow::deal_places_the_cards_data()
 {
-    QTest::addColumn<QString>("array");
-    QTest::addColumn<int>("card");
-    QTest::addColumn<QPoint>("place");
-
     // A deal whose draws give position p column (p - 1) % 4, row (p - 1) / 4.
-    const struct
-    {
-        const char *array;
-        int card, left, top;
-    } cells[] = {
+    const CardCell cells[] = {
         {"ankly", 0, 20, 40},   {"ankly", 1, 100, 40}, {"tricer", 0, 180, 40}, {"tricer", 1, 260, 40},
         {"carn", 0, 20, 100},   {"carn", 1, 100, 100}, {"tyr", 0, 180, 100},   {"tyr", 1, 260, 100},
         {"diplo", 0, 20, 160},  {"diplo", 1, 100, 160}, {"avim", 0, 180, 160}, {"avim", 1, 260, 160},
         {"steg", 0, 20, 220},   {"steg", 1, 100, 220}, {"troo", 0, 180, 220},  {"troo", 1, 260, 220},
     };
-    for (const auto &cell : cells) {
-        QTest::addRow("%s card %d", cell.array, cell.card)
-            << QString::fromLatin1(cell.array) << cell.card << QPoint(cell.left, cell.top);
-    }
+    add_card_rows(cells);
 }
 
 void TestMatchWindow::deal_places_the_cards()
