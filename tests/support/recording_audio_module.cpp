@@ -1,32 +1,27 @@
 // Stands in for the program's audio module, built under the same file name in
 // a folder of its own: its player records what the program asks of it, and
-// brontolex_recorded_calls hands the record to the test.
+// brontolex_recorded_calls hands the record to the test. "made" marks each
+// player the program makes.
 
-#include "sound/wave_backend.h"
+#include "recording_wave_backend.h"
 
 #include <QStringList>
 
+#include <memory>
+
 namespace {
 
-QStringList calls;
-
-class RecordingPlayer final : public brontolex::WaveBackend
-{
-public:
-    RecordingPlayer() { calls << QStringLiteral("made"); }
-    void close() override { calls << QStringLiteral("close"); }
-    void open(const QString &path) override { calls << QStringLiteral("open ") + path; }
-    void play() override { calls << QStringLiteral("play"); }
-};
+const auto calls = std::make_shared<QStringList>();
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT brontolex::WaveBackend *brontolex_make_audio_backend()
 {
-    return new RecordingPlayer;
+    *calls << QStringLiteral("made");
+    return new brontolex::test::RecordingWaveBackend(calls);
 }
 
 extern "C" Q_DECL_EXPORT QStringList *brontolex_recorded_calls()
 {
-    return &calls;
+    return calls.get();
 }
