@@ -164,12 +164,16 @@ QPushButton *make_push_button(QWidget *parent, const ControlSpec &row, const QSt
 QPlainTextEdit *make_era_box(QWidget *parent, const ControlSpec &row, const QString &text)
 {
     auto *box = make<QPlainTextEdit>(parent, row);
+    // The text goes in before the font. A new font over many lines only marks
+    // them for layout when the box is first shown; over the one empty line of
+    // a new box it lays that line out at once, loading a face for a box that
+    // starts hidden.
+    box->setPlainText(text);
     box->setFont(design_font(9.75));
     set_colours(box, Qt::black, Qt::white);
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setPlainText(text);
     return box;
 }
 

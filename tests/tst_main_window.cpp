@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void design_state_data();
     void design_state();
     void text_boxes_and_list();
+    void design_fonts_data();
+    void design_fonts();
     void stacking_data();
     void stacking();
     void focus_order();
@@ -228,6 +232,14 @@ void TestMainWindow::text_boxes_and_list()
         QVERIFY(box->isHidden());
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        // A hidden box holds its text without laying it out until shown.
+        QTextBlock first = box->document()->firstBlock();
+        QCOMPARE(first.layout()->lineCount(), 0);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+        box->viewport()->repaint();
+        QVERIFY(first.layout()->lineCount() > 0);
+        box->hide();
     }
     // The Jurassic text lives in text_cre and the Cretaceous one in text_jur.
     QVERIFY(caption_of(control("text_tri")).startsWith(u"The Triassic Period began"));
@@ -252,6 +264,47 @@ void TestMainWindow::text_boxes_and_list()
     QVERIFY(qobject_cast<ImageBox *>(control("sp_pix"))->bordered());
     QVERIFY(qobject_cast<ImageBox *>(control("timepix"))->bordered());
     QVERIFY(!qobject_cast<ImageBox *>(control("dinopix"))->bordered());
+}
+
+void TestMainWindow::design_fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+
+    const auto row = [](const char *name, double points, bool bold) {
+        QTest::newRow(name) << QString::fromLatin1(name) << points << bold;
+    };
+    row("time_tri", 9, true);
+    row("close_time", 9, false);
+    row("text_tri", 9.75, false);
+    row("Text7", 9, true);
+    row("Combo1", 9, true);
+    row("text_latin", 9.75, true);
+    row("text_name", 14.25, false);
+    row("rock_len", 9, true);
+    // Drawn at 8.26 and 9.01 pt, shown in the whole-pixel faces of 8.25 and 9.
+    row("rock_where", 8.25, true);
+    row("rock_time", 9, true);
+    row("rock_phon", 8.25, true);
+    row("Label1", 9, true);
+    row("text_phon", 9.75, true);
+    row("dino_text", 12, false);
+}
+
+void TestMainWindow::design_fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+
+    const QFont font = control(qPrintable(name))->font();
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    // Glyphs stand on whole pixels, so a line of text is a whole number of
+    // pixels long.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(u"Welcome to Brontolex, Tyrannosaurus!"_s);
+    QCOMPARE(advance, std::round(advance));
 }
 
 void TestMainWindow::stacking_data()

@@ -1,5 +1,6 @@
 #include "browser/dino_window.h"
 #include "toolkit/caption_label.h"
+#include "toolkit/design_font.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
 #include "toolkit/picture_button.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void wrapped_caption_data();
     void wrapped_caption();
     void welcome_text_lines();
+    void whole_pixel_points_data();
+    void whole_pixel_points();
     void image_box_takes_the_picture_size_data();
     void image_box_takes_the_picture_size();
     void picture_button_clicks();
@@ -73,6 +76,30 @@ void TestToolkit::welcome_text_lines()
     QCOMPARE(lines[3], u"or click on the arrow between them to find"_s);
     QCOMPARE(lines[4], u"a specific Dinosaur. Be sure to explore and"_s);
     QCOMPARE(lines[5], u"click on all buttons, for more information. "_s);
+}
+
+void TestToolkit::whole_pixel_points_data()
+{
+    QTest::addColumn<double>("design");
+    QTest::addColumn<double>("shown");
+
+    // A pixel is 0.75 pt at 96 dots per inch.
+    QTest::newRow("8.25 pt is 11 px") << 8.25 << 8.25;
+    QTest::newRow("8.26 pt rounds down to 11 px") << 8.26 << 8.25;
+    QTest::newRow("9 pt is 12 px") << 9.0 << 9.0;
+    QTest::newRow("9.01 pt rounds down to 12 px") << 9.01 << 9.0;
+    QTest::newRow("9.4 pt rounds up to 13 px") << 9.4 << 9.75;
+    QTest::newRow("9.75 pt is 13 px") << 9.75 << 9.75;
+    QTest::newRow("12 pt is 16 px") << 12.0 << 12.0;
+    QTest::newRow("14.25 pt is 19 px") << 14.25 << 14.25;
+}
+
+void TestToolkit::whole_pixel_points()
+{
+    QFETCH(double, design);
+    QFETCH(double, shown);
+    QCOMPARE(brontolex::whole_pixel_points(design), shown);
+    QCOMPARE(design_font(design, true), design_font(shown, true));
 }
 
 void TestToolkit::image_box_takes_the_picture_size_data()
