@@ -6,6 +6,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/design_font.h"
 #include "toolkit/picture_file.h"
+#include "toolkit/program_style.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -90,6 +91,7 @@ std::unique_ptr<Program> start_program(const QString &program_folder, Program::S
 {
     install_font_substitutes();
     install_toolkit_accessibility();
+    install_program_style();
     // The match window and the program's message boxes carry the icon too.
     QGuiApplication::setWindowIcon(read_resource_icon(QStringLiteral(":/design/icon.bmp")));
     auto program = std::make_unique<Program>(program_folder, std::move(seams));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void dragging_the_picture_changes_nothing();
     void every_control_once();
     void made_again_after_the_player_closed_it();
+    void start_up_loads_no_image_plugins_data();
+    void start_up_loads_no_image_plugins();
 
 private:
     QWidget *control(const char *name) const
@@ -583,6 +586,30 @@ void TestMainWindow::made_again_after_the_player_closed_it()
     // Reaching a window that stands makes no new one.
     QCOMPARE(program->reach_main_window(), window);
     QCOMPARE(program->dino().rec_start(), 412);
+}
+
+
+void TestMainWindow::start_up_loads_no_image_plugins_data()
+{
+    QTest::addColumn<QStringList>("actions");
+
+    QTest::newRow("title screen") << QStringList{u"libraries"_s};
+    QTest::newRow("records") << QStringList{u"click:right"_s, u"click:right"_s, u"click:left"_s, u"libraries"_s};
+}
+
+// The program decodes its own pictures, and the menu bar's overflow arrow is
+// made only when drawn, so Qt's image plugins stay out of the process.
+void TestMainWindow::start_up_loads_no_image_plugins()
+{
+    QFETCH(QStringList, actions);
+
+    QProcess driver;
+    driver.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder->path()} + actions);
+    QVERIFY(driver.waitForFinished(30000));
+    const QString out = QString::fromUtf8(driver.readAllStandardOutput());
+    QVERIFY2(out.contains(u"done"), qPrintable(out));
+    QVERIFY2(out.contains(u"image plugins loaded: no"), qPrintable(out));
+    QVERIFY2(!out.contains(u"image plugins loaded: yes"), qPrintable(out));
 }
 
 QTEST_MAIN(TestMainWindow)

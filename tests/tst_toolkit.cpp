@@ -5,12 +5,16 @@
 #include "toolkit/line_shape.h"
 #include "toolkit/picture_button.h"
 #include "toolkit/picture_file.h"
+#include "toolkit/program_style.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void other_bmps_are_left_to_qt_data();
     void other_bmps_are_left_to_qt();
     void program_pictures_decode_as_qt();
+    void overflow_arrows_are_the_base_styles_data();
+    void overflow_arrows_are_the_base_styles();
 };
 
 void TestToolkit::wrapped_caption_data()
@@ -454,6 +460,51 @@ void TestToolkit::program_pictures_decode_as_qt()
     QCOMPARE(read_resource_picture(u":/design/icon.bmp"_s, 1).toImage(),
              QImage(u":/design/icon.bmp"_s).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(read_resource_picture(u":/design/icon.bmp"_s, 2).devicePixelRatio(), 2.0);
+}
+
+void TestToolkit::overflow_arrows_are_the_base_styles_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+    QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("another icon") << int(QStyle::SP_MessageBoxWarning) << Qt::LeftToRight;
+}
+
+void TestToolkit::overflow_arrows_are_the_base_styles()
+{
+    QFETCH(int, which);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    const QString base_name = QApplication::style()->name();
+    ProgramStyle style(base_name);
+    std::unique_ptr<QStyle> base(QStyleFactory::create(base_name));
+    QStyleOption option;
+    option.direction = direction;
+    const auto pixmap = QStyle::StandardPixmap(which);
+    const QIcon icon = style.standardIcon(pixmap, &option);
+    const QIcon expected = base->standardIcon(pixmap, &option);
+    QVERIFY(!icon.isNull());
+    for (const int side : {16, 32}) {
+        QCOMPARE(icon.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
+        QCOMPARE(icon.pixmap(side).toImage(), expected.pixmap(side).toImage());
+        QCOMPARE(icon.pixmap(QSize(side, side), 2.0).toImage(), expected.pixmap(QSize(side, side), 2.0).toImage());
+        const auto painted = [side](const QIcon &drawn) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            drawn.paint(&painter, image.rect());
+            painter.end();
+            return image;
+        };
+        QCOMPARE(painted(icon), painted(expected));
+    }
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    // A copy draws the same arrow.
+    const QIcon copy = icon;
+    QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
 }
 
 QTEST_MAIN(TestToolkit)

@@ -6,7 +6,8 @@
 //     click:NAME       click the button with that design name
 //     choose:NAME:N    choose entry N of the list with that design name
 //     trigger:NAME     choose the menu command with that design name
-//     libraries        print whether Qt Multimedia is loaded yet
+//     libraries        print whether Qt Multimedia and Qt's image plugins are
+//                      loaded yet
 //
 // A message box is answered a little while after it shows. When it shows, the
 // driver prints "message: <text>", "caption: <window title>", the design
@@ -108,8 +109,9 @@ void run_action(const QString &action)
             return command->trigger();
     } else if (action == u"libraries") {
         QFile maps(QStringLiteral("/proc/self/maps"));
-        const bool loaded = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia.so");
-        std::printf("Qt Multimedia loaded: %s\n", loaded ? "yes" : "no");
+        const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        std::printf("Qt Multimedia loaded: %s\n", mapped.contains("libQt6Multimedia.so") ? "yes" : "no");
+        std::printf("image plugins loaded: %s\n", mapped.contains("/imageformats/") ? "yes" : "no");
         std::fflush(stdout);
         return;
     }
