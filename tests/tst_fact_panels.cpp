@@ -7,6 +7,7 @@
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
+#include "driver_run.h"
 #include "program_folder.h"
 
 #include <QAbstractButton>
@@ -858,14 +859,13 @@ void TestFactPanels::failures()
     if (fixture == u"broken time.bmp")
         folder.write(u"time.bmp"_s, "BM this is no picture");
 
-    QProcess program;
-    program.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder.path()} + actions);
-    QVERIFY(program.waitForFinished(30000));
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    const QString err = QString::fromUtf8(program.readAllStandardError());
+    const DriverRun run = run_driver(folder.path(), actions);
+    QVERIFY(run.finished);
+    const QString &out = run.out;
+    const QString &err = run.err;
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), report.isEmpty() ? 0 : 1);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, report.isEmpty() ? 0 : 1);
     QCOMPARE(out.contains(u"done"), report.isEmpty());
     if (report.isEmpty()) {
         QVERIFY2(!out.contains(u"message:"), qPrintable(out));

@@ -7,6 +7,7 @@
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
+#include "driver_run.h"
 #include "program_folder.h"
 
 #include <QApplication>
@@ -235,14 +236,13 @@ void TestHostileFiles::program_ends()
         folder.write_catalogue(bytes);
     }
 
-    QProcess program;
-    program.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder.path()} + actions);
-    QVERIFY(program.waitForFinished(30000));
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    const QString err = QString::fromUtf8(program.readAllStandardError());
+    const DriverRun run = run_driver(folder.path(), actions);
+    QVERIFY(run.finished);
+    const QString &out = run.out;
+    const QString &err = run.err;
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 1);
     QVERIFY2(!out.contains(u"done"), qPrintable(out));
     QVERIFY2(err.contains(report), qPrintable(err));
     QVERIFY2(out.contains(u"message: Brontolex has to stop."), qPrintable(out));

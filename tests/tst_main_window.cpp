@@ -10,6 +10,7 @@
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
+#include "driver_run.h"
 #include "program_folder.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -603,10 +603,9 @@ void TestMainWindow::start_up_loads_no_image_plugins()
 {
     QFETCH(QStringList, actions);
 
-    QProcess driver;
-    driver.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder->path()} + actions);
-    QVERIFY(driver.waitForFinished(30000));
-    const QString out = QString::fromUtf8(driver.readAllStandardOutput());
+    const DriverRun run = run_driver(folder->path(), actions);
+    const QString &out = run.out;
+    QVERIFY(run.finished);
     QVERIFY2(out.contains(u"done"), qPrintable(out));
     QVERIFY2(out.contains(u"image plugins loaded: no"), qPrintable(out));
     QVERIFY2(!out.contains(u"image plugins loaded: yes"), qPrintable(out));

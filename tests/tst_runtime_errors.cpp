@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "driver_run.h"
 #include "program_folder.h"
 
 #include <QProcess>
@@ -75,14 +76,13 @@ void TestRuntimeErrors::program_ends()
     if (fixture == u"broken picture")
         folder.write(QStringLiteral("anch.bmp"), "BM this is not a picture");
 
-    QProcess program;
-    program.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder.path()} + actions);
-    QVERIFY(program.waitForFinished(30000));
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    const QString err = QString::fromUtf8(program.readAllStandardError());
+    const DriverRun run = run_driver(folder.path(), actions);
+    QVERIFY(run.finished);
+    const QString &out = run.out;
+    const QString &err = run.err;
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), exit_code);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, exit_code);
     QCOMPARE(out.contains(u"done"), finished_actions);
     if (report.isEmpty()) {
         QVERIFY2(!out.contains(u"message:"), qPrintable(out));

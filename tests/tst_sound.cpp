@@ -7,6 +7,7 @@
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
+#include "driver_run.h"
 #include "program_folder.h"
 #include "recording_wave_backend.h"
 #include "scripted_draws.h"
@@ -562,14 +563,12 @@ QString run_driver_with_audio_module(const QStringList &actions)
     if (!QFile::copy(QDir(QStringLiteral(BRONTOLEX_PROGRAM_DIR)).filePath(module), QDir(folder.path()).filePath(module)))
         return u"cannot copy the audio module"_s;
 
-    QProcess program;
-    program.start(QStringLiteral(BRONTOLEX_DRIVER), QStringList{folder.path()} + actions);
-    if (!program.waitForFinished(30000))
+    const DriverRun run = run_driver(folder.path(), actions);
+    if (!run.finished)
         return u"the driver did not finish"_s;
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
-        return u"the driver failed: "_s + out;
-    return out;
+    if (run.status != QProcess::NormalExit || run.code != 0)
+        return u"the driver failed: "_s + run.out;
+    return run.out;
 }
 
 void TestSound::whole_program_with_real_backend()
