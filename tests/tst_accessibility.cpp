@@ -14,6 +14,7 @@
 
 #include "catalogue_fixture.h"
 #include "program_folder.h"
+#include "started_program.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -85,31 +86,10 @@ QStringList graphics_read(const QList<Heard> &heard)
     return lines;
 }
 
-struct Started
-{
-    ProgramFolder folder;
-    std::unique_ptr<Program> running;
-
-    explicit Started(const std::function<void(int, FixtureRecord &)> &edit = [](int, FixtureRecord &) {})
-    {
-        folder.write_catalogue(catalogue_bytes(edit));
-        folder.write_species_pictures();
-        folder.write_panel_pictures();
-        running = start_program(folder.path());
-    }
-    DinoWindow *window() const { return running->dino().window(); }
-    const DinoControls &ui() const { return window()->controls(); }
-    MatchForm *open_match() const
-    {
-        running->play_match();
-        return running->match_window();
-    }
-};
-
 // The actions on the main window a row asks for, separated by commas: "r"
 // and "l" are the arrows, "s:<start of an entry>" chooses from the species
 // list.
-void act(const Started &program, const QString &actions)
+void act(const StartedProgram &program, const QString &actions)
 {
     for (const QString &action : actions.split(u',', Qt::SkipEmptyParts)) {
         if (action == u"r")
@@ -198,7 +178,7 @@ void TestAccessibility::picture_buttons_read()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    Started program;
+    StartedProgram program;
     auto *button = program.window()->findChild<PictureButton *>(control);
     QVERIFY(button);
     const std::optional<Heard> heard = heard_of(read_out(program.window()), button);
@@ -238,7 +218,7 @@ void TestAccessibility::species_picture_named_by_species()
     QFETCH(QString, actions);
     QFETCH(QString, name);
 
-    Started program(named_records);
+    StartedProgram program(named_records);
     act(program, actions);
     const std::optional<Heard> heard = heard_of(read_out(program.window()), program.ui().dinopix);
     QVERIFY2(heard, "the species picture is not read at all");
@@ -262,7 +242,7 @@ void TestAccessibility::labels_read_their_captions()
     QFETCH(bool, marked_up);
     QFETCH(QString, actions);
 
-    Started program(marked_up ? marked_up_records : [](int, FixtureRecord &) {});
+    StartedProgram program(marked_up ? marked_up_records : [](int, FixtureRecord &) {});
     act(program, actions);
     // The Where panel shows the two labels that are hidden otherwise.
     program.ui().rock_where->click();
@@ -284,7 +264,7 @@ void TestAccessibility::labels_read_their_captions()
 
 void TestAccessibility::every_picture_control_has_a_name()
 {
-    Started program;
+    StartedProgram program;
     act(program, u"r"_s);
     // Every panel open at once, so each picture is seen somewhere.
     for (QWidget *control : program.ui().panel_controls())
@@ -308,7 +288,7 @@ void TestAccessibility::every_picture_control_has_a_name()
 
 void TestAccessibility::covered_cards_read_as_covered()
 {
-    Started program;
+    StartedProgram program;
     MatchForm *form = program.open_match();
     QVERIFY(form);
     // Sixteen covered cards and not one face: the faces lie under their backs.
@@ -345,7 +325,7 @@ void TestAccessibility::turned_card_read_by_species()
     QFETCH(QString, array);
     QFETCH(QString, species);
 
-    Started program;
+    StartedProgram program;
     MatchForm *form = program.open_match();
     const std::string key = array.toStdString();
     // The first card of the pair turned from the keys, the second by a click.

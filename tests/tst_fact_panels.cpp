@@ -9,6 +9,7 @@
 #include "catalogue_fixture.h"
 #include "driver_run.h"
 #include "program_folder.h"
+#include "started_program.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,53 +28,6 @@ using namespace brontolex::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Edit = std::function<void(int, FixtureRecord &)>;
-
-// The program on a fixture folder that holds every species and panel
-// picture, each of its own size.
-struct Started
-{
-    ProgramFolder folder;
-    std::unique_ptr<Program> running;
-
-    explicit Started(const Edit &edit = [](int, FixtureRecord &) {})
-    {
-        folder.write_catalogue(catalogue_bytes(edit));
-        folder.write_species_pictures();
-        folder.write_panel_pictures();
-        running = start_program(folder.path());
-    }
-    Dino &dino() const { return running->dino(); }
-    const DinoControls &ui() const { return dino().window()->controls(); }
-    QWidget *control(const QString &name) const
-    {
-        auto *widget = dino().window()->findChild<QWidget *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-    void click(const QString &button) const
-    {
-        auto *target = qobject_cast<QAbstractButton *>(control(button));
-        if (!target)
-            qFatal("%s is no button", qPrintable(button));
-        target->click();
-    }
-    void right(int times = 1) const
-    {
-        for (int i = 0; i < times; ++i)
-            ui().right->click();
-    }
-    void choose(const QString &entry) const
-    {
-        QComboBox *list = ui().Combo1;
-        const int index = list->findText(entry);
-        QVERIFY2(index >= 0, qPrintable(entry));
-        list->setCurrentIndex(index);
-        Q_EMIT list->activated(index);
-    }
-};
 
 // Which fixture panel picture a box holds: its file name, or "none".
 QString picture_in(const QWidget *box)
@@ -111,7 +65,7 @@ protected:
 };
 
 // A fixture edit that sets one field of one record.
-Edit set_field(int record, const QString &field, const QByteArray &value)
+RecordEdit set_field(int record, const QString &field, const QByteArray &value)
 {
     return [=](int r, FixtureRecord &fixture) {
         if (r != record)
@@ -251,7 +205,7 @@ void TestFactPanels::panel_opens()
     QFETCH(QString, picture);
 
     const int record = title_screen ? 1 : 2;
-    Started program(field.isEmpty() ? Edit([](int, FixtureRecord &) {}) : set_field(record, field, value));
+    StartedProgram program(field.isEmpty() ? RecordEdit([](int, FixtureRecord &) {}) : set_field(record, field, value));
     if (!title_screen)
         program.right();
     Journal seen(program.ui());
@@ -296,7 +250,7 @@ void TestFactPanels::caption_written_otherwise()
     QFETCH(QString, box);
     QFETCH(QString, shown);
 
-    Started program; // every record: SAURISCHIA or ORNITHISCHIA, CARNOSAURS, LJ
+    StartedProgram program; // every record: SAURISCHIA or ORNITHISCHIA, CARNOSAURS, LJ
     program.right();
     qobject_cast<QLabel *>(program.control(label))->setText(caption);
     program.click(button);
@@ -350,7 +304,7 @@ void TestFactPanels::sizes()
     QFETCH(QByteArray, length_ft);
     QFETCH(QString, picture);
 
-    Started program(set_field(2, u"length_ft"_s, length_ft));
+    StartedProgram program(set_field(2, u"length_ft"_s, length_ft));
     program.right();
     // The label is not read: only the record's field counts.
     program.ui().text_length->setText(u" Length= 31 Feet"_s);
@@ -386,7 +340,7 @@ void TestFactPanels::picture_kept_when_caption_selects_nothing()
     QFETCH(QString, box);
     QFETCH(QString, picture);
 
-    Started program(set_field(2, field, value));
+    StartedProgram program(set_field(2, field, value));
     program.ui().left->click(); // record 1
     program.click(button);
     QCOMPARE(picture_in(program.control(box)), picture);
@@ -402,7 +356,7 @@ void TestFactPanels::picture_kept_when_caption_selects_nothing()
 
 void TestFactPanels::time_line_picture_read_on_every_click()
 {
-    Started program;
+    StartedProgram program;
     program.right();
     program.click(u"rock_time"_s);
     QCOMPARE(program.ui().timepix->picture().size(), QSize(398, 213));
@@ -418,7 +372,7 @@ void TestFactPanels::time_line_picture_read_on_every_click()
 
 void TestFactPanels::overlay_from_title_screen()
 {
-    Started program;
+    StartedProgram program;
     const DinoControls &c = program.ui();
     Journal seen(c);
     program.click(u"rock_where"_s);
@@ -437,7 +391,7 @@ void TestFactPanels::overlay_from_title_screen()
 
 void TestFactPanels::overlay_over_records()
 {
-    Started program([](int r, FixtureRecord &record) {
+    StartedProgram program([](int r, FixtureRecord &record) {
         if (r == 2) {
             record.location = "North America, Europe"; // 21 of 22 characters
             record.marker1_x = " 12";
@@ -485,7 +439,7 @@ void TestFactPanels::era_button_by_period()
     QFETCH(QByteArray, code);
     QFETCH(QString, button);
 
-    Started program(set_field(2, u"period_code"_s, code));
+    StartedProgram program(set_field(2, u"period_code"_s, code));
     program.right();
     program.click(u"rock_time"_s);
     for (const QString &era : era_buttons)
@@ -514,7 +468,7 @@ void TestFactPanels::era_button_flips_the_flag()
     QFETCH(QString, button);
     QFETCH(QString, box);
 
-    Started program(set_field(2, u"period_code"_s, code));
+    StartedProgram program(set_field(2, u"period_code"_s, code));
     program.right(); // the arrow clears the flag
     QCOMPARE(program.dino().period_flag(), 0);
     const auto boxes_shown = [&] {
@@ -575,7 +529,7 @@ void TestFactPanels::period_flag_after_list_or_arrow()
     QFETCH(int, flag);
     QFETCH(bool, first_click_shows_text);
 
-    Started program; // record 2 is Late Jurassic
+    StartedProgram program; // record 2 is Late Jurassic
     QCOMPARE(program.dino().period_flag(), 1);
     if (by_list)
         program.choose(padded("Dino 02", 18));
@@ -611,7 +565,7 @@ void TestFactPanels::close_buttons()
     QFETCH(QString, button);
     QFETCH(QStringList, journal);
 
-    Started program;
+    StartedProgram program;
     const DinoControls &c = program.ui();
     program.ui().left->click(); // record 1
     for (const char *fact : {"rock_order", "rock_family", "rock_len", "rock_time", "rock_where", "time_jur"})
@@ -674,7 +628,7 @@ void TestFactPanels::era_texts()
     QFETCH(QString, box);
     QFETCH(QStringList, lines);
 
-    Started program;
+    StartedProgram program;
     const auto *text = qobject_cast<QPlainTextEdit *>(program.control(box));
     // Each CR LF is one line break; the one after the last line leaves an
     // empty line at the end.
@@ -690,7 +644,7 @@ void TestFactPanels::era_texts()
 
 void TestFactPanels::panels_stack_above_the_record()
 {
-    Started program;
+    StartedProgram program;
     const DinoControls &c = program.ui();
     const QList<QWidget *> order = program.dino().window()->client_area()->findChildren<QWidget *>(
         Qt::FindDirectChildrenOnly);
@@ -740,7 +694,7 @@ void TestFactPanels::panels_cover_the_record()
 
     // Species pictures as big as the design's box, so that they lie under
     // the panels as a real one does.
-    Started program;
+    StartedProgram program;
     program.folder.write_picture(u"allo.bmp"_s, QSize(298, 178));
     program.ui().left->click(); // record 1, Late Jurassic
     QWidget *client = program.dino().window()->client_area();
@@ -772,7 +726,7 @@ void TestFactPanels::tab_order_with_panels_open()
     QFETCH(QByteArray, code);
     QFETCH(QStringList, after_text7);
 
-    Started program(set_field(2, u"period_code"_s, code));
+    StartedProgram program(set_field(2, u"period_code"_s, code));
     program.right();
     for (const char *fact : {"rock_order", "rock_family", "rock_len", "rock_time", "rock_where"})
         program.click(QString::fromLatin1(fact));

@@ -7,6 +7,7 @@
 
 #include "catalogue_fixture.h"
 #include "program_folder.h"
+#include "started_program.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,44 +20,17 @@ using namespace brontolex::test;
 
 namespace {
 
-using Edit = std::function<void(int, FixtureRecord &)>;
-
-struct Started
-{
-    ProgramFolder folder;
-    std::unique_ptr<Program> running;
-    Dino &dino() const { return running->dino(); }
-
-    explicit Started(const Edit &edit = [](int, FixtureRecord &) {})
-    {
-        folder.write_catalogue(catalogue_bytes(edit));
-        folder.write_species_pictures();
-        running = start_program(folder.path());
-    }
-    const DinoControls &ui() const { return dino().window()->controls(); }
-    void left() const { ui().left->click(); }
-    void right(int times = 1) const
-    {
-        for (int i = 0; i < times; ++i)
-            ui().right->click();
-    }
-    void choose(const QString &entry) const
-    {
-        QComboBox *list = ui().Combo1;
-        const int index = list->findText(entry);
-        QVERIFY2(index >= 0, qPrintable(entry));
-        list->setCurrentIndex(index);
-        Q_EMIT list->activated(index);
-    }
-    QString name() const { return ui().text_name->text(); }
-};
-
 QString padded(const QByteArray &value, int width)
 {
     return QString::fromLatin1(value.leftJustified(width, ' ', true));
 }
 
-int record_shown(const Started &program)
+QString name_shown(const StartedProgram &program)
+{
+    return program.ui().text_name->text();
+}
+
+int record_shown(const StartedProgram &program)
 {
     return (program.dino().rec_start() - 1) / 411 + 1;
 }
@@ -91,7 +65,7 @@ QStringList expected_display(const FixtureRecord &record, const QString &time, c
     };
 }
 
-QStringList display_shown(const Started &program)
+QStringList display_shown(const StartedProgram &program)
 {
     const DinoControls &c = program.ui();
     const QSize size = c.dinopix->picture().size();
@@ -163,17 +137,17 @@ void TestRecordDisplay::arrows()
     QFETCH(QString, clicks);
     QFETCH(int, record);
 
-    Started program;
+    StartedProgram program;
     for (QChar click : clicks)
         click == u'l' ? program.left() : program.right();
     QCOMPARE(program.dino().rec_start(), 1 + 411 * (record - 1));
-    QCOMPARE(program.name(), padded(fixture_record(record).name, 18));
+    QCOMPARE(name_shown(program), padded(fixture_record(record).name, 18));
     QCOMPARE(program.dino().period_flag(), 0);
 }
 
 void TestRecordDisplay::every_field_written_as_read()
 {
-    Started program([](int r, FixtureRecord &record) {
+    StartedProgram program([](int r, FixtureRecord &record) {
         if (r == 2) {
             record.name = "Stegosaurus";
             record.pronunciation = "STEG-oh-SORE-us";
@@ -229,7 +203,7 @@ void TestRecordDisplay::period_captions()
     QFETCH(QByteArray, code);
     QFETCH(QString, caption);
 
-    Started program([&](int r, FixtureRecord &record) {
+    StartedProgram program([&](int r, FixtureRecord &record) {
         if (r == 2 || r == 3)
             record.period_code = code;
         if (r == 3)
@@ -247,7 +221,7 @@ void TestRecordDisplay::period_captions()
 void TestRecordDisplay::last_record_description_is_cut()
 {
     const QByteArray long_text = QByteArray("A long description. ").repeated(14).left(263);
-    Started program([&](int r, FixtureRecord &record) {
+    StartedProgram program([&](int r, FixtureRecord &record) {
         if (r == 45)
             record.description = long_text;
     });
@@ -258,7 +232,7 @@ void TestRecordDisplay::last_record_description_is_cut()
 
 void TestRecordDisplay::search_by_first_seven_characters()
 {
-    Started program([](int r, FixtureRecord &record) {
+    StartedProgram program([](int r, FixtureRecord &record) {
         if (r == 3)
             record.name = "Stegosaurus B";
         if (r == 7)
@@ -270,7 +244,7 @@ void TestRecordDisplay::search_by_first_seven_characters()
     // shares its first 7 characters and wins.
     program.choose(QStringLiteral("Stegosaurus A     "));
     QCOMPARE(record_shown(program), 3);
-    QCOMPARE(program.name(), QStringLiteral("Stegosaurus B     "));
+    QCOMPARE(name_shown(program), QStringLiteral("Stegosaurus B     "));
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Stegosaurus B     "));
     QCOMPARE(program.ui().Shape1->pos(), QPoint(403, 23));
     QCOMPARE(program.dino().species_wav(), QStringLiteral("nodo.wav"));
@@ -324,7 +298,7 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows()
             fields.length_ft = length_ft;
         }
     };
-    Started program(edit);
+    StartedProgram program(edit);
     FixtureRecord fields = fixture_record(record);
     edit(record, fields);
     // The file ends 168 characters into the last description.
@@ -344,7 +318,7 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows()
 
 void TestRecordDisplay::search_and_arrows_treat_period_flag_differently()
 {
-    Started program;
+    StartedProgram program;
     QCOMPARE(program.dino().period_flag(), 1);
     program.choose(QStringLiteral("Dino 05           "));
     QCOMPARE(program.dino().period_flag(), 1); // the search leaves it
@@ -359,7 +333,7 @@ void TestRecordDisplay::search_and_arrows_treat_period_flag_differently()
 
 void TestRecordDisplay::every_display_closes_the_panels()
 {
-    Started program;
+    StartedProgram program;
     const DinoControls &c = program.ui();
     QList<QWidget *> panel;
     for (const QString &name : panel_control_names) {
@@ -434,7 +408,7 @@ void TestRecordDisplay::species_media()
     // The id under test is record 4's, reached from record 3 ("03", the
     // nodosaur), so an id in no row must keep record 3's picture and sound,
     // and an id read as if it were "01" would show the allosaur.
-    Started program([&](int r, FixtureRecord &record) {
+    StartedProgram program([&](int r, FixtureRecord &record) {
         if (r == 4)
             record.id = id;
     });
@@ -458,7 +432,7 @@ void TestRecordDisplay::species_media()
     if (QTest::currentTestFailed())
         return;
     // The rest of the record is shown all the same.
-    QCOMPARE(program.name(), QStringLiteral("Dino 04           "));
+    QCOMPARE(name_shown(program), QStringLiteral("Dino 04           "));
 
     // The same through the species list, again coming from record 3.
     program.left();
@@ -468,12 +442,12 @@ void TestRecordDisplay::species_media()
     program.choose(QStringLiteral("Dino 04           "));
     QCOMPARE(record_shown(program), 4);
     check(expected_picture, expected_sound);
-    QCOMPARE(program.name(), QStringLiteral("Dino 04           "));
+    QCOMPARE(name_shown(program), QStringLiteral("Dino 04           "));
 }
 
 void TestRecordDisplay::title_screen_until_first_display()
 {
-    Started program;
+    StartedProgram program;
     const DinoControls &c = program.ui();
     QCOMPARE(program.dino().species_wav(), QString());
     QCOMPARE(c.dinopix->size(), QSize(298, 178));

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "browser/dino.h"
+#include "browser/dino_window.h"
+#include "browser/program.h"
+
+#include "catalogue_fixture.h"
+#include "program_folder.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace brontolex {
+class MatchForm;
+}
+
+namespace brontolex::test {
+
+using RecordEdit = std::function<void(int, FixtureRecord &)>;
+
+// The program started on a fixture folder of its own: the fixture catalogue,
+// changed record by record by `edit`, and the species and panel pictures,
+// each of its own size.
+struct StartedProgram
+{
+    ProgramFolder folder;
+    std::unique_ptr<Program> running;
+
+    explicit StartedProgram(const RecordEdit &edit = [](int, FixtureRecord &) {});
+
+    Dino &dino() const { return running->dino(); }
+    DinoWindow *window() const { return dino().window(); }
+    const DinoControls &ui() const { return window()->controls(); }
+    // The main window's control of that design name; the test ends without one.
+    QWidget *control(const QString &name) const;
+    // Clicks the button of that design name.
+    void click(const QString &button) const;
+    void left() const;
+    void right(int times = 1) const;
+    // Chooses the species list's entry with exactly that text.
+    void choose(const QString &entry) const;
+    MatchForm *open_match() const;
+};
+
+} // namespace brontolex::test
