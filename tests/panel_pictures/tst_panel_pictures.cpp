@@ -22,6 +22,7 @@ using brontolex::test::double_size_fault;
 using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
 using brontolex::test::file_bytes;
+using brontolex::test::program_bmp_fault;
 
 namespace {
 
@@ -118,13 +119,9 @@ void TestPanelPictures::every_picture()
     const QByteArray bytes = file_bytes(first_run.filePath(name));
     QVERIFY2(!bytes.isEmpty(), "the generator did not write this picture");
 
-    // The program hands these files to a BMP reader: 8-bit palette or 24-bit.
-    QVERIFY(bytes.startsWith("BM"));
-    const int bits_per_pixel = static_cast<unsigned char>(bytes.at(28));
-    QVERIFY2(bits_per_pixel == 24 || bits_per_pixel == 8, qPrintable(u"%1 bits per pixel"_s.arg(bits_per_pixel)));
-
     QImage picture;
-    QVERIFY(picture.loadFromData(bytes, "BMP"));
+    const QString format_fault = program_bmp_fault(bytes, picture);
+    QVERIFY2(format_fault.isEmpty(), qPrintable(format_fault));
     QVERIFY2(picture.width() <= box.width() && picture.height() <= box.height(),
              qPrintable(u"%1 x %2 does not fit %3 x %4"_s.arg(picture.width()).arg(picture.height()).arg(box.width()).arg(box.height())));
     // A picture much smaller than its box leaves a bare patch in the window.

@@ -18,6 +18,7 @@ using brontolex::test::double_size_fault;
 using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
 using brontolex::test::file_bytes;
+using brontolex::test::program_bmp_fault;
 
 namespace {
 
@@ -84,13 +85,9 @@ void TestSpeciesPictures::every_picture()
     const QByteArray bytes = file_bytes(first_run.filePath(name));
     QVERIFY2(!bytes.isEmpty(), "the generator did not write this picture");
 
-    // The program hands these files to a BMP reader: 8-bit palette or 24-bit.
-    QVERIFY(bytes.startsWith("BM"));
-    const int bits_per_pixel = static_cast<unsigned char>(bytes.at(28));
-    QVERIFY2(bits_per_pixel == 24 || bits_per_pixel == 8, qPrintable(u"%1 bits per pixel"_s.arg(bits_per_pixel)));
-
     QImage picture;
-    QVERIFY(picture.loadFromData(bytes, "BMP"));
+    const QString format_fault = program_bmp_fault(bytes, picture);
+    QVERIFY2(format_fault.isEmpty(), qPrintable(format_fault));
     QVERIFY(picture.width() <= frame_width);
     QVERIFY(picture.height() <= frame_height);
 

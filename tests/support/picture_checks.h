@@ -27,6 +27,21 @@ inline QByteArray file_bytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What keeps the program from reading a generated picture file: it hands
+// these files to a BMP reader that takes 8-bit palette or 24-bit pixels.
+// Empty when nothing does; `picture` then holds what Qt's reader made of it.
+inline QString program_bmp_fault(const QByteArray &bytes, QImage &picture)
+{
+    if (bytes.size() < 30 || !bytes.startsWith("BM"))
+        return QStringLiteral("not a BMP file");
+    const int bits_per_pixel = static_cast<unsigned char>(bytes.at(28));
+    if (bits_per_pixel != 24 && bits_per_pixel != 8)
+        return QStringLiteral("%1 bits per pixel").arg(bits_per_pixel);
+    if (!picture.loadFromData(bytes, "BMP"))
+        return QStringLiteral("Qt's BMP reader cannot read it");
+    return {};
+}
+
 // Which of these pictures, or of their @2x partners, two runs of a generator
 // did not write alike: the first one missing or empty in the first run, or
 // not the same bytes in the second. Empty when every one is the same.
