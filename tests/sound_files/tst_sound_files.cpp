@@ -1,5 +1,7 @@
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
+#include "tools/sounds/levels.h"
+#include "tools/sounds/loudness.h"
 #include "tools/sounds/wav_file.h"
 
 #include "tool_run.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +137,62 @@ std::array<double, 12> spectrum_profile(const QList<qint16> &samples)
     return profile;
 }
 
+std::optional<double> loudness_of(const QList<qint16> &samples)
+{
+    return brontolex::sound::integrated_loudness(std::span<const std::int16_t>(samples.constData(), std::size_t(samples.size())), rate);
+}
+
+// A sine, then the same sine at another amplitude; full scale is 1.
+std::vector<float> sine_fixture(double frequency, double amplitude, double seconds, double then_amplitude, double then_seconds)
+{
+    std::vector<float> signal;
+    const auto add = [&](double a, double length) {
+        const auto count = std::size_t(std::lround(length * rate));
+        for (std::size_t i = 0; i < count; ++i) {
+            const double t = double(signal.size()) / rate;
+            signal.push_back(float(a * std::sin(2 * std::numbers::pi * frequency * t)));
+        }
+    };
+    add(amplitude, seconds);
+    add(then_amplitude, then_seconds);
+    return signal;
+}
+
+// Two seconds of a 1 kHz sine at 0.01 (-43 LUFS), with one sample at
+// spike: "steady" has none, "peaky" one 22 dB over the loudness, "spiky"
+// one 37 dB over; "silent" is all zero. Each as written, with the tail.
+brontolex::sound::Signal level_fixture(const QString &shape)
+{
+    const double spike = shape == u"steady"_s ? 0.0 : shape == u"peaky"_s ? 0.089 : shape == u"spiky"_s ? 0.5 : -1.0;
+    std::vector<float> signal = sine_fixture(1000, spike < 0 ? 0.0 : 0.01, 2.0, 0.0, 0.0);
+    if (spike > 0)
+        signal[rate] = float(spike);
+    return brontolex::sound::with_ends(signal);
+}
+
+struct Reading
+{
+    Expected sound;
+    double loudness; // LUFS
+};
+
+// The loudness of every sound in the folder; an empty list and *problem
+// naming the sound when one cannot be read or measured.
+QList<Reading> read_loudness(const QString &folder, QString *problem)
+{
+    QList<Reading> readings;
+    for (const Expected &sound : expected_sounds()) {
+        const auto samples = canonical_samples(file_bytes(QDir(folder).filePath(sound.name)), problem);
+        const auto loudness = samples.isEmpty() ? std::optional<double>() : loudness_of(samples);
+        if (!loudness) {
+            *problem = sound.name + u": "_s + (samples.isEmpty() ? *problem : u"nothing to measure"_s);
+            return {};
+        }
+        readings.append({sound, *loudness});
+    }
+    return readings;
+}
+
 bool copy_catalogue(const QString &folder)
 {
     return QFile::copy(QStringLiteral(CATALOGUE_FILE), QDir(folder).filePath(u"dino.txt"_s));
@@ -159,6 +219,13 @@ private Q_SLOTS:
     void species_sounds_differ();
     void ambient_sounds_differ();
     void same_bytes_every_run();
+    void one_loudness_in_front();
+    void background_under_front();
+    void loudness_meter_data();
+    void loudness_meter();
+    void k_weighting_at_48k();
+    void choose_levels_data();
+    void choose_levels();
     void refuses_bad_output_data();
     void refuses_bad_output();
     void wav_writer_fixture();
@@ -222,18 +289,168 @@ void TestSoundFiles::every_sound()
     const double sound_seconds = double(samples.size() - tail) / rate;
     QVERIFY2(sound_seconds >= shortest && sound_seconds <= longest, qPrintable(u"%1 s of sound"_s.arg(sound_seconds)));
 
-    // Loud, but clear of the rails: a sample at full scale means clipping.
-    int peak = 0;
-    double energy = 0;
+    // Clear of the rails, with a decibel to spare for the peaks between
+    // samples: a sample at full scale means clipping. How loud a sound is
+    // is checked by its loudness, below, not by its peak.
+    const int ceiling = int(32768 * std::pow(10.0, -1.0 / 20)); // -1 dBFS
     for (qsizetype i = 0; i < samples.size() - tail; ++i) {
         const qint16 s = samples[i];
         QVERIFY2(s != 32767 && s != -32767 && s != -32768, qPrintable(u"sample %1 at full scale"_s.arg(i)));
-        peak = std::max(peak, std::abs(int(s)));
-        energy += double(s) * s;
+        QVERIFY2(std::abs(int(s)) <= ceiling, qPrintable(u"sample %1 is %2, over -1 dBFS"_s.arg(i).arg(s)));
     }
-    QVERIFY2(peak > 0.8 * 32767, qPrintable(u"peak only %1"_s.arg(peak)));
-    const double rms = std::sqrt(energy / double(samples.size() - tail)) / 32768;
-    QVERIFY2(rms > 0.04, qPrintable(u"RMS only %1 of full scale"_s.arg(rms)));
+    QVERIFY2(loudness_of(samples).has_value(), "too quiet to measure");
+}
+
+// The names and the game's two sounds answer what the child did: all at
+// one loudness, so that none stands out and none is lost.
+void TestSoundFiles::one_loudness_in_front()
+{
+    QString problem;
+    const QList<Reading> readings = read_loudness(first_run.path(), &problem);
+    QVERIFY2(!readings.isEmpty(), qPrintable(problem));
+    const Reading *quietest = nullptr;
+    const Reading *loudest = nullptr;
+    for (const Reading &reading : readings) {
+        if (reading.sound.kind == Kind::ambient)
+            continue;
+        if (!quietest || reading.loudness < quietest->loudness)
+            quietest = &reading;
+        if (!loudest || reading.loudness > loudest->loudness)
+            loudest = &reading;
+    }
+    QVERIFY(quietest && loudest);
+    QVERIFY2(loudest->loudness - quietest->loudness <= 1.0,
+             qPrintable(u"%1 at %2 LUFS, %3 at %4 LUFS"_s.arg(quietest->sound.name)
+                            .arg(quietest->loudness)
+                            .arg(loudest->sound.name)
+                            .arg(loudest->loudness)));
+    // Loud enough to hear across a room, not so loud that it startles.
+    QVERIFY2(quietest->loudness >= -23, qPrintable(u"%1 only %2 LUFS"_s.arg(quietest->sound.name).arg(quietest->loudness)));
+    QVERIFY2(loudest->loudness <= -14, qPrintable(u"%1 at %2 LUFS"_s.arg(loudest->sound.name).arg(loudest->loudness)));
+}
+
+// The ambient sounds are the soft background: 6 LU under the names, each.
+void TestSoundFiles::background_under_front()
+{
+    QString problem;
+    const QList<Reading> readings = read_loudness(first_run.path(), &problem);
+    QVERIFY2(!readings.isEmpty(), qPrintable(problem));
+    double front_sum = 0;
+    int front_count = 0;
+    for (const Reading &reading : readings) {
+        if (reading.sound.kind != Kind::ambient) {
+            front_sum += reading.loudness;
+            ++front_count;
+        }
+    }
+    QVERIFY(front_count > 0);
+    const double front = front_sum / front_count;
+    int background = 0;
+    for (const Reading &reading : readings) {
+        if (reading.sound.kind != Kind::ambient)
+            continue;
+        ++background;
+        const double under = front - reading.loudness;
+        QVERIFY2(std::abs(under - 6) <= 1.5,
+                 qPrintable(u"%1 at %2 LUFS, %3 LU under the names at %4"_s.arg(reading.sound.name)
+                                .arg(reading.loudness)
+                                .arg(under)
+                                .arg(front)));
+    }
+    QCOMPARE(background, int(brontolex::ambient_sounds.size()));
+}
+
+// Sines whose loudness is known. A sine at 0.1 of full scale is -20 dBFS,
+// whose mean square is -23.01 dB; K-weighting then adds what the filters of
+// BS.1770 give at that frequency (at 48 kHz, from its table): +0.69 dB at
+// 1 kHz, +3.07 at 2 kHz, -1.13 at 100 Hz. Derived at 22050 Hz the filters
+// meet those within 0.03 dB up to 10 kHz. Two-part fixtures hold a sine
+// for 2 s and then another 2 s: of the 37 blocks, 17 are the first part,
+// 17 the second and 3 straddle (3/4, 1/2, 1/4 of the first).
+void TestSoundFiles::loudness_meter_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("then_amplitude");
+    QTest::addColumn<double>("then_seconds");
+    QTest::addColumn<double>("expected"); // LUFS; NaN for none
+    const double none = std::nan("");
+
+    // One channel at full scale, as BS.1770 has it for a mono signal.
+    QTest::newRow("997 Hz at full scale") << 997.0 << 1.0 << 4.0 << 0.0 << 0.0 << -3.01;
+    QTest::newRow("1 kHz at -20 dBFS") << 1000.0 << 0.1 << 4.0 << 0.0 << 0.0 << -23.00;
+    QTest::newRow("50 Hz: the high-pass") << 50.0 << 0.1 << 4.0 << 0.0 << 0.0 << -27.64;
+    QTest::newRow("100 Hz") << 100.0 << 0.1 << 4.0 << 0.0 << 0.0 << -24.84;
+    QTest::newRow("500 Hz") << 500.0 << 0.1 << 4.0 << 0.0 << 0.0 << -23.66;
+    QTest::newRow("2 kHz: the shelf rising") << 2000.0 << 0.1 << 4.0 << 0.0 << 0.0 << -20.63;
+    QTest::newRow("4 kHz") << 4000.0 << 0.1 << 4.0 << 0.0 << 0.0 << -19.73;
+    QTest::newRow("8 kHz: the shelf's top") << 8000.0 << 0.1 << 4.0 << 0.0 << 0.0 << -19.66;
+
+    QTest::newRow("exactly one block") << 1000.0 << 0.1 << 0.4 << 0.0 << 0.0 << -23.00;
+    QTest::newRow("shorter than one block") << 1000.0 << 0.1 << 0.39 << 0.0 << 0.0 << none;
+    QTest::newRow("digital silence") << 1000.0 << 0.0 << 4.0 << 0.0 << 0.0 << none;
+    // -66 dBFS and -68 dBFS: just over and just under the absolute gate.
+    QTest::newRow("-69 LUFS counts") << 1000.0 << 0.1 * std::pow(10.0, -46 / 20.0) << 4.0 << 0.0 << 0.0 << -69.00;
+    QTest::newRow("-71 LUFS is gated") << 1000.0 << 0.1 * std::pow(10.0, -48 / 20.0) << 4.0 << 0.0 << 0.0 << none;
+
+    // 18.5 blocks' worth of the sine over 20 blocks: -0.34 dB. Counting
+    // the silent blocks would read -26.0.
+    QTest::newRow("then silence") << 1000.0 << 0.1 << 2.0 << 0.0 << 2.0 << -23.34;
+    // Under the relative gate (about 12.9 LU under the mean of both parts
+    // here), so only the sine and the blocks straddling count; counted,
+    // the quiet part would bring it to -25.9 and -26.0.
+    QTest::newRow("then 15 dB quieter") << 1000.0 << 0.1 << 2.0 << 0.1 * std::pow(10.0, -15 / 20.0) << 2.0 << -23.33;
+    QTest::newRow("then 40 dB quieter") << 1000.0 << 0.1 << 2.0 << 0.001 << 2.0 << -23.34;
+    // Over the relative gate, so both parts count: a mean of 1 and 1/16
+    // (or 1/4) of the power, -2.75 dB (or -2.04).
+    QTest::newRow("then 12 dB quieter") << 1000.0 << 0.1 << 2.0 << 0.1 * std::pow(10.0, -12 / 20.0) << 2.0 << -25.75;
+    QTest::newRow("then 6 dB quieter") << 1000.0 << 0.1 << 2.0 << 0.05 << 2.0 << -25.04;
+}
+
+void TestSoundFiles::loudness_meter()
+{
+    QFETCH(double, frequency);
+    QFETCH(double, amplitude);
+    QFETCH(double, seconds);
+    QFETCH(double, then_amplitude);
+    QFETCH(double, then_seconds);
+    QFETCH(double, expected);
+    const std::vector<float> signal = sine_fixture(frequency, amplitude, seconds, then_amplitude, then_seconds);
+    const auto measured = brontolex::sound::integrated_loudness(signal, rate);
+    if (std::isnan(expected)) {
+        QVERIFY2(!measured, qPrintable(u"read %1 LUFS"_s.arg(measured.value_or(0))));
+        return;
+    }
+    QVERIFY(measured);
+    QVERIFY2(std::abs(*measured - expected) <= 0.05, qPrintable(u"read %1 LUFS, not %2"_s.arg(*measured).arg(expected)));
+
+    // The same signal in 16 bits, as the files hold it, reads the same, but
+    // for the rounding of the quietest (16 steps high at -69 LUFS).
+    QList<qint16> pcm;
+    for (const float x : signal)
+        pcm.append(qint16(std::clamp(std::lround(x * 32768.0), -32767L, 32767L)));
+    const auto from_pcm = loudness_of(pcm);
+    QVERIFY(from_pcm);
+    QVERIFY2(std::abs(*from_pcm - *measured) <= 0.1, qPrintable(u"16 bits read %1 LUFS"_s.arg(*from_pcm)));
+}
+
+// At 48 kHz the derivation must give the filters exactly as BS.1770-4
+// prints them; at other rates it is the same derivation.
+void TestSoundFiles::k_weighting_at_48k()
+{
+    const auto weights = brontolex::sound::k_weighting(48000);
+    const auto same = [](double got, double printed) { return std::abs(got - printed) < 1e-10; };
+    QVERIFY2(same(weights.shelf.b0, 1.53512485958697), qPrintable(QString::number(weights.shelf.b0, 'g', 15)));
+    QVERIFY2(same(weights.shelf.b1, -2.69169618940638), qPrintable(QString::number(weights.shelf.b1, 'g', 15)));
+    QVERIFY2(same(weights.shelf.b2, 1.19839281085285), qPrintable(QString::number(weights.shelf.b2, 'g', 15)));
+    QVERIFY2(same(weights.shelf.a1, -1.69065929318241), qPrintable(QString::number(weights.shelf.a1, 'g', 15)));
+    QVERIFY2(same(weights.shelf.a2, 0.73248077421585), qPrintable(QString::number(weights.shelf.a2, 'g', 15)));
+    QVERIFY2(same(weights.high_pass.b0, 1.0), qPrintable(QString::number(weights.high_pass.b0, 'g', 15)));
+    QVERIFY2(same(weights.high_pass.b1, -2.0), qPrintable(QString::number(weights.high_pass.b1, 'g', 15)));
+    QVERIFY2(same(weights.high_pass.b2, 1.0), qPrintable(QString::number(weights.high_pass.b2, 'g', 15)));
+    QVERIFY2(same(weights.high_pass.a1, -1.99004745483398), qPrintable(QString::number(weights.high_pass.a1, 'g', 15)));
+    QVERIFY2(same(weights.high_pass.a2, 0.99007225036621), qPrintable(QString::number(weights.high_pass.a2, 'g', 15)));
 }
 
 // Each species says its own name: a lookup that fell back to one text, or
@@ -378,6 +595,65 @@ void TestSoundFiles::espeak_stream()
         QCOMPARE(*samples, (brontolex::sound::Pcm{5, -6, 7}));
     else
         QVERIFY(!problem.isEmpty());
+}
+
+void TestSoundFiles::choose_levels_data()
+{
+    QTest::addColumn<QStringList>("takes"); // layer and shape (level_fixture) of each
+    QTest::addColumn<bool>("lowered");      // the front cannot be at front_loudness
+    QTest::newRow("all fit") << QStringList{u"front steady"_s, u"front steady"_s, u"background steady"_s} << false;
+    QTest::newRow("one name too peaky") << QStringList{u"front steady"_s, u"front peaky"_s, u"background steady"_s} << true;
+    QTest::newRow("a spiky name") << QStringList{u"front spiky"_s, u"front steady"_s} << true;
+    // 6 dB quieter, the same peaks fit.
+    QTest::newRow("a peaky background fits") << QStringList{u"front steady"_s, u"background peaky"_s} << false;
+    QTest::newRow("a spiky background") << QStringList{u"front steady"_s, u"background spiky"_s} << true;
+    QTest::newRow("a silent take") << QStringList{u"front steady"_s, u"background silent"_s} << false;
+}
+
+// The front is set to one loudness and the background 6 LU under it; where
+// a take would go over the peak ceiling, everything comes down together,
+// just far enough for that take to meet the ceiling.
+void TestSoundFiles::choose_levels()
+{
+    using namespace brontolex::sound;
+    QFETCH(QStringList, takes);
+    QFETCH(bool, lowered);
+    std::vector<Take> fixtures;
+    for (const QString &take : takes) {
+        const QStringList words = take.split(u' ');
+        fixtures.push_back({take, words[0] == u"front"_s ? Layer::front : Layer::background, level_fixture(words[1])});
+    }
+    QString error;
+    const auto levels = brontolex::sound::choose_levels(fixtures, &error);
+    const QStringList silent = takes.filter(u"silent"_s);
+    if (!silent.isEmpty()) {
+        QVERIFY(!levels);
+        QVERIFY2(error.contains(silent.first()), qPrintable(error));
+        return;
+    }
+    QVERIFY2(levels, qPrintable(error));
+    QCOMPARE(levels->gains.size(), fixtures.size());
+    if (lowered)
+        QVERIFY2(levels->front < front_loudness - 0.5, qPrintable(QString::number(levels->front)));
+    else
+        QCOMPARE(levels->front, front_loudness);
+
+    double highest_peak = 0;
+    for (std::size_t k = 0; k < fixtures.size(); ++k) {
+        Signal set = fixtures[k].sound;
+        for (float &x : set)
+            x = float(x * levels->gains[k]);
+        const double target = levels->front - (fixtures[k].layer == Layer::background ? background_below : 0.0);
+        const auto loudness = integrated_loudness(set, rate);
+        QVERIFY(loudness);
+        QVERIFY2(std::abs(*loudness - target) < 0.01, qPrintable(u"%1 at %2 LUFS, not %3"_s.arg(takes[k]).arg(*loudness).arg(target)));
+        highest_peak = std::max(highest_peak, peak_of(set));
+    }
+    // Under -1 dBFS, and lowered no further than the peakiest take needs.
+    const double peak_db = 20 * std::log10(highest_peak);
+    QVERIFY2(peak_db <= -1.0, qPrintable(u"peak at %1 dBFS"_s.arg(peak_db)));
+    if (lowered)
+        QVERIFY2(peak_db >= -1.1, qPrintable(u"peak at %1 dBFS"_s.arg(peak_db)));
 }
 
 QTEST_GUILESS_MAIN(TestSoundFiles)

@@ -1,5 +1,6 @@
 #include "ambient.h"
 #include "jingles.h"
+#include "levels.h"
 #include "speech.h"
 #include "synth.h"
 #include "wav_file.h"
@@ -40,9 +41,9 @@ std::optional<QHash<QString, QString>> names_by_id(const QDir &folder, QString *
     return names;
 }
 
-bool write_sound(const QDir &folder, std::string_view name, const Signal &signal, QString *error)
+Take take(std::string_view name, Layer layer, const Signal &signal)
 {
-    return write_wav_file(folder.filePath(latin1(name)), finish_sound(signal), error);
+    return {latin1(name), layer, with_ends(signal)};
 }
 
 } // namespace
@@ -65,21 +66,30 @@ int main(int argc, char *argv[])
     if (!spellings)
         return fail(error);
 
+    // Every sound is made before any is written: the level of each depends
+    // on all of them.
+    std::vector<Take> takes;
     for (const SpeciesMedia &media : species_media_table) {
         const QString id = latin1(media.id);
         const QString name = names->value(id);
         if (name.isEmpty())
             return fail(QStringLiteral("the catalogue has no name for species %1").arg(id));
         const auto spoken = speak(spellings->value(name, name), &error);
-        if (!spoken || !write_sound(folder, media.sound, *spoken, &error))
+        if (!spoken)
             return fail(error);
+        takes.push_back(take(media.sound, Layer::front, *spoken));
     }
-    for (std::size_t k = 0; k < ambient_sounds.size(); ++k) {
-        if (!write_sound(folder, ambient_sounds[k], ambient_sound(k), &error))
-            return fail(error);
-    }
-    if (!write_sound(folder, pair_found_sound, pair_found_jingle(), &error)
-        || !write_sound(folder, pair_missed_sound, pair_missed_jingle(), &error))
+    for (std::size_t k = 0; k < ambient_sounds.size(); ++k)
+        takes.push_back(take(ambient_sounds[k], Layer::background, ambient_sound(k)));
+    takes.push_back(take(pair_found_sound, Layer::front, pair_found_jingle()));
+    takes.push_back(take(pair_missed_sound, Layer::front, pair_missed_jingle()));
+
+    const auto levels = choose_levels(takes, &error);
+    if (!levels)
         return fail(error);
+    for (std::size_t k = 0; k < takes.size(); ++k) {
+        if (!write_wav_file(folder.filePath(takes[k].name), to_pcm(takes[k].sound, levels->gains[k]), &error))
+            return fail(error);
+    }
     return 0;
 }

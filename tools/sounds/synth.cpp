@@ -68,27 +68,36 @@ Signal trim_quiet_ends(const Signal &signal, double threshold, double margin)
     return trimmed;
 }
 
-Pcm finish_sound(const Signal &signal)
+Signal with_ends(const Signal &signal)
 {
-    Signal faded = signal;
+    Signal sound = signal;
     // A sound that ends above zero would click against the silent tail.
-    const std::size_t fade_in = std::min(samples_for(0.003), faded.size() / 2);
-    const std::size_t fade_out = std::min(samples_for(0.02), faded.size() / 2);
+    const std::size_t fade_in = std::min(samples_for(0.003), sound.size() / 2);
+    const std::size_t fade_out = std::min(samples_for(0.02), sound.size() / 2);
     for (std::size_t i = 0; i < fade_in; ++i)
-        faded[i] *= static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_in)));
+        sound[i] *= static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_in)));
     for (std::size_t i = 0; i < fade_out; ++i)
-        faded[faded.size() - 1 - i] *= static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_out)));
+        sound[sound.size() - 1 - i] *= static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_out)));
+    sound.resize(sound.size() + samples_for(tail_seconds), 0.0f);
+    return sound;
+}
 
+double peak_of(const Signal &signal)
+{
     double peak = 0;
-    for (const float x : faded)
+    for (const float x : signal)
         peak = std::max(peak, static_cast<double>(std::abs(x)));
-    const double gain = peak > 0 ? peak_level * 32767.0 / peak : 0.0;
+    return peak;
+}
 
+Pcm to_pcm(const Signal &signal, double gain)
+{
     Pcm samples;
-    samples.reserve(faded.size() + samples_for(tail_seconds));
-    for (const float x : faded)
-        samples.push_back(static_cast<std::int16_t>(std::lround(x * gain)));
-    samples.resize(samples.size() + samples_for(tail_seconds), 0);
+    samples.reserve(signal.size());
+    for (const float x : signal) {
+        const long sample = std::lround(x * gain * 32768.0);
+        samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -32768L, 32767L)));
+    }
     return samples;
 }
 

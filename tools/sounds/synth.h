@@ -13,9 +13,6 @@ namespace brontolex::sound {
 inline constexpr int sample_rate = wav_sample_rate;
 // Every file ends on this much silence, so the next sound never cuts one off.
 inline constexpr double tail_seconds = 0.6;
-// About -1 dBFS: loud, and clear of the clipping that QSoundEffect would
-// pass straight to the speaker.
-inline constexpr double peak_level = 0.891;
 
 using Signal = std::vector<float>;
 
@@ -37,8 +34,14 @@ void mix_into(Signal &into, const Signal &what, double at_seconds, double gain =
 // each, with short fades so the cut is silent.
 Signal trim_quiet_ends(const Signal &signal, double threshold, double margin);
 
-// Short fades at both ends, peak to peak_level, rounding to 16 bits, then
-// the silent tail.
-Pcm finish_sound(const Signal &signal);
+// The sound as it is written, before its level is set: short fades at both
+// ends, then the silent tail.
+Signal with_ends(const Signal &signal);
+
+// The highest magnitude in the signal.
+double peak_of(const Signal &signal);
+
+// Scaled by gain and rounded to 16 bits, where 1 is full scale (32768).
+Pcm to_pcm(const Signal &signal, double gain);
 
 } // namespace brontolex::sound
