@@ -8,6 +8,8 @@ packages=(
     fonts-comic-neue
     espeak-ng
 )
+# The caller may need more: ./test adds its sound server.
+packages+=(${extra_packages[@]+"${extra_packages[@]}"})
 
 . "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 install_packages "Brontolex" "${packages[@]}" || exit 1

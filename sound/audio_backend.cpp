@@ -1,31 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio module: the program loads it from its folder when the first sound
 // plays (see audio_module.cpp).
 
+#include "sound/clip_stream.h"
 #include "sound/wave_backend.h"
+#include "sound/wave_clip.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QFile>
+#include <QHash>
+#include <QMediaDevices>
+
+#include <memory>
 
 namespace brontolex {
 
 namespace {
 
-// QSoundEffect decodes its file off the user-interface thread and starts
-// playing once the file is ready, so no command waits for a sound.
-class AudioBackend final : public WaveBackend
+// How much sound waits in the output ahead of what is heard: a new sound is
+// heard after it, so it is kept short, and the user-interface thread, which
+// feeds the output every 20 ms, must never leave it empty for longer.
+constexpr int buffer_milliseconds = 60;
+
+// One output stream, opened at the first sound and kept until the program
+// ends, that always plays: the sound started last, then silence. Starting a
+// sound only points the stream at samples already in memory, so it is heard
+// as soon as the output takes its next frames, and no sound is ever lost to a
+// file still loading or a device still opening. Each file is read, checked
+// and converted to the stream's layout once.
+class AudioPlayer final : public WaveBackend
 {
 public:
-    void close() override { effect_.stop(); }
-
-    void open(const QString &path) override
+    AudioPlayer()
     {
-        effect_.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return; // no audio output: every sound stays silent
+        const QAudioFormat preferred = device.preferredFormat();
+        layout_ = StreamLayout{preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000,
+                               std::clamp(preferred.channelCount(), 1, 2)};
+        QAudioFormat format;
+        format.setSampleRate(layout_.rate);
+        format.setChannelCount(layout_.channels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        stream_ = std::make_unique<ClipStream>(layout_.channels);
+        sink_ = std::make_unique<QAudioSink>(device, format);
+        sink_->setBufferSize(format.bytesForDuration(buffer_milliseconds * 1000));
     }
 
-    void play() override { effect_.play(); }
+    // The output is stopped and let go here, while the application still
+    // stands, so that nothing of the sound system is left to the end of the
+    // process.
+    ~AudioPlayer() override
+    {
+        if (sink_)
+            sink_->stop();
+        sink_.reset();
+    }
+
+    void close() override
+    {
+        chosen_.reset();
+        if (stream_)
+            stream_->silence();
+    }
+
+    void open(const QString &path) override { chosen_ = path.isEmpty() || !sink_ ? nullptr : clip(path); }
+
+    void play() override
+    {
+        if (!sink_ || !chosen_)
+            return;
+        // The output starts with the first sound, and again after the sound
+        // system has failed it.
+        if (sink_->state() == QAudio::StoppedState) {
+            sink_->start(stream_.get());
+            if (sink_->state() == QAudio::StoppedState)
+                return;
+        }
+        stream_->start_clip(chosen_);
+    }
 
 private:
-    QSoundEffect effect_;
+    std::shared_ptr<const Samples> clip(const QString &path)
+    {
+        const auto known = clips_.constFind(path);
+        if (known != clips_.cend())
+            return *known;
+        std::shared_ptr<const Samples> samples;
+        QFile file(path);
+        // A folder opens as a file of no bytes, which is no sound.
+        if (file.open(QIODevice::ReadOnly)) {
+            if (const auto wave = read_wave(file.readAll()))
+                samples = std::make_shared<const Samples>(convert_clip(*wave, layout_));
+        }
+        // A file that is no sound stays none: it is not read again.
+        clips_.insert(path, samples);
+        return samples;
+    }
+
+    StreamLayout layout_;
+    std::unique_ptr<ClipStream> stream_;
+    std::unique_ptr<QAudioSink> sink_;
+    QHash<QString, std::shared_ptr<const Samples>> clips_;
+    std::shared_ptr<const Samples> chosen_;
 };
 
 } // namespace
@@ -34,5 +114,5 @@ private:
 
 extern "C" Q_DECL_EXPORT brontolex::WaveBackend *brontolex_make_audio_backend()
 {
-    return new brontolex::AudioBackend;
+    return new brontolex::AudioPlayer;
 }

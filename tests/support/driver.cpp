@@ -8,6 +8,7 @@
 //     trigger:NAME     choose the menu command with that design name
 //     libraries        print whether Qt Multimedia and Qt's image plugins are
 //                      loaded yet
+//     wait:MS          let MS milliseconds pass before the next action
 //
 // A message box is answered a little while after it shows. When it shows, the
 // driver prints "message: <text>", "caption: <window title>", the design
@@ -142,8 +143,13 @@ int main(int argc, char *argv[])
             QApplication::exit(0);
             return;
         }
-        run_action(actions.takeFirst());
-        QTimer::singleShot(0, &app, next);
+        const QString action = actions.takeFirst();
+        int wait_ms = 0;
+        if (action.startsWith(u"wait:"))
+            wait_ms = action.mid(5).toInt();
+        else
+            run_action(action);
+        QTimer::singleShot(wait_ms, &app, next);
     };
     QTimer::singleShot(0, &app, next);
     return QApplication::exec();
