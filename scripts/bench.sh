@@ -11,7 +11,9 @@
 # (a) wall time from launch to the first painted frame, offscreen and, where
 #     Xvfb is installed, under Xvfb; (b) instructions to the first frame under
 #     callgrind, offscreen; (c) peak resident memory at the first frame;
-#     (d) the record display, fact panel and deal timings of bench_brontolex.
+#     (d) the record display, fact panel and deal timings of bench_brontolex;
+#     (e) how soon a sound is heard, at a PulseAudio null sink of its own,
+#     beside paplay of the same file (needs pulseaudio and pulseaudio-utils).
 # The callgrind files stay in <build>/bench-callgrind for callgrind_annotate.
 
 set -u
@@ -25,7 +27,7 @@ programs=(floor_bare floor_label bench_brontolex_start)
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 fi
-cmake --build "$build" --target "${programs[@]}" bench_brontolex -j "$jobs" >/dev/null || {
+cmake --build "$build" --target "${programs[@]}" bench_brontolex bench_sound_latency -j "$jobs" >/dev/null || {
     echo "bench.sh: the build failed; run cmake --build $build --target bench_brontolex to see why" >&2
     exit 1
 }
@@ -137,3 +139,28 @@ row "peak RSS at first frame, MB" "$(mb "$bare_kb")" "$(mb "$label_kb")" "$(mb "
 echo
 echo "Handlers and their frames, offscreen (median over 5 rounds; n, min..max):"
 QT_QPA_PLATFORM=offscreen "$bin/bench_brontolex" --rounds 5 2>/dev/null | grep -v '^peak RSS'
+
+# (e) From a sound asked for to the first sound at the sink's monitor.
+echo
+echo "Sound, from the call to the first sound heard at the sink (${BENCH_PLAYS:-50} plays a series):"
+sound_rows=$(QT_QPA_PLATFORM=offscreen "$bin/bench_sound_latency" --plays "${BENCH_PLAYS:-50}" 2>/dev/null | grep '^sound_latency ')
+if [ -z "$sound_rows" ]; then
+    echo "  no figures: bench_sound_latency needs pulseaudio and pulseaudio-utils (./test installs them)"
+else
+    field() { sed -n "s/^sound_latency $1 .*$2=\([0-9.]*\).*/\1/p" <<<"$sound_rows"; }
+    floor=$(field paplay_floor median_ms)
+    row "" "median, ms" "max, ms" "vs paplay" "call, ms" "goal"
+    for series in paplay_floor phonetic_first_click phonetic_click play_wave; do
+        median_ms=$(field "$series" median_ms)
+        max_ms=$(field "$series" max_ms)
+        goal="-"
+        case $series in
+        phonetic_click | play_wave)
+            r=$(ratio "$median_ms" "$floor")
+            goal="median <= 40: $(verdict "$median_ms" 40), <= 1.5 x paplay: $(verdict "$r" 1.5), max <= 150: $(verdict "$max_ms" 150)"
+            ;;
+        phonetic_first_click) goal="loads the audio module and opens the output" ;;
+        esac
+        row "  $series" "$median_ms" "$max_ms" "$(ratio "$median_ms" "$floor")" "$(field "$series" call_median_ms)" "$goal"
+    done
+fi
