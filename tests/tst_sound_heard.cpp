@@ -22,6 +22,7 @@
 #include "scripted_random.h"
 #include "sound_server.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -173,6 +174,8 @@ private Q_SLOTS:
     void every_sound_heard_from_its_start_data();
     void every_sound_heard_from_its_start();
     void the_same_sound_again_starts_again();
+    void a_sound_that_cannot_play_still_stops_the_last_data();
+    void a_sound_that_cannot_play_still_stops_the_last();
     void program_sounds_heard_data();
     void program_sounds_heard();
     void game_sounds_heard_data();
@@ -213,9 +216,10 @@ void TestSoundHeard::every_sound_heard_from_its_start_data()
     // Spaced: each tone plays out whole, 15 slices give or take the two
     // where it starts and ends.
     QTest::newRow("spaced") << 350 << 13;
-    // In quick succession each new tone cuts the last one off, which is
-    // still heard, from its start, for the time it had.
-    QTest::newRow("quick succession") << 60 << 2;
+    // In quick succession each new tone cuts the last one off; each is
+    // still heard in its turn, for the time it had (the output takes the
+    // stream 20 ms at a time, so a tone may fill a single clean slice).
+    QTest::newRow("quick succession") << 60 << 1;
 }
 
 // Thirty different files, in the layouts a file may come in, played one after
@@ -273,6 +277,43 @@ void TestSoundHeard::the_same_sound_again_starts_again()
     const QList<Heard> heard = tones_heard(recording.samples(), from);
     QCOMPARE(heard.size(), 1);
     QVERIFY2(heard[0].slices >= 84 && heard[0].slices <= 96, qPrintable(describe(heard)));
+}
+
+void TestSoundHeard::a_sound_that_cannot_play_still_stops_the_last_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << u"missing.wav"_s;
+    QTest::newRow("no name") << QString();
+    QTest::newRow("file that is no sound") << u"notes.wav"_s;
+    QTest::newRow("folder") << u"sounds"_s;
+}
+
+// play_wave closes the device before it opens the next file, so a file that
+// cannot be played still ends the sound that was playing, and nothing
+// follows it.
+void TestSoundHeard::a_sound_that_cannot_play_still_stops_the_last()
+{
+    QFETCH(QString, name);
+
+    ProgramFolder folder;
+    folder.write(u"long.wav"_s, tone_file(6, {22050, 1}, 0.6));
+    folder.write(u"notes.wav"_s, "RIFF....WAVEnot a sound at all");
+    QVERIFY(QDir(folder.path()).mkdir(u"sounds"_s));
+    const SinkRecording &recording = *recording_;
+    WaveDevice device(folder.path(), make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)));
+    open_output(device, folder);
+    const std::size_t from = recording.samples().size();
+
+    play_wave(device, u"long.wav"_s);
+    QTest::qWait(150);
+    play_wave(device, name);
+    QTest::qWait(700);
+    wait_for_silence(recording);
+
+    // About 15 of the tone's 60 slices, then nothing.
+    const QList<Heard> heard = tones_heard(recording.samples(), from);
+    QVERIFY2(heard.size() == 1 && heard[0].tone == 6 && heard[0].slices >= 5 && heard[0].slices <= 30,
+             qPrintable(describe(heard)));
 }
 
 void TestSoundHeard::program_sounds_heard_data()
