@@ -11,6 +11,7 @@
 #include "program_folder.h"
 #include "recording_wave_backend.h"
 #include "scripted_draws.h"
+#include "wave_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QLibrary>
 #include <QRegularExpression>
-#include <QtEndian>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -48,24 +48,12 @@ QStringList played(const QString &path)
 QByteArray tone_wav()
 {
     constexpr int rate = 22050;
-    QByteArray samples;
+    std::vector<std::int16_t> samples;
     for (int i = 0; i < rate; ++i) {
         const double t = double(i) / rate;
-        const auto value = qint16(i < rate / 2 ? 20000 * std::sin(2 * std::numbers::pi * 440 * t) : 0);
-        samples.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+        samples.push_back(std::int16_t(i < rate / 2 ? 20000 * std::sin(2 * std::numbers::pi * 440 * t) : 0));
     }
-    const auto u32 = [](quint32 v) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(v, bytes.data());
-        return bytes;
-    };
-    const auto u16 = [](quint16 v) {
-        QByteArray bytes(2, '\0');
-        qToLittleEndian(v, bytes.data());
-        return bytes;
-    };
-    return "RIFF" + u32(36 + quint32(samples.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate)
-        + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(quint32(samples.size())) + samples;
+    return wave_file(rate, 1, samples);
 }
 
 // The program started on a fixture folder with a recording wave backend and

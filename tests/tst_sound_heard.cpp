@@ -21,6 +21,7 @@
 #include "scripted_draws.h"
 #include "scripted_random.h"
 #include "sound_server.h"
+#include "wave_fixture.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -28,7 +29,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <cmath>
 #include <numbers>
@@ -56,22 +56,13 @@ QByteArray tone_file(int tone, StreamLayout layout = {22050, 1}, double seconds 
 {
     const int frames = int(std::lround(seconds * layout.rate));
     const int ramp = layout.rate / 500;
-    QByteArray data;
+    std::vector<std::int16_t> samples;
     for (int i = 0; i < frames; ++i) {
         const double envelope = std::min({1.0, double(i) / ramp, double(frames - 1 - i) / ramp});
-        const auto value = qint16(std::lround(12000 * envelope * std::sin(2 * std::numbers::pi * pitch_of(tone) * i / layout.rate)));
-        for (int c = 0; c < layout.channels; ++c) {
-            char bytes[2];
-            qToLittleEndian(value, bytes);
-            data.append(bytes, 2);
-        }
+        const auto value = std::int16_t(std::lround(12000 * envelope * std::sin(2 * std::numbers::pi * pitch_of(tone) * i / layout.rate)));
+        samples.insert(samples.end(), std::size_t(layout.channels), value);
     }
-    const auto u32 = [](quint32 v) { QByteArray b(4, '\0'); qToLittleEndian(v, b.data()); return b; };
-    const auto u16 = [](quint16 v) { QByteArray b(2, '\0'); qToLittleEndian(v, b.data()); return b; };
-    const int block = 2 * layout.channels;
-    return "RIFF" + u32(36 + quint32(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(quint16(layout.channels))
-        + u32(quint32(layout.rate)) + u32(quint32(layout.rate * block)) + u16(quint16(block)) + u16(16) + "data"
-        + u32(quint32(data.size())) + data;
+    return wave_file(layout.rate, layout.channels, samples);
 }
 
 // What was heard: the tones one after the other, each with how many slices
@@ -129,9 +120,7 @@ QString describe(const QList<Heard> &heard)
 // A file of silence: played first, it opens the output without being heard.
 QByteArray silence_file()
 {
-    QByteArray file = tone_file(0, {22050, 1}, 0.05);
-    file.replace(44, file.size() - 44, QByteArray(file.size() - 44, '\0'));
-    return file;
+    return wave_file(22050, 1, std::vector<std::int16_t>(1100, 0));
 }
 
 // Lets the recording catch up until the sink has been silent for a while.

@@ -6,59 +6,14 @@
 #include "sound/clip_stream.h"
 #include "sound/wave_clip.h"
 
+#include "wave_fixture.h"
+
 #include <QTest>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
 using namespace brontolex;
-
-namespace {
-
-QByteArray u32(quint32 v)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(v, bytes.data());
-    return bytes;
-}
-
-QByteArray u16(quint16 v)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(v, bytes.data());
-    return bytes;
-}
-
-QByteArray pcm(const Samples &samples)
-{
-    QByteArray bytes;
-    for (const std::int16_t s : samples)
-        bytes += u16(quint16(s));
-    return bytes;
-}
-
-QByteArray chunk(const QByteArray &id, const QByteArray &body)
-{
-    return id + u32(quint32(body.size())) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
-}
-
-QByteArray fmt_body(int format, int channels, int rate, int bits)
-{
-    const int block = channels * bits / 8;
-    return u16(quint16(format)) + u16(quint16(channels)) + u32(quint32(rate)) + u32(quint32(rate * block))
-        + u16(quint16(block)) + u16(quint16(bits));
-}
-
-QByteArray riff(const QByteArray &chunks)
-{
-    return "RIFF" + u32(quint32(4 + chunks.size())) + "WAVE" + chunks;
-}
-
-QByteArray wave(int channels, int rate, const Samples &samples)
-{
-    return riff(chunk("fmt ", fmt_body(1, channels, rate, 16)) + chunk("data", pcm(samples)));
-}
-
-} // namespace
+using namespace brontolex::test;
 
 Q_DECLARE_METATYPE(brontolex::Samples)
 
@@ -84,37 +39,37 @@ void TestWaveClip::read_wave_data()
     QTest::addColumn<Samples>("samples");
 
     const Samples four{1, -2, 300, -32768};
-    const QByteArray fmt = chunk("fmt ", fmt_body(1, 1, 22050, 16));
-    QTest::newRow("the program's own: mono 22050 Hz") << wave(1, 22050, four) << true << 22050 << 1 << four;
-    QTest::newRow("stereo 44100 Hz") << wave(2, 44100, four) << true << 44100 << 2 << four;
+    const QByteArray fmt = riff_chunk("fmt ", format_body(1, 1, 22050, 16));
+    QTest::newRow("the program's own: mono 22050 Hz") << wave_file(22050, 1, four) << true << 22050 << 1 << four;
+    QTest::newRow("stereo 44100 Hz") << wave_file(44100, 2, four) << true << 44100 << 2 << four;
     QTest::newRow("stereo with half a frame at the end")
-        << wave(2, 44100, {1, 2, 3}) << true << 44100 << 2 << Samples{1, 2};
-    QTest::newRow("an odd byte at the end") << riff(fmt + "data" + u32(3) + pcm({7}) + "x") << true << 22050 << 1 << Samples{7};
+        << wave_file(44100, 2, {1, 2, 3}) << true << 44100 << 2 << Samples{1, 2};
+    QTest::newRow("an odd byte at the end") << riff_wave(fmt + "data" + le32(3) + pcm_bytes({7}) + "x") << true << 22050 << 1 << Samples{7};
     QTest::newRow("other chunks first, odd ones padded")
-        << riff(chunk("LIST", "abc") + fmt + chunk("fact", "12345678") + chunk("data", pcm(four))) << true << 22050 << 1 << four;
+        << riff_wave(riff_chunk("LIST", "abc") + fmt + riff_chunk("fact", "12345678") + riff_chunk("data", pcm_bytes(four))) << true << 22050 << 1 << four;
     QTest::newRow("a longer format chunk")
-        << riff(chunk("fmt ", fmt_body(1, 1, 8000, 16) + u16(0)) + chunk("data", pcm(four))) << true << 8000 << 1 << four;
+        << riff_wave(riff_chunk("fmt ", format_body(1, 1, 8000, 16) + le16(0)) + riff_chunk("data", pcm_bytes(four))) << true << 8000 << 1 << four;
     QTest::newRow("data claiming more than the file holds")
-        << riff(fmt + "data" + u32(1000) + pcm(four)) << true << 22050 << 1 << four;
+        << riff_wave(fmt + "data" + le32(1000) + pcm_bytes(four)) << true << 22050 << 1 << four;
 
     const auto refused = [](const char *name, const QByteArray &bytes) {
         QTest::newRow(name) << bytes << false << 0 << 0 << Samples{};
     };
     refused("no bytes", QByteArray());
     refused("text", "0123456789abcdef0123456789abcdef0123456789abcdef");
-    refused("RIFF but not WAVE", "RIFF" + u32(4) + "AVI ");
-    refused("header cut short", wave(1, 22050, four).left(30));
-    refused("8-bit samples", riff(chunk("fmt ", fmt_body(1, 1, 22050, 8)) + chunk("data", "abcd")));
-    refused("32-bit float samples", riff(chunk("fmt ", fmt_body(3, 1, 22050, 32)) + chunk("data", pcm(four))));
-    refused("compressed (ADPCM)", riff(chunk("fmt ", fmt_body(2, 1, 22050, 16)) + chunk("data", pcm(four))));
-    refused("three channels", wave(3, 22050, {1, 2, 3}));
-    refused("no channels", wave(0, 22050, four));
-    refused("a rate of 0", wave(1, 0, four));
-    refused("a rate past 192 kHz", wave(1, 384000, four));
-    refused("data before its format", riff(chunk("data", pcm(four)) + fmt));
-    refused("no data chunk", riff(fmt));
-    refused("an empty data chunk", riff(fmt + chunk("data", {})));
-    refused("a format chunk too short", riff(chunk("fmt ", fmt_body(1, 1, 22050, 16).left(12)) + chunk("data", pcm(four))));
+    refused("RIFF but not WAVE", "RIFF" + le32(4) + "AVI ");
+    refused("header cut short", wave_file(22050, 1, four).left(30));
+    refused("8-bit samples", riff_wave(riff_chunk("fmt ", format_body(1, 1, 22050, 8)) + riff_chunk("data", "abcd")));
+    refused("32-bit float samples", riff_wave(riff_chunk("fmt ", format_body(3, 1, 22050, 32)) + riff_chunk("data", pcm_bytes(four))));
+    refused("compressed (ADPCM)", riff_wave(riff_chunk("fmt ", format_body(2, 1, 22050, 16)) + riff_chunk("data", pcm_bytes(four))));
+    refused("three channels", wave_file(22050, 3, {1, 2, 3}));
+    refused("no channels", wave_file(22050, 0, four));
+    refused("a rate of 0", wave_file(0, 1, four));
+    refused("a rate past 192 kHz", wave_file(384000, 1, four));
+    refused("data before its format", riff_wave(riff_chunk("data", pcm_bytes(four)) + fmt));
+    refused("no data chunk", riff_wave(fmt));
+    refused("an empty data chunk", riff_wave(fmt + riff_chunk("data", {})));
+    refused("a format chunk too short", riff_wave(riff_chunk("fmt ", format_body(1, 1, 22050, 16).left(12)) + riff_chunk("data", pcm_bytes(four))));
 }
 
 void TestWaveClip::read_wave()
