@@ -29,6 +29,8 @@
 #include "program_folder.h"
 #include "program_invariants.h"
 #include "recording_wave_backend.h"
+#include "wave_fixture.h"
+
 
 #include <QAbstractButton>
 #include <QAction>
@@ -93,24 +95,8 @@ QSize card_back_size(const QString &picture)
 // A tenth of a second of silence, as 16-bit mono PCM.
 QByteArray silent_wave()
 {
-    constexpr quint32 rate = 11025, samples = rate / 10, data_bytes = samples * 2;
-    QByteArray bytes;
-    const auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) bytes += char(v >> (8 * i) & 0xFF); };
-    const auto u16 = [&](quint16 v) { bytes += char(v & 0xFF); bytes += char(v >> 8); };
-    bytes += "RIFF";
-    u32(36 + data_bytes);
-    bytes += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    bytes += "data";
-    u32(data_bytes);
-    bytes += QByteArray(data_bytes, '\0');
-    return bytes;
+    constexpr int rate = 11025;
+    return wave_file(rate, 1, std::vector<std::int16_t>(rate / 10, 0));
 }
 
 // The soak's catalogue: the fixture records with periods of every era (and
