@@ -1,4 +1,6 @@
 #include "catalogue/panel_tables.h"
+#include "catalogue/record_browser.h"
+#include "tools/catalogue/species_table.h"
 
 #include "tool_run.h"
 #include "picture_checks.h"
@@ -8,11 +10,14 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +68,42 @@ QByteArray digest(const QString& path)
     return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256);
 }
 
+// The label of each size picture as the generator draws it, by file name.
+QHash<QString, QString> size_labels()
+{
+    QProcess process;
+    process.start(QStringLiteral(MAKE_PANEL_PICTURES), {u"--size-labels"_s});
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    QHash<QString, QString> labels;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        labels.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
+    return labels;
+}
+
+// A label names a range of whole feet, "5 to 11 ft" or "up to 2 ft", and
+// nothing else: never one length alone, never a range that runs backwards.
+struct Feet
+{
+    int from = -1;
+    int to = -1;
+};
+
+Feet range_of(const QString& label)
+{
+    static const QRegularExpression range(uR"(\A(?:(\d+) to|up to) (\d+) ft\z)"_s);
+    const QRegularExpressionMatch match = range.match(label);
+    if (!match.hasMatch())
+        return {};
+    const Feet feet{match.capturedView(1).isEmpty() ? 0 : match.capturedView(1).toInt(), match.capturedView(2).toInt()};
+    return feet.from < feet.to ? feet : Feet{};
+}
+
+QString picture_for(int length_ft)
+{
+    return brontolex::size_picture(length_ft).value_or(QString());
+}
+
 } // namespace
 
 class TestPanelPictures : public QObject
@@ -78,6 +119,11 @@ private Q_SLOTS:
     void pictures_that_must_differ_data();
     void pictures_that_must_differ();
     void each_tree_lights_its_own_branch();
+    void size_labels_follow_the_table_data();
+    void size_labels_follow_the_table();
+    void every_length_reaches_a_true_range_data();
+    void every_length_reaches_a_true_range();
+    void size_pictures_differ_by_range();
     void same_bytes_every_run();
     void refuses_bad_output_data();
     void refuses_bad_output();
@@ -86,6 +132,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir first_run;
     QTemporaryDir second_run;
+    QHash<QString, QString> labels;
 };
 
 void TestPanelPictures::initTestCase()
@@ -96,6 +143,8 @@ void TestPanelPictures::initTestCase()
         const auto run = run_generator({folder->path()});
         QVERIFY2(run.exit_code == 0, qPrintable(run.errors));
     }
+    labels = size_labels();
+    QVERIFY2(!labels.isEmpty(), "the generator gave no size labels");
 }
 
 void TestPanelPictures::every_picture_data()
@@ -161,11 +210,10 @@ void TestPanelPictures::family_trees_share_one_size()
 void TestPanelPictures::pictures_that_must_differ_data()
 {
     QTest::addColumn<QStringList>("names");
-    // Each tree lights up a family of its own; each order shows its own hips;
-    // each size range its own animal.
+    // Each tree lights up a family of its own; each order shows its own hips.
+    // The size pictures are compared by their ranges, below.
     QTest::newRow("family trees") << names_of(brontolex::family_table);
     QTest::newRow("orders") << names_of(brontolex::order_table);
-    QTest::newRow("sizes") << names_of(brontolex::size_table);
 }
 
 void TestPanelPictures::pictures_that_must_differ()
@@ -194,6 +242,83 @@ void TestPanelPictures::each_tree_lights_its_own_branch()
             QByteArrayView(branches.constBits(), branches.sizeInBytes()), QCryptographicHash::Sha256);
         QVERIFY2(!seen.contains(hash), qPrintable(u"%1 lights the same branches as %2"_s.arg(name, seen.value(hash))));
         seen.insert(hash, name);
+    }
+}
+
+void TestPanelPictures::size_labels_follow_the_table_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (const brontolex::SizeRange& row : brontolex::size_table)
+        QTest::newRow(row.picture.data()) << picture_name(row.picture) << int(row.from) << int(row.to);
+}
+
+void TestPanelPictures::size_labels_follow_the_table()
+{
+    QFETCH(QString, name);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QVERIFY2(labels.contains(name), "the picture has no label");
+    const QString label = labels.value(name);
+    const Feet feet = range_of(label);
+    QVERIFY2(feet.to >= 0, qPrintable(u"\"%1\" is not a range of lengths"_s.arg(label)));
+    if (from < to) {
+        // A range of the table is labelled with exactly that range.
+        QCOMPARE(feet.from, from);
+        QCOMPARE(feet.to, to);
+    } else {
+        // A row of one length shows a range around it, one the table holds.
+        QVERIFY2(feet.from <= from && to <= feet.to, qPrintable(label));
+        QVERIFY2(std::ranges::any_of(brontolex::size_table, [&](const brontolex::SizeRange& row) {
+                     return int(row.from) == feet.from && int(row.to) == feet.to;
+                 }),
+                 qPrintable(label));
+    }
+}
+
+void TestPanelPictures::every_length_reaches_a_true_range_data()
+{
+    QTest::addColumn<int>("length_ft");
+    // Every species of the catalogue, and every length its field can hold.
+    const QString table_path = QStringLiteral(SPECIES_TABLE);
+    const brontolex::SpeciesTable table = brontolex::read_species_table(file_bytes(table_path), table_path);
+    QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join(u'\n')));
+    for (const brontolex::SpeciesRow& row : table.rows)
+        QTest::newRow(qPrintable(u"%1, %2 ft"_s.arg(row.name).arg(row.length_ft))) << row.length_ft;
+    for (int length = 0; length <= 99; ++length)
+        QTest::newRow(qPrintable(u"%1 ft"_s.arg(length))) << length;
+}
+
+void TestPanelPictures::every_length_reaches_a_true_range()
+{
+    QFETCH(int, length_ft);
+    const QString picture = picture_for(length_ft);
+    QVERIFY2(!picture.isEmpty(), "no size picture for this length");
+    const QString label = labels.value(picture);
+    const Feet feet = range_of(label);
+    QVERIFY2(feet.from <= length_ft && length_ft <= feet.to,
+             qPrintable(u"%1 says \"%2\""_s.arg(picture, label)));
+}
+
+void TestPanelPictures::size_pictures_differ_by_range()
+{
+    // Pictures of two ranges differ; the pictures of one range are one
+    // picture, so a row of one length shows nothing of one animal.
+    QHash<QString, QString> by_label;
+    for (const QString& name : names_of(brontolex::size_table)) {
+        const QString label = labels.value(name);
+        QVERIFY2(!label.isEmpty(), qPrintable(name));
+        const QByteArray hash = digest(first_run.filePath(name));
+        if (by_label.contains(label)) {
+            QVERIFY2(digest(first_run.filePath(by_label.value(label))) == hash,
+                     qPrintable(u"%1 and %2 both say \"%3\" but differ"_s.arg(name, by_label.value(label), label)));
+            continue;
+        }
+        for (auto other = by_label.cbegin(); other != by_label.cend(); ++other)
+            QVERIFY2(digest(first_run.filePath(other.value())) != hash,
+                     qPrintable(u"%1 is the same picture as %2"_s.arg(name, other.value())));
+        by_label.insert(label, name);
     }
 }
 

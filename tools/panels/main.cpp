@@ -37,8 +37,22 @@ int main(int argc, char* argv[])
     QTextStream errors(stderr);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 2) {
-        errors << "usage: make_panel_pictures <program folder>\n";
+        errors << "usage: make_panel_pictures <program folder>\n"
+                  "       make_panel_pictures --size-labels\n";
         return 2;
+    }
+    // What each size picture says of the lengths it stands for, one picture
+    // a line: its file name, a tab and its label.
+    if (arguments.at(1) == QStringLiteral("--size-labels")) {
+        QTextStream out(stdout);
+        try {
+            for (const SizeRange& row : size_table)
+                out << file_name(row.picture) << '\t' << size_label(row) << '\n';
+        } catch (const std::exception& problem) {
+            errors << problem.what() << '\n';
+            return 1;
+        }
+        return 0;
     }
     const QDir folder(arguments.at(1));
     if (!QDir().mkpath(folder.path())) {
