@@ -3,11 +3,52 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 using namespace brontolex::pictures;
+
+Q_DECLARE_METATYPE(brontolex::pictures::Figure)
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Masks are compared at the picture's own frame, less its margins.
+const QSize mask_frame(284, 157);
+
+// How much two silhouettes cover the same ground: the pixels both fill over
+// the pixels either fills (1 is the same outline, 0 none in common).
+double overlap(const QImage &a, const QImage &b)
+{
+    qsizetype both = 0;
+    qsizetype either = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *row_a = a.constScanLine(y);
+        const uchar *row_b = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x) {
+            const bool in_a = row_a[x] > 127;
+            const bool in_b = row_b[x] > 127;
+            both += in_a && in_b;
+            either += in_a || in_b;
+        }
+    }
+    return either == 0 ? 0.0 : double(both) / double(either);
+}
+
+// Figures once drawn from one set of proportions in two colours shared 0.74
+// to 0.87 of their outline (Allosaurus and Megalosaurus, Deinonychus and
+// Velociraptor); no two species today share more than about 0.66.
+constexpr double max_shared = 0.7;
+
+Figure figure_of(const SpeciesLook &look)
+{
+    std::mt19937 random(7);
+    return build_figure(look, random);
+}
+
+} // namespace
 
 // The figures before they are painted: a fault here (a point that is not a
 // number, a shape pulled below the ground) shows in a picture as a smear of
@@ -20,6 +61,9 @@ class TestSpeciesFigures : public QObject
 private Q_SLOTS:
     void every_part_is_whole_data();
     void every_part_is_whole();
+    void overlap_of_outlines_data();
+    void overlap_of_outlines();
+    void no_two_species_share_a_silhouette();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -59,6 +103,66 @@ void TestSpeciesFigures::every_part_is_whole()
         QVERIFY2(std::hypot(first.x, first.y) > 1e-6, where.constData());
         QVERIFY2(box.top() > -tallest, where.constData());
     }
+}
+
+void TestSpeciesFigures::overlap_of_outlines_data()
+{
+    // Two species drawn from one set of proportions in two colours is the
+    // fault the silhouette check is there for; the mask must not see colour.
+    QTest::addColumn<Figure>("first");
+    QTest::addColumn<Figure>("second");
+    QTest::addColumn<double>("expected");
+    const QPainterPath square = [] {
+        QPainterPath path;
+        path.addRect(0, -10, 10, 10);
+        return path;
+    }();
+    const QPainterPath corner_off = [] {
+        QPainterPath path;
+        path.addPolygon(QPolygonF{{QPointF(0, -10), QPointF(5, -10), QPointF(5, -5), QPointF(10, -5), QPointF(10, 0),
+                                   QPointF(0, 0)}});
+        path.closeSubpath();
+        return path;
+    }();
+    QTest::newRow("recoloured") << Figure{{square, Qt::red}} << Figure{{square, Qt::blue}} << 1.0;
+    // Fitted to the frame, size alone does not tell two outlines apart.
+    QTest::newRow("scaled") << Figure{{square, Qt::red}} << Figure{{QTransform::fromScale(3, 3).map(square), Qt::red}}
+                            << 1.0;
+    // The same box with a quarter cut away shares three quarters of it.
+    QTest::newRow("a quarter less") << Figure{{square, Qt::red}} << Figure{{corner_off, Qt::red}} << 0.75;
+    // Pen lines are not part of the outline.
+    QTest::newRow("stroke left out") << Figure{{square, Qt::red}}
+                                     << Figure{{square, Qt::red}, {corner_off.translated(-5, -12), Qt::black, Finish::stroke}}
+                                     << 1.0;
+}
+
+void TestSpeciesFigures::overlap_of_outlines()
+{
+    QFETCH(Figure, first);
+    QFETCH(Figure, second);
+    QFETCH(double, expected);
+    const double measured = overlap(figure_mask(first, mask_frame), figure_mask(second, mask_frame));
+    QVERIFY2(std::abs(measured - expected) < 0.03, qPrintable(u"%1 measured, %2 expected"_s.arg(measured).arg(expected)));
+}
+
+// A child tells species apart by their outline first: no two figures may
+// cover nearly the same ground once both are fitted to the frame.
+void TestSpeciesFigures::no_two_species_share_a_silhouette()
+{
+    std::vector<QImage> masks;
+    for (const SpeciesLook &look : species_looks)
+        masks.push_back(figure_mask(figure_of(look), mask_frame));
+    QStringList alike;
+    for (std::size_t a = 0; a < masks.size(); ++a) {
+        for (std::size_t b = a + 1; b < masks.size(); ++b) {
+            const double shared = overlap(masks[a], masks[b]);
+            if (shared > max_shared)
+                alike << u"%1 and %2 (%3)"_s.arg(QLatin1StringView(species_looks[a].picture.data()),
+                                                 QLatin1StringView(species_looks[b].picture.data()))
+                             .arg(shared, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable(u"outlines too much alike: "_s + alike.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

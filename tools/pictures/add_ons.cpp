@@ -17,6 +17,12 @@ QPointF on_top(const SpinePoint& p, qreal share = 1.0)
     return p.at + p.up * p.top * share;
 }
 
+QPointF unit_of(QPointF v)
+{
+    const qreal length = std::hypot(v.x(), v.y());
+    return length > 1e-9 ? v / length : QPointF(0, -1);
+}
+
 void add_sail(Figure& figure, const Tube& body, const SpeciesLook& look)
 {
     const QColor sail = QColor::fromRgb(look.accent);
@@ -50,20 +56,26 @@ void add_sail(Figure& figure, const Tube& body, const SpeciesLook& look)
 
 void add_plates(Figure& figure, const Tube& body, const SpeciesLook& look)
 {
+    // Two rows of plates from the neck to the end of the tail, one row
+    // half a plate behind the other; they stand up off the spine, tallest
+    // over the hips and small at both ends.
     const QColor plate = QColor::fromRgb(look.accent);
-    const int count = 9;
+    constexpr qreal first = 0.9;
+    constexpr qreal last = knot::shoulder + 1.3;
+    constexpr int count = 8;
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < count; ++i) {
-            const qreal k = 1.4 + (knot::shoulder + 0.7 - 1.4) * (i + row * 0.5) / count;
+            const qreal u = (i + (row == 0 ? 0.5 : 0.0)) / (count - 0.5);
+            const qreal k = first + (last - first) * u;
             const SpinePoint p = body.at_knot(k);
-            const qreal u = (k - 1.4) / (knot::shoulder + 0.7 - 1.4);
-            const qreal size = look.body_depth * (0.22 + 0.42 * std::sin(std::min(1.0, u * 1.15) * M_PI));
-            const QPointF root = on_top(p, 0.75);
-            const QPointF up = QPointF(0, -1) * 0.6 + p.up * 0.4;
-            const QPointF tip = root + up * size * 1.25 - p.ahead * size * 0.15;
-            const QPointF side = p.ahead * size * 0.42;
-            const std::array<QPointF, 5> kite{root - side * 0.9, root + up * size * 0.55 - side, tip,
-                                              root + up * size * 0.55 + side, root + side * 0.9};
+            const qreal hips = (k - knot::hip + 0.3) / (k < knot::hip - 0.3 ? knot::hip - 0.3 - first : last - knot::hip + 0.3);
+            const qreal size = look.body_depth * (0.18 + 0.34 * std::max(0.0, 1 - hips * hips));
+            const QPointF root = on_top(p, 0.8);
+            const QPointF up = unit_of(QPointF(0, -1) * 0.35 + p.up * 0.65);
+            const QPointF tip = root + up * size * 1.2 - p.ahead * size * 0.2;
+            const QPointF side = p.ahead * size * 0.36;
+            const std::array<QPointF, 5> kite{root - side * 0.8, root + up * size * 0.55 - side, tip,
+                                              root + up * size * 0.55 + side, root + side * 0.8};
             figure.push_back({smooth_closed(kite), row == 0 ? plate.darker(125) : plate, Finish::shaded, 1.4});
         }
     }
@@ -115,10 +127,11 @@ void add_armour(Figure& figure, const Tube& body, const SpeciesLook& look)
             const qreal r = std::max(0.8, p.top * 0.17);
             figure.push_back({oval(p.at + p.up * p.top * share + p.ahead * share * r, r * 1.2, r * 0.8), scute, Finish::shaded, 1.0});
         }
-        // Flank spikes point out and down, the way you see them from the side.
-        if (k > 2.2 && k < knot::shoulder + 0.4) {
-            const QPointF root = p.at - p.up * p.bottom * 0.45;
-            figure.push_back({spike(root, root + (QPointF(0, 1) * 0.3 - p.ahead * 0.5) * p.bottom * 0.6,
+        // Short, flat spikes along the lower edge of the flank, pointing
+        // back, the way you see them from the side.
+        if ((look.features & flank_spikes) && k > 2.2 && k < knot::shoulder + 0.4) {
+            const QPointF root = p.at - p.up * p.bottom * 0.55;
+            figure.push_back({spike(root, root + (QPointF(0, 1) * 0.15 - p.ahead * 0.5) * p.bottom * 0.38,
                                     p.bottom * 0.12, 0),
                               horn_colour, Finish::shaded, 1.0});
         }
@@ -131,6 +144,20 @@ void add_armour(Figure& figure, const Tube& body, const SpeciesLook& look)
                                     look.body_depth * 0.09, -look.body_depth * 0.05),
                               horn_colour, Finish::shaded, 1.3});
         }
+    }
+}
+
+// Ceratosaurus: one row of small bony scutes down the middle of the back,
+// from the neck to the middle of the tail.
+void add_back_scutes(Figure& figure, const Tube& body, const SpeciesLook& look)
+{
+    const QColor bone = shade(look.accent, 110);
+    for (qreal k = 1.0; k < knot::shoulder + 1.2; k += 0.22) {
+        const SpinePoint p = body.at_knot(k);
+        const qreal size = std::max(0.8, look.body_depth * 0.07);
+        const QPointF root = on_top(p, 0.85);
+        figure.push_back({spike(root, root + p.up * size * 1.6 - p.ahead * size * 0.4, size * 0.8, 0), bone,
+                          Finish::shaded, 1.0});
     }
 }
 
@@ -209,6 +236,8 @@ void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look)
         add_bristles(figure, body, look);
     if (look.features & osteoderms)
         add_osteoderms(figure, body, look);
+    if (look.features & back_scutes)
+        add_back_scutes(figure, body, look);
 }
 
 void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, std::mt19937& random)

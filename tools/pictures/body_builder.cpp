@@ -32,12 +32,14 @@ Tube body_tube(const SpeciesLook& look, QPointF hip, QPointF shoulder, QPointF n
     // Long tails thin out; a biped's keeps some body so it never ends in a stick.
     const qreal slender = std::clamp(2.2 * look.body_len / tail, biped ? 0.75 : 0.0, 1.0);
     const qreal neck = look.neck_width / 2;
+    // A whip tail is thin long before its end.
+    const qreal whip = look.features & whip_tail ? 0.09 : 0.17;
     // A pot belly hangs low between the legs of an upright animal.
     const qreal belly = look.features & pot_belly ? 0.8 : 0.6;
     const QPointF belly_sag = look.features & pot_belly ? QPointF(depth * 0.2, depth * 0.22) : QPointF(0, depth * 0.06);
     const std::array<Knot, 8> knots{
         Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), biped ? depth * 0.05 : 0.5, biped ? depth * 0.05 : 0.5},
-        Knot{along(hip, tail_way - look.tail_lift * 0.6, tail * 0.6), depth * 0.17 * slender, depth * 0.17 * slender},
+        Knot{along(hip, tail_way - look.tail_lift * 0.6, tail * 0.6), depth * whip * slender, depth * whip * slender},
         Knot{along(hip, tail_way, tail * 0.26), depth * 0.34, depth * 0.34},
         Knot{hip, depth * 0.46, depth * 0.5},
         Knot{(hip + shoulder) / 2 + belly_sag, depth * 0.5, depth * belly},
@@ -68,7 +70,7 @@ Figure build_figure(const SpeciesLook& look, std::mt19937& random, QPointF* snou
         QTransform().translate(neck_end.x(), neck_end.y()).rotate(look.head_angle).scale(look.head_size, look.head_size);
     const QPainterPath head_skin = head_place.map(head.skin);
     if (snout != nullptr)
-        *snout = head_place.map(QPointF(1.05, 0));
+        *snout = head_place.map(QPointF(0.3 + 0.75 * look.detail.snout, 0));
 
     const QPointF chest = shoulder + QPointF(depth * 0.12, depth * 0.28);
     Figure figure;
@@ -78,7 +80,9 @@ Figure build_figure(const SpeciesLook& look, std::mt19937& random, QPointF* snou
         add_arm(figure, look, chest + QPointF(depth * 0.1, -depth * 0.05), far_skin, 0.15);
     } else {
         add_pillar_leg(figure, look, hip + far_side, look.hind_leg, far_skin, -0.1);
-        add_pillar_leg(figure, look, shoulder + far_side, look.front_leg, far_skin, 0.1);
+        // The far front leg steps back a little, so that under a low head it
+        // reads as a leg and not as a fold of the throat.
+        add_pillar_leg(figure, look, shoulder - far_side * 0.6, look.front_leg, far_skin, -0.02);
     }
     add_back_behind(figure, body, look);
 

@@ -188,6 +188,25 @@ QRectF figure_bounds(const Figure& figure)
     return bounds;
 }
 
+QImage figure_mask(const Figure& figure, QSize frame)
+{
+    QImage mask(frame, QImage::Format_Grayscale8);
+    mask.fill(0);
+    const QRectF bounds = figure_bounds(figure);
+    if (bounds.isEmpty())
+        return mask;
+    const qreal scale = std::min(frame.width() / bounds.width(), frame.height() / bounds.height());
+    const QTransform to_mask = QTransform()
+                                   .translate(frame.width() / 2.0, frame.height())
+                                   .scale(scale, scale)
+                                   .translate(-bounds.center().x(), -bounds.bottom());
+    QPainter painter(&mask);
+    for (const auto& part : figure)
+        if (part.finish != Finish::stroke)
+            painter.fillPath(to_mask.map(part.path), Qt::white);
+    return mask;
+}
+
 namespace {
 
 // Light comes from above: the bottom edge of every shape darkens in a few

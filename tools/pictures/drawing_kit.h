@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -74,5 +75,9 @@ QColor shade(QRgb rgb, int percent);
 
 void paint_figure(QPainter& painter, const Figure& figure, const QTransform& to_picture);
 QRectF figure_bounds(const Figure& figure);
+// The animal's silhouette without its scenery: every filled part in white on
+// black, fitted into a frame of the given size the way a picture fits it,
+// feet on the bottom edge and centred across.
+QImage figure_mask(const Figure& figure, QSize frame);
 
 } // namespace brontolex::pictures

@@ -61,10 +61,25 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
     const qreal eye_size = look.features & big_eye ? 0.12 : 0.085;
     head.over.push_back(eye(at(0.24, -0.16), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
-    if (look.features & brow_horns)
-        add_horn(head.over, at(0.24, -0.3), at(0.3, -0.52), 0.06, 0.02);
+    if (look.features & brow_bumps) {
+        // Ceratosaurus' brows: rounded bony knobs over the eye, not horns.
+        head.over.push_back({oval(at(0.2, -0.33), 0.07, 0.055 * depth), horn_colour, Finish::shaded, 1.1});
+        head.over.push_back({oval(at(0.31, -0.34), 0.06, 0.05 * depth), horn_colour, Finish::shaded, 1.1});
+    }
     if (look.features & nose_horn)
-        add_horn(head.over, at(0.74, -0.24), at(0.78, -0.5), 0.07, 0.03);
+        // One tall, flat blade on the nose, leaning a little back.
+        head.over.push_back({blob({at(0.62, -0.24), at(0.66, -0.5), at(0.72, -0.72), at(0.8, -0.5), at(0.86, -0.2)}),
+                             horn_colour, Finish::shaded, 1.3});
+    if (look.features & snout_ridges) {
+        // Allosaurus: a low bump in front of each eye and a rough ridge on
+        // along the top of the snout, nowhere a tall horn.
+        const QColor ridge = QColor::fromRgb(look.skin).darker(118);
+        head.over.push_back({blob({at(0.3, -0.27), at(0.36, -0.44), at(0.46, -0.4), at(0.52, -0.27)}), ridge,
+                             Finish::shaded, 1.2});
+        head.over.push_back({blob({at(0.48, -0.27), at(0.56, -0.36), at(0.7, -0.32), at(0.84, -0.24), at(0.9, -0.16),
+                                   at(0.7, -0.2)}),
+                             ridge, Finish::shaded, 1.1});
+    }
 }
 
 // Coelophysis: a long, narrow snout, the jaws a little apart so the rows of
@@ -103,11 +118,18 @@ void spinosaur(HeadSketch& head)
 
 void beaked(HeadSketch& head, const SpeciesLook& look)
 {
-    if (look.features & crest) {
-        const QColor crest_colour = QColor::fromRgb(look.accent);
-        head.behind.push_back({blob({{0.02, -0.25}, {0.18, -0.72}, {0.45, -0.82}, {0.66, -0.4}, {0.4, -0.2}}),
+    const QColor crest_colour = QColor::fromRgb(look.accent);
+    if (look.features & snout_crest)
+        // Oviraptor: a tall rounded crest that rises from the top of the
+        // beak, over the snout and in front of the eye.
+        head.behind.push_back({blob({{0.3, -0.26}, {0.36, -0.66}, {0.52, -0.98}, {0.74, -0.9}, {0.86, -0.5},
+                                     {0.84, -0.2}, {0.6, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
-    }
+    if (look.features & crest)
+        // Caenagnathus: a low helmet running the whole length of the skull.
+        head.behind.push_back({blob({{-0.18, -0.22}, {0.0, -0.46}, {0.3, -0.56}, {0.56, -0.48}, {0.72, -0.3},
+                                     {0.5, -0.2}, {0.1, -0.2}}),
+                               crest_colour, Finish::shaded, 1.5});
     head.skin = blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
     head.over.push_back({blob({{0.48, -0.3}, {0.78, -0.22}, {0.98, 0.02}, {0.9, 0.1}, {0.74, 0.07}, {0.78, 0.2},
                                {0.58, 0.3}, {0.5, 0.02}}),
@@ -144,11 +166,13 @@ void ceratopsian(HeadSketch& head, const SpeciesLook& look)
     const QColor skin = QColor::fromRgb(look.skin);
     const QColor rim = QColor::fromRgb(look.accent);
     const bool big = look.features & big_frill;
-    const qreal reach = big ? 1.0 : 0.72;
+    const qreal reach = big ? 0.9 : 0.72;
     auto frill_point = [reach](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
-    const std::vector<QPointF> outline{frill_point(0.36, -0.2), frill_point(0.16, -0.6),  frill_point(-0.12, -0.9),
-                                       frill_point(-0.44, -0.9), frill_point(-0.58, -0.6), frill_point(-0.5, -0.24),
-                                       frill_point(-0.2, 0.12),  QPointF(0.0, 0.24)};
+    // It rises up and back from the back of the skull and ends well above
+    // the neck, never down on the shoulder.
+    const std::vector<QPointF> outline{frill_point(0.36, -0.2), frill_point(0.2, -0.64),  frill_point(-0.04, -0.98),
+                                       frill_point(-0.36, -1.02), frill_point(-0.54, -0.74), frill_point(-0.48, -0.38),
+                                       frill_point(-0.22, -0.04),  QPointF(0.0, 0.2)};
     const QPointF root(0.24, 0.0);
     if (big) {
         // Knobs along the rim point outward from the frill's root.
@@ -178,6 +202,42 @@ void ceratopsian(HeadSketch& head, const SpeciesLook& look)
         head.over.push_back(line({{0.6, -0.24}, {0.72, -0.3}, {0.82, -0.2}}, 1.2));
     }
     head.over.push_back(nostril({0.78, -0.06}));
+}
+
+// Stretches the face in front of the eye by snout and the whole head's depth
+// by skull; the back of the skull, where the neck joins, stays put. Eyes move
+// with the face but keep their round shape.
+QPointF reshaped(QPointF p, qreal snout, qreal skull)
+{
+    constexpr qreal eye_line = 0.3;
+    return {p.x() > eye_line ? eye_line + (p.x() - eye_line) * snout : p.x(), p.y() * skull};
+}
+
+QPainterPath reshaped(const QPainterPath& path, qreal snout, qreal skull)
+{
+    QPainterPath out = path;
+    for (int i = 0; i < out.elementCount(); ++i) {
+        const QPointF moved = reshaped(out.elementAt(i), snout, skull);
+        out.setElementPositionAt(i, moved.x(), moved.y());
+    }
+    return out;
+}
+
+void reshape(HeadSketch& head, qreal snout, qreal skull)
+{
+    if (snout == 1 && skull == 1)
+        return;
+    head.skin = reshaped(head.skin, snout, skull);
+    for (Figure* parts : {&head.behind, &head.over}) {
+        for (Part& part : *parts) {
+            if (part.finish == Finish::eye) {
+                const QPointF centre = part.path.boundingRect().center();
+                part.path.translate(reshaped(centre, snout, skull) - centre);
+            } else {
+                part.path = reshaped(part.path, snout, skull);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -233,8 +293,12 @@ HeadSketch sketch_head(const SpeciesLook& look)
                     {0.3, -0.12}, 0.1, {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
         head.over.push_back({blob({{0.74, -0.18}, {0.92, -0.06}, {0.98, 0.04}, {0.86, 0.14}, {0.78, 0.04}}),
                              beak_colour, Finish::shaded, 1.2});
+        if (look.features & cheek_teeth)
+            for (qreal x = 0.36; x < 0.66; x += 0.07)
+                head.over.push_back({spike({x, 0.1}, {x + 0.01, 0.17}, 0.028), Qt::white, Finish::flat, 0.6});
         if (look.features & tusk)
-            add_horn(head.over, {0.62, 0.1}, {0.6, 0.3}, 0.035);
+            // A long fang behind the beak, standing down over the lower jaw.
+            head.over.push_back({spike({0.68, 0.06}, {0.64, 0.4}, 0.055, 0.02), Qt::white, Finish::shaded, 1.2});
         head.over.push_back(nostril({0.76, -0.1}));
         break;
     case Head::duck:
@@ -291,6 +355,18 @@ HeadSketch sketch_head(const SpeciesLook& look)
                            {0.1, 0.22}, {-0.16, 0.15}},
                     {0.3, -0.08}, 0.1, {{0.5, 0.08}, {0.75, 0.09}, {0.98, 0.03}});
         break;
+    case Head::segno:
+        // A long, low skull with a narrow, toothless beak tip, straight and
+        // blunt, and a row of small leaf-shaped cheek teeth behind it.
+        plant_eater(head, {{-0.22, -0.2}, {0.08, -0.32}, {0.42, -0.27}, {0.72, -0.16}, {0.9, -0.08}, {0.9, 0.06},
+                           {0.7, 0.14}, {0.3, 0.24}, {-0.16, 0.18}},
+                    {0.24, -0.12}, 0.09, {{0.3, 0.1}, {0.6, 0.1}, {0.86, 0.05}});
+        head.over.push_back({blob({{0.76, -0.14}, {0.96, -0.08}, {1.08, 0.0}, {1.06, 0.06}, {0.94, 0.08}, {0.8, 0.1}}),
+                             beak_colour, Finish::shaded, 1.2});
+        for (qreal x = 0.36; x < 0.76; x += 0.075)
+            head.over.push_back({spike({x, 0.09}, {x + 0.01, 0.17}, 0.03), Qt::white, Finish::flat, 0.6});
+        head.over.push_back(nostril({0.84, -0.07}));
+        break;
     case Head::ankylo:
         plant_eater(head, {{-0.22, -0.25}, {0.1, -0.36}, {0.5, -0.3}, {0.85, -0.15}, {0.95, 0.05}, {0.8, 0.2},
                            {0.3, 0.28}, {-0.16, 0.22}},
@@ -301,6 +377,7 @@ HeadSketch sketch_head(const SpeciesLook& look)
             head.over.push_back({oval(knob, 0.06, 0.04), QColor::fromRgb(look.accent), Finish::shaded, 0.9});
         break;
     }
+    reshape(head, look.detail.snout, look.detail.skull);
     return head;
 }
 

@@ -41,8 +41,11 @@ void add_walking_leg(Figure& figure, const SpeciesLook& look, QPointF hip, QColo
     const QPointF toe_tip = place(0.3, 1.0) - QPointF(0, toe);
     figure.push_back({spike(toe_tip, toe_tip + QPointF(toe * 1.8, toe * 0.8), toe * 0.55, toe * 0.2), claw_colour, Finish::flat, 0.9});
     if (look.features & sickle_claw) {
+        // The second toe's claw is held up off the ground, curved like a sickle.
+        const qreal size = look.detail.sickle;
         const QPointF root = place(0.1, 0.93);
-        figure.push_back({spike(root, root + QPointF(length * 0.14, -length * 0.1), toe * 0.8, length * 0.06),
+        figure.push_back({spike(root, root + QPointF(length * 0.14, -length * 0.1) * size, toe * 0.8 * size,
+                                length * 0.06 * size),
                           claw_colour, Finish::shaded, 1.2});
     }
 }
@@ -70,40 +73,30 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
     const qreal bulk = look.limb_bulk;
     const qreal thick = (length * 0.15 + look.body_depth * 0.04) * bulk;
     const bool winged = look.features & wings;
-    const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.5)
+    const bool feathered = look.features & feathers;
+    // A wing is held up and half open over the back, the forearm rising
+    // forward from the elbow; any other arm hangs down and forward.
+    const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
                                  : chest + QPointF(length * (0.05 + swing), length * 0.5);
-    const QPointF wrist = winged ? elbow + QPointF(length * 0.2, -length * 0.6)
+    const QPointF wrist = winged ? elbow + QPointF(length * 0.08, -length * 0.6)
                                  : elbow + QPointF(length * 0.42, length * (0.1 - swing));
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     const QColor feather_colour = QColor::fromRgb(look.accent);
-    if (winged) {
-        // Flight feathers fan out from the raised arm, longest at the wrist.
-        const int count = 11;
+    if (feathered) {
+        // Quill feathers grow along the forearm and the back of the hand,
+        // longest at the hand, and fall back like a folded wing; the fingers
+        // stay free in front of them. A wing's are long enough to fly with.
+        const QPointF hand = wrist + (wrist - elbow) * 0.3;
+        const int count = winged ? 11 : 8;
         for (int i = count - 1; i >= 0; --i) {
-            const qreal t = qreal(i) / (count - 1);
-            const QPointF root = t < 0.5 ? wrist + (elbow - wrist) * (t * 2) : elbow + (chest - elbow) * (t * 2 - 1);
-            const QPointF tip = along(root, 135 + t * 65, length * (1.7 - t * 0.9));
-            figure.push_back({feather(root, tip, 0.16), i % 2 ? skin.lighter(112) : skin, Finish::shaded, 1.0});
-            figure.push_back({feather(root + (tip - root) * 0.6, tip, 0.18), feather_colour, Finish::flat, 0});
-        }
-        const std::array<QPointF, 5> coverts{chest + QPointF(-thick, thick), elbow + QPointF(-thick, -thick * 0.5),
-                                             wrist + QPointF(0, -thick), wrist + QPointF(-length * 0.2, length * 0.3),
-                                             chest + QPointF(-length * 0.4, length * 0.1)};
-        figure.push_back({smooth_closed(coverts), skin.lighter(108), Finish::shaded, 1.2});
-    } else if (look.features & feathers) {
-        // Quill feathers hang back from the whole arm like a folded wing,
-        // longest at the hand, each one its own shape: bunched at the wrist
-        // they read as something held.
-        const QPointF hand = wrist + (wrist - elbow) * 0.35;
-        const int count = 9;
-        for (int i = count - 1; i >= 0; --i) {
-            const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the shoulder
-            const QPointF root = t < 0.6 ? hand + (elbow - hand) * (t / 0.6) : elbow + (chest - elbow) * ((t - 0.6) / 0.4);
-            const qreal reach = length * (0.78 - t * 0.42);
-            const QPointF tip = along(root, 232 - t * 40, reach);
-            const QColor vane = i % 2 ? skin.lighter(110) : skin.darker(104);
-            figure.push_back({feather(root, tip, 0.17), vane, Finish::shaded, 1.0});
+            const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
+            const QPointF root = t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
+            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.62 - t * 0.3);
+            const QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
+            const QColor vane = winged ? (i % 2 ? skin.lighter(135) : skin.lighter(120))
+                                       : (i % 2 ? skin.lighter(110) : skin.darker(104));
+            figure.push_back({feather(root, tip, winged ? 0.13 : 0.17), vane, Finish::shaded, 1.0});
             figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.2), feather_colour, Finish::flat, 0});
         }
     }
@@ -122,19 +115,44 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
                                    qRadiansToDegrees(std::atan2(tip.y() - wrist.y(), tip.x() - wrist.x())) + 90),
                               claw_colour.darker(112), Finish::shaded, 0.9});
         }
+    } else if (look.features & five_fingers) {
+        // Small, blunt fingers, five of them, spread a little: a plant-eater's
+        // hand, with nothing to hook or tear.
+        for (int i = 4; i >= 0; --i) {
+            const QPointF tip = along(wrist, -20 - i * 18, length * 0.2);
+            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22}, Knot{tip, thick * 0.18, thick * 0.18}};
+            figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
+        }
+    } else if (feathered) {
+        // Three long, free fingers, each with a hooked claw.
+        const qreal finger = length * (winged ? 0.34 : 0.3);
+        for (int i = fingers - 1; i >= 0; --i) {
+            const qreal angle = (winged ? 78 : -30) - i * 22;
+            const QPointF end = along(wrist, angle, finger * (1 - i * 0.12));
+            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.26, thick * 0.26}, Knot{end, thick * 0.18, thick * 0.18}};
+            figure.push_back({make_tube(digit).outline, skin.darker(104), Finish::shaded, 0.9});
+            figure.push_back({spike(end, along(end, angle - 70, finger * 0.35), thick * 0.2, -finger * 0.05), claw_colour,
+                              Finish::flat, 0.8});
+        }
     } else {
         const qreal finger = length * (claws ? 0.55 : 0.3);
         for (int i = 0; i < fingers; ++i) {
-            const qreal angle = (winged ? 10 : -30) - i * 22;
+            const qreal angle = -30 - i * 22;
             figure.push_back({spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
                               claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
         }
     }
-    if (look.features & thumb_spike)
-        // Iguanodon's thumb is a weapon: a cone that stands up from the hand.
-        figure.push_back({spike(wrist + QPointF(thick * 0.2, -thick * 0.2), along(wrist, 82, length * 0.46), thick * 0.62,
-                                -length * 0.04),
-                          claw_colour, Finish::shaded, 1.3});
+    if (look.features & thumb_spike) {
+        // Iguanodon's thumb is itself the spike: a short, thick digit of the
+        // hand that ends in a bony cone pointing up.
+        const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
+        const QPointF knuckle = along(root, 70, length * 0.16);
+        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45}, Knot{knuckle, thick * 0.4, thick * 0.4}};
+        figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
+        figure.push_back({spike(knuckle - QPointF(0, -thick * 0.1), along(knuckle, 78, length * 0.3), thick * 0.4,
+                                -length * 0.02),
+                          claw_colour, Finish::shaded, 1.2});
+    }
     if (look.features & thumb_claw) {
         // The prosauropods' thumb: a big claw hooked forward and down like a
         // sickle, for raking branches, not a cone standing up.

@@ -3,6 +3,7 @@
 #include <QtGui/qrgb.h>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 // How each species is drawn: one row per picture file. Lengths are in free
@@ -16,7 +17,7 @@ enum class Plan { biped, quadruped };
 enum class Head {
     theropod, croc, raptor, beaked, ostrich, bird,
     slender, sauropod, boxy, prosauropod, ornithopod, duck, dome,
-    ceratopsian, parrot, stego, ankylo,
+    ceratopsian, parrot, stego, ankylo, segno,
 };
 
 enum class Scene { lush, desert, dry, swamp, lagoon };
@@ -27,36 +28,52 @@ enum class Marks { none, stripes, spots, saddle };
 enum class Companion { none, dragonfly, lizard };
 
 namespace feature {
-inline constexpr unsigned brow_horns = 1u << 0;
-inline constexpr unsigned nose_horn = 1u << 1;
-inline constexpr unsigned sail = 1u << 2;
-inline constexpr unsigned feathers = 1u << 3;
-inline constexpr unsigned sickle_claw = 1u << 4;
-inline constexpr unsigned crest = 1u << 5;
-inline constexpr unsigned three_horns = 1u << 6;
-inline constexpr unsigned big_frill = 1u << 7;
-inline constexpr unsigned small_frill = 1u << 8;
-inline constexpr unsigned cheek_horns = 1u << 9;
-inline constexpr unsigned tail_bristles = 1u << 10;
-inline constexpr unsigned plates = 1u << 11;
-inline constexpr unsigned tail_spikes = 1u << 12;
-inline constexpr unsigned armour = 1u << 13;
-inline constexpr unsigned club = 1u << 14;
-inline constexpr unsigned shoulder_spikes = 1u << 15;
-inline constexpr unsigned tube_crest = 1u << 16;
-inline constexpr unsigned thumb_spike = 1u << 17;
-inline constexpr unsigned wings = 1u << 18;
-inline constexpr unsigned big_claws = 1u << 19;
-inline constexpr unsigned two_fingers = 1u << 20;
-inline constexpr unsigned tusk = 1u << 21;
-inline constexpr unsigned big_eye = 1u << 22;
-inline constexpr unsigned osteoderms = 1u << 23;
-inline constexpr unsigned nasal_arch = 1u << 24;
-inline constexpr unsigned fuzz = 1u << 25;         // a downy coat without quill feathers
-inline constexpr unsigned pot_belly = 1u << 26;
-inline constexpr unsigned thumb_claw = 1u << 27;   // a big hooked thumb claw
-inline constexpr unsigned hoof_hands = 1u << 28;   // blunt fingers with little hooves
+inline constexpr std::uint64_t brow_bumps = std::uint64_t(1) << 0;
+inline constexpr std::uint64_t nose_horn = std::uint64_t(1) << 1;
+inline constexpr std::uint64_t sail = std::uint64_t(1) << 2;
+inline constexpr std::uint64_t feathers = std::uint64_t(1) << 3;
+inline constexpr std::uint64_t sickle_claw = std::uint64_t(1) << 4;
+inline constexpr std::uint64_t crest = std::uint64_t(1) << 5;
+inline constexpr std::uint64_t three_horns = std::uint64_t(1) << 6;
+inline constexpr std::uint64_t big_frill = std::uint64_t(1) << 7;
+inline constexpr std::uint64_t small_frill = std::uint64_t(1) << 8;
+inline constexpr std::uint64_t cheek_horns = std::uint64_t(1) << 9;
+inline constexpr std::uint64_t tail_bristles = std::uint64_t(1) << 10;
+inline constexpr std::uint64_t plates = std::uint64_t(1) << 11;
+inline constexpr std::uint64_t tail_spikes = std::uint64_t(1) << 12;
+inline constexpr std::uint64_t armour = std::uint64_t(1) << 13;
+inline constexpr std::uint64_t club = std::uint64_t(1) << 14;
+inline constexpr std::uint64_t shoulder_spikes = std::uint64_t(1) << 15;
+inline constexpr std::uint64_t tube_crest = std::uint64_t(1) << 16;
+inline constexpr std::uint64_t thumb_spike = std::uint64_t(1) << 17;
+inline constexpr std::uint64_t wings = std::uint64_t(1) << 18;
+inline constexpr std::uint64_t big_claws = std::uint64_t(1) << 19;
+inline constexpr std::uint64_t two_fingers = std::uint64_t(1) << 20;
+inline constexpr std::uint64_t tusk = std::uint64_t(1) << 21;
+inline constexpr std::uint64_t big_eye = std::uint64_t(1) << 22;
+inline constexpr std::uint64_t osteoderms = std::uint64_t(1) << 23;
+inline constexpr std::uint64_t nasal_arch = std::uint64_t(1) << 24;
+inline constexpr std::uint64_t fuzz = std::uint64_t(1) << 25;         // a downy coat without quill feathers
+inline constexpr std::uint64_t pot_belly = std::uint64_t(1) << 26;
+inline constexpr std::uint64_t thumb_claw = std::uint64_t(1) << 27;   // a big hooked thumb claw
+inline constexpr std::uint64_t hoof_hands = std::uint64_t(1) << 28;   // blunt fingers with little hooves
+inline constexpr std::uint64_t snout_ridges = std::uint64_t(1) << 29; // low paired ridges from the eyes along the snout
+inline constexpr std::uint64_t snout_crest = std::uint64_t(1) << 30;  // a tall rounded crest rising over the snout
+inline constexpr std::uint64_t five_fingers = std::uint64_t(1) << 31; // small, blunt five-fingered hands
+inline constexpr std::uint64_t flank_spikes = std::uint64_t(1) << 32; // short flat spikes along the flank's edge
+inline constexpr std::uint64_t whip_tail = std::uint64_t(1) << 33;    // a tail that thins to a whip
+inline constexpr std::uint64_t back_scutes = std::uint64_t(1) << 34;  // a row of small bony scutes down the back
+inline constexpr std::uint64_t cheek_teeth = std::uint64_t(1) << 35;  // a row of small teeth behind a beak
 } // namespace feature
+
+// Finer touches that tell close relatives apart; the defaults draw the
+// family's ordinary animal.
+struct Detail
+{
+    float snout = 1;  // skull length from the eye forward, against the family's
+    float skull = 1;  // skull depth, against the family's
+    float sickle = 1; // the raised claw of a raptor's second toe
+};
 
 struct SpeciesLook
 {
@@ -80,12 +97,13 @@ struct SpeciesLook
     float tail_len;
     float tail_lift;
     float limb_bulk;       // 1 is an ordinary thickness
-    unsigned features;
+    std::uint64_t features;
     bool faces_left;
     // Height in the frame against an ordinary fit: small animals stand small
     // among big plants; above 1 a giant may run its tail off the edge.
     float frame = 1.0f;
     Companion companion = Companion::none;
+    Detail detail = {};
 };
 
 using namespace feature;
@@ -95,98 +113,98 @@ using namespace feature;
 inline constexpr std::array<SpeciesLook, 44> species_looks{{
     // Big theropods: big heads, small arms.
     {"allo.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffdc8a3c, 0xff8a4a22, Marks::stripes,
-     42, 15, 34, 26, 8, 16, 45, 11, 30, 6, 74, 6, 1.1f, brow_horns, false},
+     44, 16, 36, 25, 4, 20, 44, 11, 29, 8, 84, 4, 1.05f, snout_ridges, false, 1.0f, Companion::none, {.snout = 1.12f, .skull = 0.88f}},
     {"tyranno.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff5fa64a, 0xff2f6a2c, Marks::stripes,
-     44, 7, 36, 31, 10, 13, 40, 14, 38, 4, 72, 8, 1.3f, two_fingers, true},
+     48, 8, 36, 33, 14, 12, 44, 16, 46, 6, 66, 10, 1.4f, two_fingers, true, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.3f}},
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
-     40, 13, 34, 24, 6, 15, 42, 10, 29, 6, 80, 4, 1.0f, nose_horn | brow_horns, false},
+     38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     42, 14, 36, 27, 8, 16, 42, 12, 31, 6, 74, 6, 1.15f, 0, true},
+     40, 22, 38, 25, 0, 18, 30, 11, 30, 2, 80, 2, 1.15f, big_claws, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
      42, 15, 26, 14, 12, 40, 56, 5, 28, 12, 96, 6, 0.62f, 0, true, 0.82f},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
-     34, 11, 22, 17, 14, 18, 50, 7, 21, 18, 64, 14, 0.75f, 0, false, 0.5f, Companion::dragonfly},
+     34, 10, 22, 16, 4, 16, 40, 7, 20, 10, 84, -4, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.85f, .skull = 1.05f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     44, 17, 26, 15, 10, 24, 50, 6, 21, 10, 124, 2, 0.68f, 0, true, 0.78f},
-    {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
-     36, 14, 24, 18, 14, 20, 50, 8, 21, 10, 66, 12, 0.8f, fuzz, false, 0.64f, Companion::lizard},
+     46, 19, 28, 19, 10, 26, 52, 8, 23, 10, 104, 6, 0.85f, 0, true, 0.95f, Companion::none, {.snout = 1.2f, .skull = 0.85f}},
+    {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
+     38, 14, 22, 16, 26, 26, 66, 7, 19, 18, 60, 18, 0.8f, fuzz, false, 0.64f, Companion::lizard, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
-     38, 22, 30, 22, 12, 20, 52, 9, 26, 6, 70, 6, 0.9f, feathers | sickle_claw, true},
+     38, 26, 30, 23, 8, 18, 48, 10, 28, 6, 74, 4, 0.95f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 1.7f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     36, 20, 28, 22, 10, 18, 50, 9, 25, 8, 66, 8, 0.9f, feathers | sickle_claw, false},
+     34, 18, 26, 25, 18, 14, 48, 11, 27, 12, 58, 14, 1.05f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.78f, .skull = 1.35f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     34, 20, 26, 19, 12, 18, 52, 8, 26, 8, 64, 6, 0.85f, feathers | sickle_claw, true},
+     34, 18, 28, 17, 8, 18, 40, 7, 28, 0, 86, 0, 0.8f, feathers | sickle_claw, true, 1.0f, Companion::none, {.snout = 1.45f, .skull = 0.68f, .sickle = 1.2f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     40, 19, 24, 19, 14, 20, 56, 8, 22, 6, 66, 8, 0.8f, feathers | sickle_claw | big_eye, false},
+     48, 16, 22, 18, 28, 24, 66, 7, 20, 14, 60, 14, 0.72f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.85f, .sickle = 0.8f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::stripes,
-     40, 18, 24, 18, 14, 20, 54, 8, 22, 8, 66, 6, 0.8f, feathers | sickle_claw | big_eye, true},
+     36, 17, 26, 17, 0, 22, 30, 7, 22, -4, 84, -6, 0.78f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.72f, .sickle = 0.8f}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
-     34, 16, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
+     34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
      44, 16, 22, 19, 16, 24, 62, 7, 18, 8, 52, 12, 0.75f, feathers, true},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xfff5c43a, Marks::none,
-     44, 17, 24, 21, 16, 24, 60, 8, 22, 6, 52, 12, 0.8f, feathers | crest, false},
+     56, 16, 22, 19, 22, 32, 64, 7, 20, 6, 50, 14, 0.75f, feathers | crest, false},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
-     40, 18, 24, 22, 16, 20, 60, 8, 24, 6, 50, 12, 0.85f, feathers | crest, true},
+     36, 20, 26, 23, 12, 16, 56, 9, 26, 6, 50, 10, 0.9f, feathers | snout_crest, true},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
      56, 16, 24, 22, 16, 36, 70, 6, 16, 10, 58, 8, 0.75f, feathers, false},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
      42, 15, 24, 23, 14, 32, 66, 7, 17, 10, 56, 6, 1.0f, feathers | crest, true},
-    {"segno.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
+    {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::lush, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     34, 18, 32, 20, 10, 30, 34, 7, 14, 8, 72, 4, 0.85f, thumb_claw, false},
-    {"muss.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffe88fa0, 0xffa24a5a, Marks::spots,
-     30, 18, 30, 24, 10, 22, 36, 9, 18, 8, 54, 6, 1.0f, 0, true},
+     34, 20, 32, 18, 4, 46, 30, 7, 11, 8, 80, 4, 0.8f, thumb_claw, false},
+    {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::spots,
+     34, 26, 34, 24, 0, 38, 38, 8, 11, 6, 66, 8, 0.95f, 0, true},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     36, 13, 26, 20, 10, 14, 48, 8, 18, 10, 62, 10, 0.85f, 0, false},
+     34, 16, 30, 20, 2, 14, 40, 8, 19, 10, 80, 4, 0.85f, 0, false},
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
-     34, 11, 24, 18, 10, 13, 46, 7, 17, 8, 62, 6, 0.8f, 0, true},
+     42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, 0, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     32, 13, 22, 18, 12, 12, 48, 7, 18, 8, 56, 10, 0.8f, tusk, false},
+     36, 14, 24, 18, 10, 14, 50, 7, 21, 8, 68, 14, 0.8f, tusk | cheek_teeth, false, 0.9f, Companion::none, {.snout = 0.9f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 28, 34, 28, 4, 16, 26, 11, 23, 26, 66, 3, 1.05f, hoof_hands, true},
+     40, 30, 36, 28, -4, 22, 18, 11, 22, 10, 70, 4, 1.05f, hoof_hands, true},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
-     42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike, false, 1.05f},
+     42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
     {"hadro.bmp", Plan::biped, Head::duck, Scene::lush, 0xffd4904e, 0xff7a4a2a, Marks::stripes,
-     42, 22, 36, 30, 14, 18, 44, 11, 27, 14, 64, 4, 1.15f, nasal_arch, true},
+     42, 22, 36, 30, 14, 18, 44, 11, 27, 14, 64, 4, 1.15f, nasal_arch | hoof_hands, true},
     {"para.bmp", Plan::biped, Head::duck, Scene::lush, 0xff4fa88f, 0xffe85a3a, Marks::stripes,
-     42, 22, 36, 30, 14, 18, 50, 11, 28, 16, 64, 4, 1.15f, tube_crest, false},
+     42, 22, 36, 30, 14, 18, 50, 11, 28, 16, 64, 4, 1.15f, tube_crest | hoof_hands, false},
     // Bone heads and the parrot-beaked ceratopsian.
     {"pach.bmp", Plan::biped, Head::dome, Scene::lush, 0xffb47c54, 0xfff2e2b6, Marks::spots,
-     38, 12, 28, 26, 8, 12, 42, 12, 24, 14, 60, 4, 1.05f, 0, true},
+     36, 9, 30, 24, 4, 14, 40, 10, 19, 12, 66, 4, 0.9f, five_fingers | pot_belly, true},
     {"psittac.bmp", Plan::biped, Head::parrot, Scene::desert, 0xffdcb258, 0xff7a5228, Marks::saddle,
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      44, 66, 42, 46, 0, 58, 74, 12, 14, -6, 60, 8, 1.1f, nasal_arch, false},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     44, 40, 46, 34, 0, 84, 14, 9, 14, 6, 200, 10, 0.95f, 0, true, 1.45f},
+     44, 40, 42, 32, 0, 100, 26, 7, 12, 14, 180, 4, 0.9f, whip_tail, true, 1.45f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
      50, 46, 50, 42, 0, 60, 40, 22, 17, 4, 120, 6, 1.08f, 0, false, 1.12f},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     46, 50, 40, 36, 0, 34, 56, 14, 21, 8, 62, 4, 1.05f, 0, true},
+     46, 50, 36, 36, 0, 46, 66, 13, 15, 12, 50, 2, 1.05f, 0, true},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     46, 44, 48, 36, 0, 54, 30, 14, 16, 4, 92, 6, 1.05f, 0, false, 1.1f},
+     44, 42, 46, 42, 0, 40, 28, 18, 17, 6, 72, 0, 1.2f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 50, 46, 38, 0, 60, 44, 13, 15, 0, 80, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
     {"stego.bmp", Plan::quadruped, Head::stego, Scene::lush, 0xff8cc05a, 0xffe8743a, Marks::spots,
      44, 26, 46, 36, 0, 18, 4, 11, 15, 24, 62, 2, 1.1f, plates | tail_spikes, false},
     {"ankly.bmp", Plan::quadruped, Head::ankylo, Scene::lush, 0xffb08c5a, 0xff6a4a2a, Marks::none,
-     24, 22, 54, 30, 0, 8, -4, 15, 18, 14, 50, 4, 1.25f, armour | club, true},
+     24, 22, 54, 30, 0, 8, -4, 15, 18, 14, 50, 4, 1.25f, armour | club | flank_spikes, true},
     {"nodo.bmp", Plan::quadruped, Head::ankylo, Scene::lush, 0xff7f9a5a, 0xffd8c48a, Marks::none,
-     26, 24, 52, 30, 0, 10, -2, 14, 17, 16, 48, 2, 1.2f, armour | shoulder_spikes, false},
+     30, 24, 48, 32, 0, 12, 4, 14, 16, 18, 56, 8, 1.15f, armour, false},
     // Horns and frills.
     {"tricer.bmp", Plan::quadruped, Head::ceratopsian, Scene::lush, 0xff8fb06a, 0xffe2703e, Marks::none,
      36, 30, 48, 34, 0, 16, 8, 18, 48, 8, 42, 4, 1.3f, three_horns | big_frill, true},
