@@ -42,7 +42,7 @@ constexpr std::array<Branch, 33> tree{{
     /* 12 */ {10, {}, nullptr, {}},        // frilled and domed
     {3, "THEROPODA MISC", "other meat-eaters", "coelphy.bmp"},
     {3, "CARNOSAURS", "big meat-eaters", "allo.bmp"},
-    {5, "COELUROSAURS", "small hunters", "comp.bmp"},
+    {5, "COELUROSAURS", "bird cousins", "comp.bmp"},
     {5, "TYRANNOSAURIDS", "tyrant kings", "tyranno.bmp"},
     {5, "ORNITHOMIMOSAURS", "ostrich dinosaurs", "ornith.bmp"},
     {6, "DROMAEOSAURIDS", "raptors", "deino.bmp"},

@@ -23,13 +23,17 @@ struct HipLook
     std::string_view order; // the caption's words
     const char* title;
     const char* lesson;
+    const char* exception; // the members whose hips differ, or nullptr
     std::string_view member; // a species figure of the species pictures
     bool pubis_forward;
 };
 
+// Birds and their nearest cousins are lizard-hipped dinosaurs whose pubis
+// turned back again, as in the bird-hipped ones.
 constexpr std::array<HipLook, 2> hip_looks{{
-    {"SAURISCHIA", "Lizard-hipped", "The red pubis bone points forward.", "allo.bmp", true},
-    {"ORNITHISCHIA", "Bird-hipped", "The red pubis points back, along the ischium.", "stego.bmp", false},
+    {"SAURISCHIA", "Lizard-hipped", "The red pubis bone points forward.",
+     "But in birds, raptors and Segnosaurus it points back.", "allo.bmp", true},
+    {"ORNITHISCHIA", "Bird-hipped", "The red pubis points back, along the ischium.", nullptr, "stego.bmp", false},
 }};
 
 std::string_view trimmed(std::string_view text)
@@ -153,8 +157,12 @@ QImage draw_hip_picture(std::string_view caption, int density)
                         pubis_red.lighter(130), label_ink, 3);
         paint_arrow(painter, place.map(QPointF(40, 80)), place.map(QPointF(-2, 140)), pubis_red);
     }
-    paint_lettering(painter, lettering(QString::fromLatin1(look->lesson), 13, {hip_picture_width / 2.0, 252}),
+    const qreal lesson_y = look->exception != nullptr ? 238 : 252;
+    paint_lettering(painter, lettering(QString::fromLatin1(look->lesson), 13, {hip_picture_width / 2.0, lesson_y}),
                     QColor(0xff, 0xc0, 0xb0), ink, 3.5);
+    if (look->exception != nullptr)
+        paint_lettering(painter, lettering(QString::fromLatin1(look->exception), 12, {hip_picture_width / 2.0, 255}),
+                        Qt::white, ink, 3.2);
     painter.end();
     return image;
 }

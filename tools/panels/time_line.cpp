@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace {
 struct Landmark
 {
     std::string_view look; // a species figure of the species pictures
-    qreal at;              // across the period, 0 to 1
+    int mya;               // when it lived, in millions of years ago
     qreal width;           // of the period's width
     qreal height;          // pixels at most
     Facing facing;
@@ -33,13 +34,17 @@ struct Period
     std::array<Landmark, 2> animals;
 };
 
+// Each animal's age is where its marker stands on the ruler. The animals of
+// a period lived near its end, too close together to stand at their own
+// ages, so each stands as near to its age as room allows and a line runs
+// from its feet to its marker.
 constexpr std::array<Period, 3> periods{{
     {"TRIASSIC", 252, 201, 0xff9a4cc8, 0xffd8b46c,
-     {{{"coelphy.bmp", 0.28, 0.46, 44, Facing::right}, {"plate.bmp", 0.74, 0.5, 66, Facing::left}}}},
+     {{{"coelphy.bmp", 215, 0.46, 44, Facing::right}, {"plate.bmp", 210, 0.5, 66, Facing::left}}}},
     {"JURASSIC", 201, 145, 0xff2c9ed6, 0xff74b44a,
-     {{{"brach.bmp", 0.3, 0.5, 96, Facing::right}, {"stego.bmp", 0.76, 0.46, 52, Facing::left}}}},
+     {{{"brach.bmp", 152, 0.5, 96, Facing::right}, {"stego.bmp", 151, 0.46, 52, Facing::left}}}},
     {"CRETACEOUS", 145, 66, 0xff4fae3c, 0xff8cc45a,
-     {{{"tricer.bmp", 0.27, 0.42, 54, Facing::right}, {"tyranno.bmp", 0.72, 0.46, 88, Facing::left}}}},
+     {{{"tricer.bmp", 67, 0.42, 54, Facing::right}, {"tyranno.bmp", 67, 0.46, 88, Facing::left}}}},
 }};
 
 // The era buttons of the window lie over rows 38 to 59; nothing a child has
@@ -60,16 +65,80 @@ qreal x_at(int mya)
     return line_left + (oldest - mya) / (oldest - newest) * (line_right - line_left);
 }
 
+// Where the animals of a period stand: each box centred as near its age as
+// the period's stretch allows, the later one to the right, none overlapping.
+std::array<QRectF, 2> animal_boxes(const Period& period, const QRectF& area)
+{
+    std::array<qreal, 2> width{}, centre{};
+    for (size_t i = 0; i < 2; ++i) {
+        width[i] = area.width() * period.animals[i].width;
+        centre[i] = std::clamp(x_at(period.animals[i].mya), area.left() + width[i] / 2, area.right() - width[i] / 2);
+    }
+    const size_t first = period.animals[0].mya >= period.animals[1].mya ? 0 : 1, second = 1 - first;
+    const qreal overlap = (centre[first] + width[first] / 2) - (centre[second] - width[second] / 2);
+    if (overlap > 0) {
+        // Apart by half the overlap each, then back inside the stretch.
+        centre[first] -= overlap / 2;
+        centre[second] += overlap / 2;
+        if (const qreal over = centre[second] + width[second] / 2 - area.right(); over > 0) {
+            centre[second] -= over;
+            centre[first] -= over;
+        }
+        if (const qreal under = area.left() - (centre[first] - width[first] / 2); under > 0) {
+            centre[first] += under;
+            centre[second] += under;
+        }
+    }
+    std::array<QRectF, 2> boxes;
+    for (size_t i = 0; i < 2; ++i) {
+        const Landmark& animal = period.animals[i];
+        boxes[i] = QRectF(centre[i] - width[i] / 2, ground - animal.height, width[i], animal.height);
+    }
+    return boxes;
+}
+
+// The animals of a period, and for each a line from its feet to its age on the ruler.
 void paint_period_scene(QPainter& painter, const Period& period, const QRectF& area)
 {
+    const std::array<QRectF, 2> boxes = animal_boxes(period, area);
+    std::array<QRectF, 2> placed;
     painter.save();
     painter.setClipRect(area);
     paint_backdrop(painter, area, ground, period.ground);
-    for (const Landmark& animal : period.animals) {
-        const qreal width = area.width() * animal.width;
-        const QRectF box(area.left() + area.width() * animal.at - width / 2, ground - animal.height, width, animal.height);
-        paint_species(painter, animal.look, box, animal.facing);
+    for (size_t i = 0; i < 2; ++i)
+        placed[i] = paint_species(painter, period.animals[i].look, boxes[i], period.animals[i].facing);
+    painter.restore();
+
+    const QColor ink = QColor::fromRgb(period.band).darker(190);
+    for (size_t i = 0; i < 2; ++i) {
+        const QPointF feet(placed[i].center().x(), ground + 4);
+        const QPointF age(x_at(period.animals[i].mya), ruler_y - 4);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 3.2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(feet, age);
+        painter.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(feet, age);
+        painter.setBrush(ink);
+        painter.drawEllipse(feet, 2, 2);
+        painter.restore();
     }
+}
+
+// A marker on the ruler at each animal's age.
+void paint_age_marker(QPainter& painter, int mya, const QColor& colour)
+{
+    const QPointF at(x_at(mya), ruler_y);
+    QPainterPath marker;
+    marker.moveTo(at + QPointF(0, -1));
+    marker.lineTo(at + QPointF(-4.5, -8));
+    marker.lineTo(at + QPointF(4.5, -8));
+    marker.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x18, 0x14, 0x20), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(colour);
+    painter.drawPath(marker);
     painter.restore();
 }
 
@@ -135,6 +204,9 @@ QImage draw_time_line(int density)
             number.translate(time_line_width - 2 - box.right(), 0);
         paint_lettering(painter, number, QColor(0xff, 0xe6, 0x8a), ink, 3);
     }
+    for (const Period& period : periods)
+        for (const Landmark& animal : period.animals)
+            paint_age_marker(painter, animal.mya, QColor::fromRgb(period.band).lighter(120));
     // The words go on the same line, in the free stretch of the Cretaceous.
     const qreal words_x = (x_at(periods.back().start_mya) + x_at(periods.back().end_mya)) / 2;
     paint_lettering(painter, lettering(u"million years ago"_s, 12, {words_x, years_y}), Qt::white, ink, 3);
