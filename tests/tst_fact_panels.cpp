@@ -14,10 +14,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 
@@ -602,25 +604,25 @@ void TestFactPanels::era_texts_data()
                        u"for 51 million years. This time period is considered the Dawn "_s,
                        u"or the beginning of the Age of Dinosaurs. The Earth was very "_s,
                        u"different than it is now, in fact there was only one "_s,
-                       u"continent,called Pangea. Pangea was made up of all the "_s,
+                       u"continent, called Pangea. Pangea was made up of all the "_s,
                        u"continents we have today, except that they were all pushed "_s,
                        u"together to form what looked like a giant island surrounded "_s,
-                       u"by water! It was warm and humid back then, so there were "_s,
-                       u"lots of jungle type plants, like ferns and conifers."_s};
+                       u"by water! It was hot and mostly dry back then, with deserts "_s,
+                       u"far inland. Ferns and conifers grew where there was water."_s};
     QTest::newRow("Jurassic in text_cre")
         << u"text_cre"_s
-        << QStringList{u"The Jurassic Period started 201 million years ago and lasted for 56 "_s,
-                       u"million years. During this time the giant island called Pangea, "_s,
-                       u"began to break apart. Although that might seem disastrous, it "_s,
-                       u"happened over millions of years, so the Dinosaurs would never "_s,
-                       u"have noticed. The Jurassic period was the time when "_s,
-                       u"dinosaurs were rulers of the Earth."_s};
+        << QStringList{u"The Jurassic Period started 201 million years ago and "_s,
+                       u"lasted for 56 million years. During this time the giant "_s,
+                       u"island called Pangea began to break apart. Although that "_s,
+                       u"might seem disastrous, it happened over millions of years, so "_s,
+                       u"the Dinosaurs would never have noticed. The Jurassic period "_s,
+                       u"was the time when dinosaurs were rulers of the Earth."_s};
     QTest::newRow("Cretaceous in text_jur")
         << u"text_jur"_s
-        << QStringList{u"The end of the Dinosaur Age started during the Cretaceous "_s,
-                       u"Period, which started 145 million years ago and lasted for 80 "_s,
-                       u"million years. The giant island Pangea was now beginning to "_s,
-                       u"look more like the continents we know today.    "_s};
+        << QStringList{u"The Cretaceous Period started 145 million years ago and "_s,
+                       u"lasted for 79 million years. The Dinosaur Age ended with it, "_s,
+                       u"66 million years ago. By then the pieces of Pangea looked "_s,
+                       u"more like the continents we know today.    "_s};
 }
 
 void TestFactPanels::era_texts()
@@ -629,7 +631,7 @@ void TestFactPanels::era_texts()
     QFETCH(QStringList, lines);
 
     StartedProgram program;
-    const auto *text = qobject_cast<QPlainTextEdit *>(program.control(box));
+    auto *text = qobject_cast<QPlainTextEdit *>(program.control(box));
     // Each CR LF is one line break; the one after the last line leaves an
     // empty line at the end.
     QStringList shown;
@@ -640,6 +642,19 @@ void TestFactPanels::era_texts()
         QVERIFY2(lines[i].endsWith(u' ') && !lines[i].endsWith(u"  "), qPrintable(lines[i]));
     }
     QVERIFY(!text->toPlainText().contains(u'\r'));
+
+    // As shown: every line fits the box, so none wraps and leaves a number
+    // on a line of its own or cut off from the words that say what it counts.
+    // Spaces at the end of a line never wrap it.
+    text->show();
+    QVERIFY(QTest::qWaitForWindowExposed(text->window()));
+    const qreal room = text->viewport()->width() - 2 * text->document()->documentMargin();
+    static const QRegularExpression number_at_end(uR"(\d\s*$)"_s);
+    for (const QString &line : std::as_const(lines)) {
+        const qreal width = QFontMetricsF(text->font()).horizontalAdvance(line.trimmed());
+        QVERIFY2(width <= room, qPrintable(u"%1 of %2 pixels: %3"_s.arg(width).arg(room).arg(line)));
+        QVERIFY2(!line.contains(number_at_end), qPrintable(u"ends in a number: "_s + line));
+    }
 }
 
 void TestFactPanels::panels_stack_above_the_record()
