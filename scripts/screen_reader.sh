@@ -8,7 +8,8 @@
 #   2. the record shown after "Next species" is pressed through AT-SPI,
 #   3. the match window, opened with File > Play Match through AT-SPI,
 #   4. the match window after Space turns the focused card.
-# Prints each listing, then checks them against what the windows show and
+# Prints each listing, then checks them against what the windows show (each
+# window read as a window by its caption, every control as it shows) and
 # exits 1 on a mismatch, naming it. These are checking tools only: the
 # program itself needs none of the packages installed here.
 set -u
@@ -113,6 +114,24 @@ expect_count() { # listing count line
     fi
 }
 
+# The window heads its own listing: a screen reader announces it as a window
+# (AT-SPI's frame, or window) by the caption it shows, not as a bare filler.
+expect_window() { # listing caption
+    local top
+    top=$(head -n 1 "$work/$1")
+    case "$top" in
+    "frame | $2" | "window | $2") ;;
+    *)
+        echo "WRONG in $1: the window reads as \"$top\" instead of a frame called $2"
+        failures=$((failures + 1))
+        ;;
+    esac
+}
+
+expect_window title Brontolex
+expect_window record Brontolex
+expect_window match VaziRurod
+expect_window turned VaziRurod
 for name in title record; do
     for button in "Previous species" "Next species" Phonetic Order Family Time Where Size; do
         expect "$name" "push button | $button"

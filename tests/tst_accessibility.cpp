@@ -2,7 +2,7 @@
 // interfaces as a screen reader's bridge reads them, against what the
 // windows show: every picture control named, every caption read as written,
 // the species picture by the species on display, and the match cards as they
-// lie, covered or face up.
+// lie, covered or face up; and each window read as a window by its caption.
 
 #include "browser/dino.h"
 #include "browser/dino_window.h"
@@ -17,6 +17,7 @@
 #include "started_program.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMetaEnum>
@@ -146,6 +147,10 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windows_read_as_windows_data();
+    void windows_read_as_windows();
+    void only_plain_windows_read_as_windows_data();
+    void only_plain_windows_read_as_windows();
     void picture_buttons_read_data();
     void picture_buttons_read();
     void species_picture_named_by_species_data();
@@ -157,6 +162,73 @@ private Q_SLOTS:
     void turned_card_read_by_species_data();
     void turned_card_read_by_species();
 };
+
+void TestAccessibility::windows_read_as_windows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("main window") << u"dino"_s << u"Brontolex"_s;
+    // A plain widget of ours, which Qt alone reads as a client area.
+    QTest::newRow("match window") << u"match_form"_s << u"VaziRurod"_s;
+}
+
+void TestAccessibility::windows_read_as_windows()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+
+    StartedProgram program;
+    QVERIFY(program.open_match());
+    QWidget *found = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == window)
+            found = top;
+    }
+    QVERIFY2(found, "no such window");
+    QCOMPARE(found->windowTitle(), caption);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(found);
+    QVERIFY(iface && iface->isValid());
+    QCOMPARE(role_name(iface->role()), role_name(QAccessible::Window));
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    // A screen reader reaches it: it is not passed over as unseen.
+    QCOMPARE(read_out(found).value(0).object, found);
+}
+
+void TestAccessibility::only_plain_windows_read_as_windows_data()
+{
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<Qt::WindowType>("type");
+    QTest::addColumn<QString>("role");
+
+    QTest::newRow("bare window") << false << Qt::Window << u"Window"_s;
+    QTest::newRow("bare popup") << false << Qt::Popup << u"Client"_s;
+    QTest::newRow("bare tooltip") << false << Qt::ToolTip << u"Client"_s;
+    QTest::newRow("bare child") << false << Qt::Widget << u"Client"_s;
+    // Qt's own interface for its own class stays, window or not.
+    QTest::newRow("label as a window") << true << Qt::Window << u"StaticText"_s;
+}
+
+void TestAccessibility::only_plain_windows_read_as_windows()
+{
+    QFETCH(bool, label);
+    QFETCH(Qt::WindowType, type);
+    QFETCH(QString, role);
+
+    StartedProgram program; // our interfaces installed, as the program has them
+    QWidget parent;
+    std::unique_ptr<QWidget> widget;
+    if (label)
+        widget = std::make_unique<QLabel>(u"caption"_s);
+    else
+        widget = std::make_unique<QWidget>();
+    if (type == Qt::Widget)
+        widget->setParent(&parent);
+    else
+        widget->setWindowFlags(type);
+    QCOMPARE(widget->windowType(), type);
+    QCOMPARE(role_name(QAccessible::queryAccessibleInterface(widget.get())->role()), role);
+}
 
 void TestAccessibility::picture_buttons_read_data()
 {

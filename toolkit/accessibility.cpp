@@ -60,6 +60,21 @@ QAccessibleInterface *graphic_controls(const QString &, QObject *object)
     return nullptr;
 }
 
+// A window built on a bare QWidget (the match window) is read as a window, by
+// its caption, as the main window is; Qt alone reads it as a client area, which
+// a screen reader does not announce as a window. Qt asks with each class name
+// from the most derived up, so a main window, dialog or menu has had its own
+// interface before "QWidget" comes up; popups and tooltips keep theirs.
+QAccessibleInterface *plain_windows(const QString &class_name, QObject *object)
+{
+    if (class_name != QLatin1StringView("QWidget") || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->windowType() != Qt::Window)
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 } // namespace
 
 void install_toolkit_accessibility()
@@ -67,6 +82,7 @@ void install_toolkit_accessibility()
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(graphic_controls);
+        QAccessible::installFactory(plain_windows);
         installed = true;
     }
 }
