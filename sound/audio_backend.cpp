@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMediaDevices>
+#include <QThread>
 
 #include <memory>
 
@@ -20,16 +21,70 @@ namespace brontolex {
 namespace {
 
 // How much sound waits in the output ahead of what is heard: a new sound is
-// heard after it, so it is kept short, and the user-interface thread, which
-// feeds the output every 20 ms, must never leave it empty for longer.
+// heard after it, so it is kept short; the output thread, which feeds it
+// every 20 ms, must never leave it empty for longer.
 constexpr int buffer_milliseconds = 60;
+
+// The audio output and the stream it reads, on a thread of their own, so
+// that the output is fed every 20 ms whatever the windows are busy with. Only
+// that thread touches them.
+class Output final : public QObject
+{
+public:
+    Output(const QAudioDevice &device, StreamLayout layout)
+        : device_(device)
+        , layout_(layout)
+    {
+    }
+
+    // Plays the clip from its first frame, or silence for none. The output
+    // opens with the first clip, and again after the sound system has
+    // failed it.
+    void start(const std::shared_ptr<const Samples> &clip)
+    {
+        if (!clip) {
+            if (stream_)
+                stream_->silence();
+            return;
+        }
+        if (!sink_) {
+            QAudioFormat format;
+            format.setSampleRate(layout_.rate);
+            format.setChannelCount(layout_.channels);
+            format.setSampleFormat(QAudioFormat::Int16);
+            stream_ = std::make_unique<ClipStream>(layout_.channels);
+            sink_ = std::make_unique<QAudioSink>(device_, format);
+            sink_->setBufferSize(format.bytesForDuration(buffer_milliseconds * 1000));
+        }
+        if (sink_->state() == QAudio::StoppedState) {
+            sink_->start(stream_.get());
+            if (sink_->state() == QAudio::StoppedState)
+                return;
+        }
+        stream_->start_clip(clip);
+    }
+
+    void stop()
+    {
+        if (sink_)
+            sink_->stop();
+        sink_.reset();
+        stream_.reset();
+    }
+
+private:
+    QAudioDevice device_;
+    StreamLayout layout_;
+    std::unique_ptr<ClipStream> stream_;
+    std::unique_ptr<QAudioSink> sink_;
+};
 
 // One output stream, opened at the first sound and kept until the program
 // ends, that always plays: the sound started last, then silence. Starting a
 // sound only points the stream at samples already in memory, so it is heard
 // as soon as the output takes its next frames, and no sound is ever lost to a
 // file still loading or a device still opening. Each file is read, checked
-// and converted to the stream's layout once.
+// and converted to the stream's layout once, here, on the caller's thread.
 class AudioPlayer final : public WaveBackend
 {
 public:
@@ -41,49 +96,48 @@ public:
         const QAudioFormat preferred = device.preferredFormat();
         layout_ = StreamLayout{preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000,
                                std::clamp(preferred.channelCount(), 1, 2)};
-        QAudioFormat format;
-        format.setSampleRate(layout_.rate);
-        format.setChannelCount(layout_.channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        stream_ = std::make_unique<ClipStream>(layout_.channels);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->setBufferSize(format.bytesForDuration(buffer_milliseconds * 1000));
+        output_ = new Output(device, layout_);
+        output_->moveToThread(&thread_);
+        thread_.setObjectName(QStringLiteral("Brontolex sound"));
+        thread_.start(QThread::TimeCriticalPriority);
     }
 
-    // The output is stopped and let go here, while the application still
-    // stands, so that nothing of the sound system is left to the end of the
-    // process.
+    // The output is stopped and let go, and its thread ended, here, while
+    // the application still stands, so that nothing of the sound system is
+    // left to the end of the process.
     ~AudioPlayer() override
     {
-        if (sink_)
-            sink_->stop();
-        sink_.reset();
+        if (!output_)
+            return;
+        QMetaObject::invokeMethod(output_, [output = output_] {
+            output->stop();
+            delete output;
+        }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
     }
 
     void close() override
     {
         chosen_.reset();
-        if (stream_)
-            stream_->silence();
+        send(nullptr);
     }
 
-    void open(const QString &path) override { chosen_ = path.isEmpty() || !sink_ ? nullptr : clip(path); }
+    void open(const QString &path) override { chosen_ = path.isEmpty() || !output_ ? nullptr : clip(path); }
 
     void play() override
     {
-        if (!sink_ || !chosen_)
-            return;
-        // The output starts with the first sound, and again after the sound
-        // system has failed it.
-        if (sink_->state() == QAudio::StoppedState) {
-            sink_->start(stream_.get());
-            if (sink_->state() == QAudio::StoppedState)
-                return;
-        }
-        stream_->start_clip(chosen_);
+        if (chosen_)
+            send(chosen_);
     }
 
 private:
+    void send(std::shared_ptr<const Samples> clip)
+    {
+        if (output_)
+            QMetaObject::invokeMethod(output_, [output = output_, clip = std::move(clip)] { output->start(clip); });
+    }
+
     std::shared_ptr<const Samples> clip(const QString &path)
     {
         const auto known = clips_.constFind(path);
@@ -102,8 +156,8 @@ private:
     }
 
     StreamLayout layout_;
-    std::unique_ptr<ClipStream> stream_;
-    std::unique_ptr<QAudioSink> sink_;
+    QThread thread_;
+    Output *output_ = nullptr; // lives on thread_, deleted there
     QHash<QString, std::shared_ptr<const Samples>> clips_;
     std::shared_ptr<const Samples> chosen_;
 };
