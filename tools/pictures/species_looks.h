@@ -135,13 +135,13 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
      38, 26, 30, 23, 8, 18, 48, 10, 28, 6, 74, 4, 0.95f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 1.7f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     34, 18, 26, 25, 18, 14, 48, 11, 27, 12, 58, 14, 1.05f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.78f, .skull = 1.35f}},
+     34, 18, 26, 25, 18, 14, 48, 11, 27, 12, 58, 6, 1.05f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.78f, .skull = 1.35f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      34, 18, 28, 17, 8, 18, 40, 7, 28, 0, 86, 0, 0.8f, feathers | sickle_claw, true, 1.0f, Companion::none, {.snout = 1.45f, .skull = 0.68f, .sickle = 1.2f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
      48, 16, 22, 18, 28, 24, 66, 7, 20, 14, 60, 14, 0.72f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.85f, .sickle = 0.8f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::stripes,
-     36, 17, 26, 17, 0, 22, 30, 7, 22, -4, 84, -6, 0.78f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.72f, .sickle = 0.8f}},
+     36, 17, 26, 17, 0, 22, 36, 7, 22, -2, 84, -6, 0.78f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 0.8f}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
@@ -171,8 +171,8 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, 0, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      36, 14, 24, 18, 10, 14, 50, 7, 21, 8, 68, 14, 0.8f, tusk | cheek_teeth, false, 0.9f, Companion::none, {.snout = 0.9f}},
-    {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 30, 36, 28, -4, 22, 18, 11, 22, 10, 70, 4, 1.05f, hoof_hands, true},
+    {"campto.bmp", Plan::quadruped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
+     42, 30, 38, 28, 0, 20, 24, 11, 22, 12, 72, 10, 1.0f, 0, true},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
@@ -182,7 +182,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      42, 22, 36, 30, 14, 18, 50, 11, 28, 16, 64, 4, 1.15f, tube_crest | hoof_hands, false},
     // Bone heads and the parrot-beaked ceratopsian.
     {"pach.bmp", Plan::biped, Head::dome, Scene::lush, 0xffb47c54, 0xfff2e2b6, Marks::spots,
-     36, 9, 30, 24, 4, 14, 40, 10, 19, 12, 66, 4, 0.9f, five_fingers | pot_belly, true},
+     36, 14, 30, 24, 10, 18, 50, 10, 18, 12, 56, 4, 0.9f, five_fingers | pot_belly, true},
     {"psittac.bmp", Plan::biped, Head::parrot, Scene::desert, 0xffdcb258, 0xff7a5228, Marks::saddle,
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
