@@ -247,7 +247,7 @@ void TestMainWindow::text_boxes_and_list()
     // The Jurassic text lives in text_cre and the Cretaceous one in text_jur.
     QVERIFY(caption_of(control("text_tri")).startsWith(u"The Triassic Period began"));
     QVERIFY(caption_of(control("text_cre")).startsWith(u"The Jurassic Period started"));
-    QVERIFY(caption_of(control("text_jur")).startsWith(u"The end of the Dinosaur Age"));
+    QVERIFY(caption_of(control("text_jur")).startsWith(u"The Cretaceous Period started"));
 
     auto *list = qobject_cast<QComboBox *>(control("Combo1"));
     QVERIFY(list->isEditable());
