@@ -1,4 +1,5 @@
 #include "tools/pictures/body_builder.h"
+#include "tools/pictures/heads.h"
 #include "tools/pictures/species_looks.h"
 
 #include <QTest>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void overlap_of_outlines_data();
     void overlap_of_outlines();
     void no_two_species_share_a_silhouette();
+    void skull_shapes_data();
+    void skull_shapes();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -130,10 +133,15 @@ void TestSpeciesFigures::overlap_of_outlines_data()
                             << 1.0;
     // The same box with a quarter cut away shares three quarters of it.
     QTest::newRow("a quarter less") << Figure{{square, Qt::red}} << Figure{{corner_off, Qt::red}} << 0.75;
-    // Pen lines are not part of the outline.
+    // Pen lines are not part of the outline, even where they reach out
+    // beside the body (within the frame, which is wider than the square).
+    const QPainterPath beside = [] {
+        QPainterPath path;
+        path.addRect(11, -6, 2, 6);
+        return path;
+    }();
     QTest::newRow("stroke left out") << Figure{{square, Qt::red}}
-                                     << Figure{{square, Qt::red}, {corner_off.translated(-5, -12), Qt::black, Finish::stroke}}
-                                     << 1.0;
+                                     << Figure{{square, Qt::red}, {beside, Qt::black, Finish::stroke}} << 1.0;
 }
 
 void TestSpeciesFigures::overlap_of_outlines()
@@ -163,6 +171,37 @@ void TestSpeciesFigures::no_two_species_share_a_silhouette()
         }
     }
     QVERIFY2(alike.isEmpty(), qPrintable(u"outlines too much alike: "_s + alike.join(u", "_s)));
+}
+
+void TestSpeciesFigures::skull_shapes_data()
+{
+    // Close relatives a book tells apart by the skull: the first has the
+    // longer, lower one of the two.
+    QTest::addColumn<QString>("long_low");
+    QTest::addColumn<QString>("short_deep");
+    QTest::newRow("Velociraptor, Dromaeosaurus") << u"drypto.bmp"_s << u"dromeo.bmp"_s;
+    QTest::newRow("Velociraptor, Deinonychus") << u"drypto.bmp"_s << u"deino.bmp"_s;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s;
+    QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
+    QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
+}
+
+void TestSpeciesFigures::skull_shapes()
+{
+    QFETCH(QString, long_low);
+    QFETCH(QString, short_deep);
+    auto length_for_depth = [](const QString &picture) {
+        const SpeciesLook *look = find_look(picture.toStdString());
+        if (look == nullptr)
+            return 0.0;
+        const QRectF skull = sketch_head(*look).skin.boundingRect();
+        return skull.width() / skull.height();
+    };
+    const double first = length_for_depth(long_low);
+    const double second = length_for_depth(short_deep);
+    QVERIFY2(first > 0 && second > 0, "a picture without a row");
+    // Clearly longer, not a hair: a child sees a difference of a tenth.
+    QVERIFY2(first > second * 1.1, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
