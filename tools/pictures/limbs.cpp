@@ -146,12 +146,11 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
         // hand that ends in a bony cone pointing up.
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
-        const QPointF knuckle = along(root, 70, length * 0.16);
-        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45}, Knot{knuckle, thick * 0.4, thick * 0.4}};
-        figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
-        figure.push_back({spike(knuckle - QPointF(0, -thick * 0.1), along(knuckle, 78, length * 0.3), thick * 0.4,
-                                -length * 0.02),
+        const QPointF knuckle = along(root, 64, length * 0.22);
+        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45}, Knot{knuckle, thick * 0.36, thick * 0.36}};
+        figure.push_back({spike(along(knuckle, 244, thick * 0.3), along(knuckle, 70, length * 0.22), thick * 0.36, 0),
                           claw_colour, Finish::shaded, 1.2});
+        figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
     if (look.features & thumb_claw) {
         // The prosauropods' thumb: a big claw hooked forward and down like a
