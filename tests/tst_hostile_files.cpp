@@ -186,6 +186,10 @@ void TestHostileFiles::program_ends_data()
                                 << p.what + u" is damaged (it ends early)."_s;
         row("30000 x 30000 pixels") << p.file << u"huge"_s << p.actions
                                     << p.what + u" is damaged (it claims 30000 x 30000 pixels)."_s;
+        row("0 x 100 pixels") << p.file << u"no columns"_s << p.actions
+                              << p.what + u" is damaged (it claims 0 x 100 pixels)."_s;
+        row("100 x 0 pixels") << p.file << u"no rows"_s << p.actions
+                              << p.what + u" is damaged (it claims 100 x 0 pixels)."_s;
         row("zero bytes") << p.file << u"empty"_s << p.actions << p.what + u" is empty."_s;
         row("a folder") << p.file << u"folder"_s << p.actions << p.what + u" cannot be opened"_s;
     }
@@ -223,6 +227,10 @@ void TestHostileFiles::program_ends()
             folder.write(file, bmp.left(bmp.size() - 1));
         else if (damage == u"huge")
             folder.write(file, with_claimed_size(bmp, 30000, 30000));
+        else if (damage == u"no columns")
+            folder.write(file, with_claimed_size(bmp, 0, 100));
+        else if (damage == u"no rows")
+            folder.write(file, with_claimed_size(bmp, 100, 0));
         else if (damage == u"empty")
             folder.write(file, QByteArray());
         else if (damage == u"folder") {

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void other_bmps_are_left_to_qt_data();
     void other_bmps_are_left_to_qt();
     void program_pictures_decode_as_qt();
+    void picture_files_show_as_qt_or_are_reported_data();
+    void picture_files_show_as_qt_or_are_reported();
     void overflow_arrows_are_the_base_styles_data();
     void overflow_arrows_are_the_base_styles();
 };
@@ -365,6 +368,24 @@ struct BmpFixture
     }
 };
 
+QByteArray with16(QByteArray bmp, qsizetype at, quint16 value)
+{
+    put16(bmp, at, value);
+    return bmp;
+}
+
+QByteArray with32(QByteArray bmp, qsizetype at, quint32 value)
+{
+    put32(bmp, at, value);
+    return bmp;
+}
+
+QByteArray cut(QByteArray bmp, qsizetype bytes)
+{
+    bmp.chop(bytes);
+    return bmp;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BmpFixture)
@@ -420,12 +441,19 @@ void TestToolkit::other_bmps_are_left_to_qt_data()
     QByteArray negative = BmpFixture{}.bytes();
     put32(negative, 18, quint32(-5));
     QTest::newRow("negative width") << negative;
+    QByteArray no_width = BmpFixture{}.bytes();
+    put32(no_width, 18, 0);
+    QTest::newRow("no columns") << no_width;
     QByteArray no_height = BmpFixture{}.bytes();
     put32(no_height, 22, 0);
     QTest::newRow("no rows") << no_height;
     QByteArray early = BmpFixture{}.bytes();
     put32(early, 10, 20);
     QTest::newRow("pixels start inside the header") << early;
+    QTest::newRow("24-bit, pixels start inside a 108-byte header")
+        << with32(BmpFixture{24, 1, 1, false, 0, 0, 108}.bytes(), 10, 54);
+    QTest::newRow("no planes") << with16(BmpFixture{24, 1, 1}.bytes(), 26, 0);
+    QTest::newRow("56-byte header") << BmpFixture{24, 1, 1, false, 0, 0, 56}.bytes();
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("text") << QByteArray("BM is not a picture");
 }
@@ -460,6 +488,159 @@ void TestToolkit::program_pictures_decode_as_qt()
     QCOMPARE(read_resource_picture(u":/design/icon.bmp"_s, 1).toImage(),
              QImage(u":/design/icon.bmp"_s).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(read_resource_picture(u":/design/icon.bmp"_s, 2).devicePixelRatio(), 2.0);
+}
+
+namespace {
+
+// The same picture with other pixel counts in its header; the file stays as long.
+QByteArray claiming(QByteArray bmp, qint32 width, qint32 height)
+{
+    put32(bmp, 18, quint32(width));
+    put32(bmp, 22, quint32(height));
+    return bmp;
+}
+
+// An 8-bit picture with the old 12-byte header, whose sizes are 16 bits and
+// whose palette entries are 3 bytes, the pixels right after them.
+QByteArray with_old_header(qint16 width, qint16 height)
+{
+    const qsizetype stride = (qAbs(width) + 3) / 4 * 4;
+    const qsizetype offset = 14 + 12 + 256 * 3;
+    QByteArray bmp(offset + stride * qAbs(height), '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(bmp, 2, quint32(bmp.size()));
+    put32(bmp, 10, quint32(offset));
+    put32(bmp, 14, 12);
+    put16(bmp, 18, quint16(width));
+    put16(bmp, 20, quint16(height));
+    put16(bmp, 22, 1);
+    put16(bmp, 24, 8);
+    for (int i = 0; i < 256; ++i) {
+        bmp[26 + 3 * i] = char(i);
+        bmp[26 + 3 * i + 1] = char(255 - i);
+        bmp[26 + 3 * i + 2] = char(i * 7);
+    }
+    for (qsizetype i = offset; i < bmp.size(); ++i)
+        bmp[i] = char(i * 13);
+    return bmp;
+}
+
+// A 16-bit picture coded in bit fields (5, 6 and 5 bits), with the three
+// masks after its 40-byte header and the file header still placing the
+// pixels where the masks now are.
+QByteArray with_masks_over_the_pixels(const BmpFixture &fixture)
+{
+    QByteArray bmp = fixture.bytes();
+    QByteArray masks(12, '\0');
+    put32(masks, 0, 0xf800);
+    put32(masks, 4, 0x07e0);
+    put32(masks, 8, 0x001f);
+    bmp.insert(14 + 40, masks);
+    put32(bmp, 2, quint32(bmp.size()));
+    return bmp;
+}
+
+} // namespace
+
+void TestToolkit::picture_files_show_as_qt_or_are_reported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("report"); // empty: the picture is shown
+
+    const QString damaged = u"The species picture anch.bmp is damaged "_s;
+    const QString no_picture = u"The species picture anch.bmp is not a picture the program can show."_s;
+    QTest::newRow("8-bit, 1 x 1") << BmpFixture{8, 1, 1}.bytes() << QString();
+    QTest::newRow("4-bit, odd width") << BmpFixture{4, 5, 3}.bytes() << QString();
+    QTest::newRow("24-bit, top down") << BmpFixture{24, 3, 4, true}.bytes() << QString();
+    QTest::newRow("24-bit, 4096 x 1") << BmpFixture{24, 4096, 1}.bytes() << QString();
+    QTest::newRow("8-bit, 1 x 4096, top down") << BmpFixture{8, 1, 4096, true}.bytes() << QString();
+    QTest::newRow("1-bit, left to Qt") << BmpFixture{1, 9, 2}.bytes() << QString();
+
+    // A header that claims no pixels at all, alone or over the bytes of a real picture.
+    QTest::newRow("8-bit, claims 0 x 3") << BmpFixture{8, 0, 3}.bytes() << damaged + u"(it claims 0 x 3 pixels)."_s;
+    QTest::newRow("8-bit, claims 5 x 0") << BmpFixture{8, 5, 0}.bytes() << damaged + u"(it claims 5 x 0 pixels)."_s;
+    QTest::newRow("24-bit, claims 0 x 4 over 3 x 4")
+        << claiming(BmpFixture{24, 3, 4}.bytes(), 0, 4) << damaged + u"(it claims 0 x 4 pixels)."_s;
+    QTest::newRow("24-bit, claims 3 x 0 over 3 x 4")
+        << claiming(BmpFixture{24, 3, 4}.bytes(), 3, 0) << damaged + u"(it claims 3 x 0 pixels)."_s;
+    QTest::newRow("4-bit, claims 0 x 0") << BmpFixture{4, 0, 0}.bytes() << damaged + u"(it claims 0 x 0 pixels)."_s;
+    QTest::newRow("old header, claims 0 x 3") << with_old_header(0, 3) << damaged + u"(it claims 0 x 3 pixels)."_s;
+    QTest::newRow("old header, claims 5 x 0") << with_old_header(5, 0) << damaged + u"(it claims 5 x 0 pixels)."_s;
+    QTest::newRow("claims -5 x 3") << claiming(BmpFixture{}.bytes(), -5, 3) << damaged + u"(it claims -5 x 3 pixels)."_s;
+    QTest::newRow("claims 4097 x 3")
+        << claiming(BmpFixture{}.bytes(), 4097, 3) << damaged + u"(it claims 4097 x 3 pixels)."_s;
+    QTest::newRow("claims 5 x 4097, top down")
+        << claiming(BmpFixture{}.bytes(), 5, -4097) << damaged + u"(it claims 5 x 4097 pixels)."_s;
+    QTest::newRow("4-bit, last byte missing")
+        << BmpFixture{4, 5, 3, false, 0, 0, 40, 1}.bytes() << damaged + u"(it ends early)."_s;
+    QTest::newRow("text") << QByteArray("BM is no picture") << no_picture;
+    // The old header's sizes are signed, as Qt reads them.
+    QTest::newRow("old header, top down") << with_old_header(5, -3) << QString();
+    QTest::newRow("4-bit, 17 colours, left to Qt") << BmpFixture{4, 3, 2, false, 17}.bytes() << QString();
+    QTest::newRow("8-bit, 300 colours") << BmpFixture{8, 3, 2, false, 300}.bytes() << no_picture;
+    // Qt reads the pixels after the masks, wherever the file header places them.
+    QTest::newRow("16-bit bit fields, pixels placed on the masks")
+        << with_masks_over_the_pixels(BmpFixture{16, 3, 2, false, 0, 3}) << QString();
+    QTest::newRow("16-bit bit fields, pixels placed on the masks, last row missing")
+        << cut(with_masks_over_the_pixels(BmpFixture{16, 3, 2, false, 0, 3}), 4) << damaged + u"(it ends early)."_s;
+
+    // What fuzz_picture found, each in about the smallest file that shows it.
+    // Qt reads the pixels from the end of the headers when the file header
+    // places them earlier; the program read them from where it said.
+    QTest::newRow("24-bit, pixels placed inside a 108-byte header")
+        << with32(BmpFixture{24, 1, 1, false, 0, 0, 108}.bytes(), 10, 54) << QString();
+    // Qt refuses any plane count but one; the program showed the picture.
+    QTest::newRow("24-bit, no planes") << with16(BmpFixture{24, 1, 1}.bytes(), 26, 0) << no_picture;
+    QTest::newRow("8-bit, two planes") << with16(BmpFixture{8, 1, 1, false, 1}.bytes(), 26, 2) << no_picture;
+    // Qt reads an information header of any size but 40, 64, 108 and 124
+    // bytes as the old one, here as 1 x 0 pixels; the program read 1 x 1.
+    QTest::newRow("44-byte header") << BmpFixture{24, 1, 1, false, 0, 0, 44}.bytes() << no_picture;
+    QTest::newRow("56-byte header") << BmpFixture{24, 1, 1, false, 0, 0, 56}.bytes() << no_picture;
+    // Qt takes the pixels from after the palette when the file header places
+    // them inside it; the length check took them from where the header said,
+    // let a file one row short through, and Qt left that row as the memory
+    // held it.
+    QTest::newRow("8-bit, pixels placed inside the palette, last row missing")
+        << cut(with32(BmpFixture{8, 1, 2, false, 1}.bytes(), 10, 54), 4) << damaged + u"(it ends early)."_s;
+    // Qt leaves the pixels a run-length coded picture skips, here all of
+    // them, as the memory held them.
+    QTest::newRow("8-bit, run-length coded, ends at once")
+        << with16(BmpFixture{8, 2, 2, false, 1, 1}.bytes(), 58, 0x0100) << no_picture;
+    QTest::newRow("4-bit, run-length coded, ends at once")
+        << with16(BmpFixture{4, 2, 2, false, 1, 2}.bytes(), 58, 0x0100) << no_picture;
+}
+
+// A picture file either shows exactly as Qt's reader shows it, or the program
+// refuses it with a report that names the file and says what is wrong.
+void TestToolkit::picture_files_show_as_qt_or_are_reported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, report);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"anch.bmp"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QString error;
+    const QImage ours = read_picture_file(path, u"species picture"_s, u"anch.bmp"_s, &error);
+    if (!report.isEmpty()) {
+        QVERIFY(ours.isNull());
+        QCOMPARE(error, report);
+        return;
+    }
+    QCOMPARE(error, QString());
+    QVERIFY(!ours.isNull());
+    const QImage qt = QImage::fromData(bytes, "BMP");
+    QVERIFY(!qt.isNull());
+    QCOMPARE(ours.size(), qt.size());
+    // As the window gets them: QImage's own comparison of two palette
+    // pictures would look past the colour table for an index it lacks.
+    QCOMPARE(ours.convertToFormat(QImage::Format_RGB32), qt.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestToolkit::overflow_arrows_are_the_base_styles_data()

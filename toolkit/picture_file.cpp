@@ -34,56 +34,101 @@ std::uint32_t u32_at(const QByteArray &b, qsizetype at)
     return u16_at(b, at) | u16_at(b, at + 2) << 16;
 }
 
+constexpr std::uint32_t rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3;
+
 struct BmpHeader
 {
-    qint64 pixel_offset = 0;
+    std::uint32_t info_size = 0;
+    qint64 pixel_offset = 0; // as the file header states it
     qint64 width = 0;
     qint64 height = 0; // negative: rows run top down
     int bits_per_pixel = 0;
-    std::uint32_t compression = 0;
-    qint64 image_size = 0; // as the header states it; 0 for uncompressed pictures
+    std::uint32_t compression = rgb;
+    qint64 colours = 0; // palette entries, for 1 to 8 bits a pixel
+    int entry_size = 4; // bytes a palette entry takes: 3 after the old header
 };
 
-// Empty when the bytes are no BMP header the reader knows.
+// Empty when the bytes are no BMP header that Qt's reader takes. Qt reads
+// an information header of 40, 64, 108 or 124 bytes with 32-bit sizes, and
+// any other as the old 12-byte one with 16-bit signed sizes; only a writer
+// of 12 bytes means that, so the program refuses the other sizes. Like Qt,
+// it wants one plane, at most 256 palette entries and a compression that
+// fits the bit count.
 std::optional<BmpHeader> parse_header(const QByteArray &head)
 {
     if (head.size() < core_header_end || !head.startsWith("BM"))
         return std::nullopt;
     BmpHeader h;
     h.pixel_offset = u32_at(head, 10);
-    const std::uint32_t info_size = u32_at(head, 14);
-    if (info_size == 12) {
-        h.width = u16_at(head, 18);
-        h.height = u16_at(head, 20);
+    h.info_size = u32_at(head, 14);
+    std::uint32_t planes = 0;
+    std::uint32_t stated_colours = 0;
+    if (h.info_size == 12) {
+        h.width = std::int16_t(u16_at(head, 18));
+        h.height = std::int16_t(u16_at(head, 20));
+        planes = u16_at(head, 22);
         h.bits_per_pixel = int(u16_at(head, 24));
-    } else if (info_size >= 40 && head.size() >= info_header_end) {
+        h.entry_size = 3;
+    } else if ((h.info_size == 40 || h.info_size == 64 || h.info_size == 108 || h.info_size == 124)
+               && head.size() >= info_header_end) {
         h.width = std::int32_t(u32_at(head, 18));
         h.height = std::int32_t(u32_at(head, 22));
+        planes = u16_at(head, 26);
         h.bits_per_pixel = int(u16_at(head, 28));
         h.compression = u32_at(head, 30);
-        h.image_size = u32_at(head, 34);
+        stated_colours = u32_at(head, 46);
     } else {
         return std::nullopt;
     }
+    if (planes != 1)
+        return std::nullopt;
     switch (h.bits_per_pixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
-        return h;
+    case 1: case 4: case 8:
+        h.colours = stated_colours == 0 ? qint64(1) << h.bits_per_pixel : qint64(stated_colours);
+        if (h.colours > 256)
+            return std::nullopt;
+        break;
+    case 16: case 24: case 32:
+        break;
     default:
         return std::nullopt;
     }
+    const int bits = h.bits_per_pixel;
+    if (h.compression == rgb || (h.compression == rle4 && bits == 4) || (h.compression == rle8 && bits == 8)
+        || (h.compression == bitfields && (bits == 16 || bits == 32)))
+        return h;
+    return std::nullopt;
 }
 
-// How many bytes the file needs for the pixels its header promises.
+bool run_length_coded(const BmpHeader &h)
+{
+    return h.compression == rle8 || h.compression == rle4;
+}
+
+// Bytes a row of pixels takes, in whole 32-bit words.
+qint64 row_bytes(const BmpHeader &h)
+{
+    return (h.width * h.bits_per_pixel + 31) / 32 * 4;
+}
+
+// Where Qt's reader takes the pixels from: where the file header says, but
+// never before the end of what it reads first, the information header, the
+// bit masks that follow a short one and the palette.
+qint64 pixel_start(const BmpHeader &h)
+{
+    qint64 tables = 14 + qint64(h.info_size);
+    if (h.compression == bitfields && h.info_size < 108)
+        tables += 3 * 4;
+    if (h.bits_per_pixel <= 8)
+        tables += h.colours * h.entry_size;
+    return std::max(h.pixel_offset, tables);
+}
+
+// How many bytes the file needs for the pixels its header promises, unless
+// they are run-length coded.
 qint64 promised_end(const BmpHeader &h)
 {
-    constexpr std::uint32_t rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3;
-    if (h.compression == rgb || h.compression == bitfields) {
-        const qint64 stride = (h.width * h.bits_per_pixel + 31) / 32 * 4;
-        return h.pixel_offset + stride * std::abs(h.height);
-    }
-    if (h.compression == rle8 || h.compression == rle4)
-        return h.pixel_offset + h.image_size;
-    return h.pixel_offset;
+    return pixel_start(h) + row_bytes(h) * std::abs(h.height);
 }
 
 // Reads one BMP file with every check; what read_picture_file does for the file it chose.
@@ -112,7 +157,13 @@ QImage read_checked(const QString &path, const QString &what, const QString &nam
                      .arg(std::abs(header->height));
         return {};
     }
-    // Qt fills the rows a short file lacks with black and says nothing.
+    // Qt leaves the pixels a short file lacks, or a run-length coded one
+    // skips, as whatever the memory held before, and says nothing. The
+    // program's generators never code runs.
+    if (run_length_coded(*header)) {
+        *error = u"%1 is not a picture the program can show."_s.arg(picture);
+        return {};
+    }
     if (size < promised_end(*header)) {
         *error = u"%1 is damaged (it ends early)."_s.arg(picture);
         return {};
@@ -161,15 +212,18 @@ QImage read_compiled_in(const QString &path)
 QImage decode_plain_bmp(const QByteArray &bytes)
 {
     const std::optional<BmpHeader> h = parse_header(bytes.left(info_header_end));
-    if (!h || h->compression != 0 || (h->bits_per_pixel != 4 && h->bits_per_pixel != 8 && h->bits_per_pixel != 24))
+    if (!h || h->info_size < 40 || h->compression != rgb
+        || (h->bits_per_pixel != 4 && h->bits_per_pixel != 8 && h->bits_per_pixel != 24))
         return {};
-    const std::uint32_t info_size = u32_at(bytes, 14);
-    if (info_size < 40 || h->width <= 0 || h->height == 0 || h->width > largest_side
-        || std::abs(h->height) > largest_side)
+    if (h->width <= 0 || h->height == 0 || h->width > largest_side || std::abs(h->height) > largest_side)
+        return {};
+    // Pixels that the header places inside the headers or the palette, and
+    // a palette longer than the bits can index, are left to Qt's reader.
+    if (h->pixel_offset < pixel_start(*h) || h->colours > qint64(1) << h->bits_per_pixel)
         return {};
     const qint64 rows = std::abs(h->height);
-    const qint64 stride = (h->width * h->bits_per_pixel + 31) / 32 * 4;
-    if (h->pixel_offset < info_header_end || h->pixel_offset + stride * rows > bytes.size())
+    const qint64 stride = row_bytes(*h);
+    if (h->pixel_offset + stride * rows > bytes.size())
         return {};
 
     // As Qt does: palette entries are blue, green, red and an unused byte, and
@@ -177,12 +231,8 @@ QImage decode_plain_bmp(const QByteArray &bytes)
     std::array<QRgb, 256> palette;
     palette.fill(qRgb(0, 0, 0));
     if (h->bits_per_pixel != 24) {
-        const qint64 palette_offset = 14 + qint64(info_size);
-        const qint64 most = qint64(1) << h->bits_per_pixel;
-        const qint64 colours = u32_at(bytes, 46) == 0 ? most : qint64(u32_at(bytes, 46));
-        if (colours > most || palette_offset + colours * 4 > h->pixel_offset)
-            return {};
-        for (qint64 i = 0; i < colours; ++i) {
+        const qint64 palette_offset = 14 + qint64(h->info_size);
+        for (qint64 i = 0; i < h->colours; ++i) {
             const qsizetype at = palette_offset + i * 4;
             palette[size_t(i)] = qRgb(std::uint8_t(bytes[at + 2]), std::uint8_t(bytes[at + 1]), std::uint8_t(bytes[at]));
         }

@@ -8,11 +8,12 @@
 namespace brontolex {
 
 // Reads a BMP picture of the program folder. A file that is missing, empty,
-// no BMP, cut short or claims a size no picture of the program has gives a
-// null image and one sentence in a user's words naming it, such as "The
-// species picture anch.bmp is damaged (it ends early)." `what` says what
-// the picture is for ("species picture", "card back"), `name` is the file's
-// name as the user knows it.
+// no BMP Qt's reader takes, run-length coded, cut short or claims a size no
+// picture of the program has gives a null image and one sentence in a user's
+// words naming it, such as "The species picture anch.bmp is damaged (it ends
+// early)." A picture it does give is the one Qt's reader gives. `what` says
+// what the picture is for ("species picture", "card back"), `name` is the
+// file's name as the user knows it.
 //
 // On a screen with more than one device pixel per logical pixel (the
 // window's devicePixelRatioF()) the twice-as-large drawing beside the file,
@@ -27,11 +28,12 @@ QImage read_picture_file(const QString &path, const QString &what, const QString
 QPixmap read_resource_picture(const QString &path, qreal device_pixel_ratio);
 
 // The BMPs the program's generators write (uncompressed, 4 or 8 bits through
-// a palette or 24 bits a pixel, with a 40-byte or larger information header),
-// decoded straight into the window's pixel format, exactly as Qt's reader
-// decodes them. Qt's reader would first look through every image plugin
-// installed and then convert the palette. Any other BMP, or one whose
-// numbers do not add up, gives a null image and is left to Qt's reader.
+// a palette or 24 bits a pixel, with an information header of 40, 64, 108 or
+// 124 bytes and the pixels after the palette), decoded straight into the
+// window's pixel format, exactly as Qt's reader decodes them. Qt's reader
+// would first look through every image plugin installed and then convert the
+// palette. Any other BMP, or one whose numbers do not add up, gives a null
+// image and is left to Qt's reader.
 QImage decode_plain_bmp(const QByteArray &bytes);
 
 // A compiled-in picture as a window icon, with its twice-as-large drawing
