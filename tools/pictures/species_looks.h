@@ -119,7 +119,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
      38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     40, 22, 38, 25, 0, 18, 30, 11, 30, 2, 80, 2, 1.15f, big_claws, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f}},
+     42, 18, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
@@ -135,7 +135,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
      38, 26, 30, 23, 8, 18, 48, 10, 28, 6, 74, 4, 0.95f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 1.7f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     34, 18, 26, 25, 18, 14, 48, 11, 27, 12, 58, 6, 1.05f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.78f, .skull = 1.35f}},
+     32, 22, 26, 22, 14, 16, 50, 10, 23, 8, 56, 8, 0.9f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.78f, .skull = 1.35f, .sickle = 2.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      36, 20, 28, 19, 8, 18, 40, 7, 28, -4, 82, 0, 0.85f, feathers | sickle_claw, true, 1.0f, Companion::none, {.snout = 1.12f, .skull = 0.8f, .sickle = 1.9f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
