@@ -147,7 +147,8 @@ void ostrich(HeadSketch& head, const SpeciesLook& look)
     head.over.push_back(line({{0.52, 0.03}, {0.98, 0.03}}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        add_horn(head.over, {0.36, -0.26}, {0.42, -0.42}, 0.05);
+        // Garudimimus: a short horn-like crest standing up in front of the eye.
+        add_horn(head.over, {0.34, -0.24}, {0.44, -0.5}, 0.08);
 }
 
 void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
