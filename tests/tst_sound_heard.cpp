@@ -167,9 +167,8 @@ private Q_SLOTS:
     void initTestCase();
     void every_sound_heard_from_its_start_data();
     void every_sound_heard_from_its_start();
-    void the_same_sound_again_starts_again();
-    void a_sound_that_cannot_play_still_stops_the_last_data();
-    void a_sound_that_cannot_play_still_stops_the_last();
+    void what_the_next_play_does_to_a_sound_data();
+    void what_the_next_play_does_to_a_sound();
     void program_sounds_heard_data();
     void program_sounds_heard();
     void game_sounds_heard_data();
@@ -250,46 +249,33 @@ void TestSoundHeard::every_sound_heard_from_its_start()
     }
 }
 
-void TestSoundHeard::the_same_sound_again_starts_again()
+void TestSoundHeard::what_the_next_play_does_to_a_sound_data()
 {
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("fewest_slices");
+    QTest::addColumn<int>("most_slices");
+
+    // The same file again starts it over: 0.3 s of it, then all of it, is
+    // 0.9 s of the one tone.
+    QTest::newRow("the same file starts again") << u"long.wav"_s << 82 << 96;
+    // play_wave closes the device before it opens the next file, so a file
+    // that cannot be played still ends the sound that was playing, and
+    // nothing follows it: about 0.3 s of the tone.
+    QTest::newRow("a missing file stops it") << u"missing.wav"_s << 20 << 40;
+    QTest::newRow("no name stops it") << QString() << 20 << 40;
+    QTest::newRow("a file that is no sound stops it") << u"notes.wav"_s << 20 << 40;
+    QTest::newRow("a folder stops it") << u"sounds"_s << 20 << 40;
+}
+
+// A 0.6 s tone, and 0.3 s into it the next play_wave.
+void TestSoundHeard::what_the_next_play_does_to_a_sound()
+{
+    QFETCH(QString, next);
+    QFETCH(int, fewest_slices);
+    QFETCH(int, most_slices);
+
     ProgramFolder folder;
     folder.write(u"long.wav"_s, tone_file(3, {22050, 1}, 0.6));
-    const SinkRecording &recording = *recording_;
-    WaveDevice device(folder.path(), make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)));
-    open_output(device, folder);
-    const std::size_t from = recording.samples().size();
-
-    // Played again half-way through, it starts over: 0.3 s of it, then all
-    // of it, is 0.9 s of the one tone.
-    play_wave(device, u"long.wav"_s);
-    QTest::qWait(300);
-    play_wave(device, u"long.wav"_s);
-    QTest::qWait(700);
-    wait_for_silence(recording);
-
-    const QList<Heard> heard = tones_heard(recording.samples(), from);
-    QCOMPARE(heard.size(), 1);
-    QVERIFY2(heard[0].slices >= 82 && heard[0].slices <= 96, qPrintable(describe(heard)));
-}
-
-void TestSoundHeard::a_sound_that_cannot_play_still_stops_the_last_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << u"missing.wav"_s;
-    QTest::newRow("no name") << QString();
-    QTest::newRow("file that is no sound") << u"notes.wav"_s;
-    QTest::newRow("folder") << u"sounds"_s;
-}
-
-// play_wave closes the device before it opens the next file, so a file that
-// cannot be played still ends the sound that was playing, and nothing
-// follows it.
-void TestSoundHeard::a_sound_that_cannot_play_still_stops_the_last()
-{
-    QFETCH(QString, name);
-
-    ProgramFolder folder;
-    folder.write(u"long.wav"_s, tone_file(6, {22050, 1}, 0.6));
     folder.write(u"notes.wav"_s, "RIFF....WAVEnot a sound at all");
     QVERIFY(QDir(folder.path()).mkdir(u"sounds"_s));
     const SinkRecording &recording = *recording_;
@@ -298,14 +284,14 @@ void TestSoundHeard::a_sound_that_cannot_play_still_stops_the_last()
     const std::size_t from = recording.samples().size();
 
     play_wave(device, u"long.wav"_s);
-    QTest::qWait(150);
-    play_wave(device, name);
+    QTest::qWait(300);
+    play_wave(device, next);
     QTest::qWait(700);
     wait_for_silence(recording);
 
-    // About 15 of the tone's 60 slices, then nothing.
     const QList<Heard> heard = tones_heard(recording.samples(), from);
-    QVERIFY2(heard.size() == 1 && heard[0].tone == 6 && heard[0].slices >= 5 && heard[0].slices <= 30,
+    QVERIFY2(heard.size() == 1 && heard[0].tone == 3 && heard[0].slices >= fewest_slices
+                 && heard[0].slices <= most_slices,
              qPrintable(describe(heard)));
 }
 
