@@ -128,7 +128,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      34, 10, 22, 16, 4, 16, 40, 7, 20, 10, 84, -4, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.85f, .skull = 1.05f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     46, 19, 28, 19, 10, 26, 52, 8, 23, 10, 104, 6, 0.85f, 0, true, 0.95f, Companion::none, {.snout = 1.2f, .skull = 0.85f}},
+     50, 20, 24, 17, 22, 22, 60, 8, 24, 12, 96, 10, 0.8f, 0, true, 0.95f, Companion::none, {.snout = 1.2f, .skull = 0.85f}},
     {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
      38, 14, 22, 16, 26, 26, 66, 7, 19, 18, 60, 18, 0.8f, fuzz, false, 0.64f, Companion::lizard, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
@@ -160,10 +160,10 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_claw, true},
-    {"anch.bmp", Plan::biped, Head::prosauropod, Scene::lush, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     34, 20, 32, 18, 4, 46, 30, 7, 11, 8, 80, 4, 0.8f, thumb_claw, false},
-    {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::spots,
-     34, 26, 34, 24, 0, 38, 38, 8, 11, 6, 66, 8, 0.95f, 0, true},
+    {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
+     32, 26, 34, 20, -2, 48, 30, 7, 11, 8, 84, 0, 0.85f, thumb_claw, false},
+    {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
+     38, 22, 30, 22, 0, 30, 22, 8, 12, 14, 72, 0, 0.95f, 0, true},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
      34, 16, 30, 20, 2, 14, 40, 8, 19, 10, 80, 4, 0.85f, 0, false},
