@@ -108,15 +108,16 @@ bool same_picture(const QImage &ours, const QImage &qt)
     return ours.convertToFormat(shown_format(qt)) == qt.convertToFormat(shown_format(qt));
 }
 
-// Whether Qt's reader takes the header: the size it reads from it, before
-// any pixel.
+// Whether Qt's reader takes the header: it gives the size the header states
+// (negative rows for a picture that runs top down), before any pixel, and
+// none for a header it refuses.
 bool qt_takes_header(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    return reader.size().isValid();
+    return reader.size() != QSize();
 }
 
 void agrees_with_qt(const QImage &ours, const QByteArray &bytes, const char *refused, const char *differs)
