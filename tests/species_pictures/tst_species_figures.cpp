@@ -67,6 +67,12 @@ private Q_SLOTS:
     void no_two_species_share_a_silhouette();
     void skull_shapes_data();
     void skull_shapes();
+    void no_gharial_snouts_data();
+    void no_gharial_snouts();
+    void troodontids_against_raptors_data();
+    void troodontids_against_raptors();
+    void plant_eater_builds_data();
+    void plant_eater_builds();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -202,6 +208,85 @@ void TestSpeciesFigures::skull_shapes()
     QVERIFY2(first > 0 && second > 0, "a picture without a row");
     // Clearly longer, not a hair: a child sees a difference of a tenth.
     QVERIFY2(first > second * 1.1, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::no_gharial_snouts_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.head == Head::theropod || look.head == Head::raptor)
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// A meat-eater's skull may be long and low, but a snout stretched to more
+// than three and a half times the skull's depth reads as a gharial's, and
+// a child no longer knows the raptor behind it (Velociraptor once reached 4.2).
+void TestSpeciesFigures::no_gharial_snouts()
+{
+    QFETCH(int, row);
+    const QRectF skull = sketch_head(species_looks[std::size_t(row)]).skin.boundingRect();
+    const double length_for_depth = skull.width() / skull.height();
+    QVERIFY2(length_for_depth < 3.5, qPrintable(u"%1 times as long as deep"_s.arg(length_for_depth)));
+}
+
+void TestSpeciesFigures::troodontids_against_raptors_data()
+{
+    QTest::addColumn<QString>("troodontid");
+    QTest::addColumn<QString>("raptor");
+    QTest::newRow("Saurornithoides, Velociraptor") << u"sauron.bmp"_s << u"drypto.bmp"_s;
+    QTest::newRow("Saurornithoides, Deinonychus") << u"sauron.bmp"_s << u"deino.bmp"_s;
+    QTest::newRow("Saurornithoides, Dromaeosaurus") << u"sauron.bmp"_s << u"dromeo.bmp"_s;
+    QTest::newRow("Troodon, Velociraptor") << u"troodon.bmp"_s << u"drypto.bmp"_s;
+    QTest::newRow("Troodon, Deinonychus") << u"troodon.bmp"_s << u"deino.bmp"_s;
+}
+
+// Both families carry feathers and a raised second-toe claw; a troodontid is
+// told by its slim body on long legs and its smaller claw, and it must not
+// wear the raptor's coat pattern, or it reads as the raptor recoloured.
+void TestSpeciesFigures::troodontids_against_raptors()
+{
+    QFETCH(QString, troodontid);
+    QFETCH(QString, raptor);
+    const SpeciesLook *slim = find_look(troodontid.toStdString());
+    const SpeciesLook *hunter = find_look(raptor.toStdString());
+    QVERIFY2(slim != nullptr && hunter != nullptr, "a picture without a row");
+    QVERIFY(slim->features & big_eye);
+    QVERIFY(hunter->features & sickle_claw);
+    const double slim_legs = slim->hind_leg / slim->body_depth;
+    const double hunter_legs = hunter->hind_leg / hunter->body_depth;
+    QVERIFY2(slim_legs > hunter_legs * 1.2, qPrintable(u"legs %1 against %2 body depths"_s.arg(slim_legs).arg(hunter_legs)));
+    QVERIFY2(slim->detail.sickle < hunter->detail.sickle, "the troodontid's claw is not the smaller");
+    QVERIFY(slim->marks != hunter->marks);
+}
+
+void TestSpeciesFigures::plant_eater_builds_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.head == Head::ornithopod || look.head == Head::duck || look.head == Head::sauropod
+            || look.head == Head::boxy)
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// Pillar legs under a long neck are a sauropod's; an ornithopod drawn on
+// them read as one (Camptosaurus did). An ornithopod stands on its own big,
+// toed hind legs, whether or not its hands reach down, and a sauropod shows
+// a neck longer than its body is deep (Cetiosaurus once had next to none).
+void TestSpeciesFigures::plant_eater_builds()
+{
+    QFETCH(int, row);
+    const SpeciesLook &look = species_looks[std::size_t(row)];
+    if (look.head == Head::ornithopod || look.head == Head::duck) {
+        QCOMPARE(look.plan, Plan::biped);
+    } else {
+        QCOMPARE(look.plan, Plan::quadruped);
+        QVERIFY2(look.neck_len >= look.body_depth * 1.2,
+                 qPrintable(u"neck %1 for a body %2 deep"_s.arg(look.neck_len).arg(look.body_depth)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
