@@ -15,10 +15,9 @@
 #include "catalogue/record_layout.h"
 #include "catalogue/windows1252.h"
 
-#include <QString>
+#include "memory_file.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include <QString>
 
 #include <cstdint>
 #include <cstdio>
@@ -68,22 +67,9 @@ private:
 
 std::optional<QString> read_through_file(const std::uint8_t *data, std::size_t size)
 {
-    const int fd = memfd_create("dino.txt", 0);
-    if (fd < 0) {
-        std::perror("memfd_create");
-        std::abort();
-    }
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t wrote = write(fd, data + done, size - done);
-        if (wrote <= 0) {
-            std::perror("write");
-            std::abort();
-        }
-        done += std::size_t(wrote);
-    }
+    const MemoryFile file("dino.txt", data, size);
     QString error;
-    std::optional<QString> text = read_catalogue_text(QStringLiteral("/proc/self/fd/%1").arg(fd), &error);
-    close(fd);
+    std::optional<QString> text = read_catalogue_text(file.path(), &error);
     if (text) {
         check(text->size() == catalogue_length, "a catalogue read is catalogue_length characters");
         check(size >= std::size_t(catalogue_length), "only a long enough file reads");

@@ -26,13 +26,12 @@
 
 #include "toolkit/picture_file.h"
 
+#include "memory_file.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -132,22 +131,8 @@ void agrees_with_qt(const QImage &ours, const QByteArray &bytes, const char *ref
 // The bytes as a file of the program folder, read as a window reads it.
 QImage read_through_file(const std::uint8_t *data, std::size_t size, QString *error)
 {
-    const int fd = memfd_create("fuzz.bmp", 0);
-    if (fd < 0) {
-        std::perror("memfd_create");
-        std::abort();
-    }
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t wrote = write(fd, data + done, size - done);
-        if (wrote <= 0) {
-            std::perror("write");
-            std::abort();
-        }
-        done += std::size_t(wrote);
-    }
-    QImage image = read_picture_file(u"/proc/self/fd/%1"_s.arg(fd), what, name, error);
-    close(fd);
-    return image;
+    const MemoryFile file("fuzz.bmp", data, size);
+    return read_picture_file(file.path(), what, name, error);
 }
 
 // Qt's reader warns about the files it refuses; a run would print little else.
