@@ -147,7 +147,7 @@ sound_rows=$(QT_QPA_PLATFORM=offscreen "$bin/bench_sound_latency" --plays "${BEN
 if [ -z "$sound_rows" ]; then
     echo "  no figures: bench_sound_latency needs pulseaudio and pulseaudio-utils (./test installs them)"
 else
-    field() { sed -n "s/^sound_latency $1 .*$2=\([0-9.]*\).*/\1/p" <<<"$sound_rows"; }
+    field() { sed -n "s/^sound_latency $1 .* $2=\([0-9.]*\).*/\1/p" <<<"$sound_rows"; }
     floor=$(field paplay_floor median_ms)
     row "" "median, ms" "max, ms" "vs paplay" "call, ms" "goal"
     for series in paplay_floor phonetic_first_click phonetic_click play_wave; do
