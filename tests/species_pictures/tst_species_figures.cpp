@@ -49,6 +49,13 @@ Figure figure_of(const SpeciesLook &look)
     return build_figure(look, random);
 }
 
+// How many times longer than deep the drawn skull is.
+double skull_length_for_depth(const SpeciesLook &look)
+{
+    const QRectF skull = sketch_head(look).skin.boundingRect();
+    return skull.width() / skull.height();
+}
+
 } // namespace
 
 // The figures before they are painted: a fault here (a point that is not a
@@ -198,10 +205,7 @@ void TestSpeciesFigures::skull_shapes()
     QFETCH(QString, short_deep);
     auto length_for_depth = [](const QString &picture) {
         const SpeciesLook *look = find_look(picture.toStdString());
-        if (look == nullptr)
-            return 0.0;
-        const QRectF skull = sketch_head(*look).skin.boundingRect();
-        return skull.width() / skull.height();
+        return look == nullptr ? 0.0 : skull_length_for_depth(*look);
     };
     const double first = length_for_depth(long_low);
     const double second = length_for_depth(short_deep);
@@ -226,8 +230,7 @@ void TestSpeciesFigures::no_gharial_snouts_data()
 void TestSpeciesFigures::no_gharial_snouts()
 {
     QFETCH(int, row);
-    const QRectF skull = sketch_head(species_looks[std::size_t(row)]).skin.boundingRect();
-    const double length_for_depth = skull.width() / skull.height();
+    const double length_for_depth = skull_length_for_depth(species_looks[std::size_t(row)]);
     QVERIFY2(length_for_depth < 3.5, qPrintable(u"%1 times as long as deep"_s.arg(length_for_depth)));
 }
 
