@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player does most, timed on the real program folder: a record shown
 // by the right arrow (picture included), each fact panel opened over a real
 // record, a deal in an open match window; and the program's peak memory at

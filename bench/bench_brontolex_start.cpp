@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, measured like the floors: start_program on the
 // program folder (by default the build's), as main() does, then the main
 // window's first frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor under every start-up figure: a Qt Widgets program that shows one
 // empty window the size of the program's design and does nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a window with text: the bare window holding one label in the
 // design font, so the font database's first load and the first text layout
 // are paid here as in the program.

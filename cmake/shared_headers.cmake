@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared precompiled headers.
 #
 # Qt's headers take most of each file's compile time: a test file spends 3 of

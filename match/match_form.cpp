@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/match_form.h"
 
 #include "catalogue/card_backs.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included from the top CMakeLists.txt. `cmake --install build --prefix P`
 # lays Brontolex out as desktop programs are:
 #
@@ -9,6 +10,7 @@
 #   P/share/applications/      the desktop entry
 #   P/share/icons/hicolor/     the icon at each size, drawn by tools/design
 #   P/share/metainfo/          the AppStream metadata for software centres
+#   P/share/doc/brontolex/     the licence and the package's copyright file
 #
 # Nothing is built here: install from a build that is complete.
 
@@ -34,6 +36,9 @@ install(FILES "${packaging_dir}/${BRONTOLEX_DESKTOP_ID}.desktop" DESTINATION sha
 configure_file("${CMAKE_CURRENT_LIST_DIR}/metainfo.xml.in"
                "${packaging_dir}/${BRONTOLEX_DESKTOP_ID}.metainfo.xml" @ONLY)
 install(FILES "${packaging_dir}/${BRONTOLEX_DESKTOP_ID}.metainfo.xml" DESTINATION share/metainfo)
+
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${CMAKE_CURRENT_LIST_DIR}/copyright"
+        DESTINATION share/doc/brontolex)
 
 get_property(icon_theme_dir GLOBAL PROPERTY BRONTOLEX_ICON_THEME_DIR)
 install(DIRECTORY "${icon_theme_dir}" DESTINATION share/icons)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's benchmarks in one table, beside two floor programs: a bare
 # window (floor_bare) and the same window with one label in the design font
 # (floor_label).

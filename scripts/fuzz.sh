@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the catalogue reader and the picture reader: scripts/fuzz.sh [SECONDS]
 # (default 60), SECONDS for each of the two, one after the other.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Brontolex and makes a Debian package of it
 # in build/: brontolex_<version>-<release>_<arch>.deb. Install that with
 #   sudo apt install ./build/brontolex_*.deb

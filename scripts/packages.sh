@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: install_packages WHAT PACKAGE... installs the Debian
 # packages that are missing, as root or through sudo. Where neither works it
 # names them and returns 1; WHAT says who needs them ("Brontolex", "Fuzzing").

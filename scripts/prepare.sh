@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./test: installs the Debian packages the build needs,
 # then configures and builds Brontolex in ./build.  Sourced, not run.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Brontolex's windows through AT-SPI, as a screen reader does.
 
   screen_reader.py list [--window TITLE] [--all]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader reads from Brontolex: scripts/screen_reader.sh [PROGRAM]
 #
 # Starts the program (default build/program/brontolex) on a virtual X display

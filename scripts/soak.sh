@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the program at length under AddressSanitizer and UBSan:
 # scripts/soak.sh [ACTIONS]  (default 20000)
 #

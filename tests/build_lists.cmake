@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run with cmake -DSOURCE_DIR=<top of the sources> -P build_lists.cmake.
 #
 # Fails when the build would leave something out without a word: a folder

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run with cmake -DBUILD_DIR=<a complete build> -DDESKTOP_ID=<desktop id>
 # -P install_layout.cmake.
 #
@@ -135,7 +136,8 @@ else()
     file(READ "${metainfo}" text)
     foreach(part "<id>${DESKTOP_ID}</id>"
                  "<launchable type=\"desktop-id\">${DESKTOP_ID}.desktop</launchable>"
-                 "<content_rating type=\"oars-1.1\"" "<binary>brontolex</binary>")
+                 "<content_rating type=\"oars-1.1\"" "<binary>brontolex</binary>"
+                 "<project_license>GPL-3.0-or-later</project_license>")
         string(FIND "${text}" "${part}" at)
         if(at EQUAL -1)
             fault("${DESKTOP_ID}.metainfo.xml lacks ${part}")
@@ -151,9 +153,23 @@ else()
     endif()
 endif()
 
+# The licence travels with the program: its full text and the package's
+# machine-readable copyright file.
+foreach(doc LICENSE copyright)
+    if(NOT EXISTS "${prefix}/share/doc/brontolex/${doc}")
+        fault("share/doc/brontolex/${doc} is missing")
+    endif()
+endforeach()
+if(EXISTS "${prefix}/share/doc/brontolex/LICENSE")
+    file(STRINGS "${prefix}/share/doc/brontolex/LICENSE" title LIMIT_COUNT 1)
+    if(NOT title MATCHES "GNU GENERAL PUBLIC LICENSE")
+        fault("share/doc/brontolex/LICENSE is not the GPL")
+    endif()
+endif()
+
 if(faults)
     list(JOIN faults "\n  " report)
     message(FATAL_ERROR "The installed layout is wrong:\n  ${report}")
 endif()
 file(REMOVE_RECURSE "${prefix}")
-message(STATUS "bin, the program folder, the desktop entry, ${icon_sizes} icons and the metainfo are in place.")
+message(STATUS "bin, the program folder, the desktop entry, ${icon_sizes} icons, the metainfo and the licence are in place.")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads from the windows, through Qt's accessibility
 // interfaces as a screen reader's bridge reads them, against what the
 // windows show: every picture control named, every caption read as written,

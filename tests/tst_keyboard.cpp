@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program without a mouse: the main window's buttons and species list,
 // and the match cards, reached with Tab and pressed with Space or Enter.
 

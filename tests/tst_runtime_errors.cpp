@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue_fixture.h"
 #include "driver_run.h"
 #include "program_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program played at length by a seeded stream of random user
 // actions on both windows, with the rules that must always hold checked after
 // every action and at every look at the clock inside the match pause; and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the catalogue read from arbitrary bytes, every field of
 // every record cut out and converted both ways, and the record browser
 // driven by the input. Built only by scripts/fuzz.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz target's first corpus into the folder named by its one
 // argument: catalogues from the test fixture's generator, whole, cut short,
 // with bare line feeds and with damaged fields, and plain binary bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match window alone in a process, for the failures that end the program:
 //
 //   match_child FOLDER MENU_ITEM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match window's suites, one process: the design state, deals and card
 // backs; the turns and the end of a game; the failures that end the program.
 

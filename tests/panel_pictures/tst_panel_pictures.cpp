@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/panel_tables.h"
 #include "catalogue/record_browser.h"
 #include "tools/catalogue/species_table.h"

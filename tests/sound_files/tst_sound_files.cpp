@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
 #include "tools/sounds/levels.h"

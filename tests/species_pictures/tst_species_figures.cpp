@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/heads.h"
 #include "tools/pictures/species_looks.h"

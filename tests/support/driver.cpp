@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program for a given program folder and plays a list of
 // user actions on it, one event-loop turn apart, so tests can watch what a
 // whole process does: its exit status and what it reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the program's audio module, built under the same file name in
 // a folder of its own: its player records what the program asks of it, and
 // brontolex_recorded_calls hands the record to the test. "made" marks each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card backs of the Card Back menu. A back is a pattern rather than a
 // scene: a frame, a quiet ornament, and one motif mirrored about the middle,
 // so no card looks different from another when it lies face down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces that show one telling part of the animal up close: a head full
 // of teeth, a row of plates, a clawed hand, a horned head.
 

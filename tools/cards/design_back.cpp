@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card back of the window's own design: a friendly green face with horns
 // on plain white, the first thing a child sees of every card.
 

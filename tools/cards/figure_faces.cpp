@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces that show a whole animal on its own ground.
 
 #include "card_drawings.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "card_drawings.h"
 #include "card_scenery.h"
-#include "double_size.h"
+#include "tools/drawing/double_size.h"
 #include "palette_picture.h"
 
 #include "catalogue/card_backs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/catalogue/catalogue_writer.h"
 
 #include "catalogue/record_layout.h"

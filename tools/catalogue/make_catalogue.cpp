@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_catalogue <species.tsv> <land.txt> <dino.txt>
 //
 // Writes the program's catalogue file from the species table, with every map

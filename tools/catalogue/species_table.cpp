@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/catalogue/species_table.h"
 
 #include "catalogue/panel_tables.h"

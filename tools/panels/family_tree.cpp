@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "family_tree.h"
 
 #include "panel_canvas.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hip_pictures.h"
 
 #include "panel_canvas.h"
 
-#include "tools/pictures/drawing_kit.h"
+#include "tools/drawing/drawing_kit.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "family_tree.h"
 #include "hip_pictures.h"
 #include "panel_canvas.h"
@@ -5,7 +6,7 @@
 #include "time_line.h"
 
 #include "catalogue/panel_tables.h"
-#include "double_size.h"
+#include "tools/drawing/double_size.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel_canvas.h"
 
 #include "tools/pictures/body_builder.h"
-#include "tools/pictures/drawing_kit.h"
+#include "tools/drawing/drawing_kit.h"
 #include "tools/pictures/species_looks.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "time_line.h"
 
 #include "panel_canvas.h"

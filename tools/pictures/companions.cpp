@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companions.h"
 
-#include "drawing_kit.h"
+#include "tools/drawing/drawing_kit.h"
 #include "scene_painter.h"
 
 #include <QPainter>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "drawing_kit.h"
+#include "tools/drawing/drawing_kit.h"
 #include "species_looks.h"
 
 // Heads are drawn facing +x with the neck joining at the origin and a length

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "drawing_kit.h"
+#include "tools/drawing/drawing_kit.h"
 #include "species_looks.h"
 
 // Legs and arms. A stride leans the leg forward (positive) or back while the

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "body_builder.h"
 #include "companions.h"
-#include "double_size.h"
-#include "drawing_kit.h"
+#include "tools/drawing/double_size.h"
+#include "tools/drawing/drawing_kit.h"
 #include "scene_painter.h"
 #include "species_looks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ambient.h"
 #include "jingles.h"
 #include "levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes land.txt, the coastline the design generator draws on the world map.
 //
 // The map is only 241 x 125 pixels, so Natural Earth's 1:110m land is already far

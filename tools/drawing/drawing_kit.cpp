@@ -1,4 +1,5 @@
-#include "drawing_kit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/drawing/drawing_kit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
