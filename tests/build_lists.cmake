@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run with cmake -DSOURCE_DIR=<top of the sources> -P build_lists.cmake.
+# Run with cmake -DSOURCE_DIR=<top of the sources>
+#                -DSUITE_SOURCES=<the build's tests/suite_sources.txt> -P build_lists.cmake.
 #
 # Fails when the build would leave something out without a word: a folder
 # under tools/ or tests/ with a CMakeLists.txt that its parent's list does not
-# add, or a test source at the top of tests/ that tests/CMakeLists.txt never
-# names.
+# add, or a suite's file anywhere under tests/ that no brontolex_add_suite()
+# registered (SUITE_SOURCES is the list of what they did).
 
-if(NOT SOURCE_DIR)
-    message(FATAL_ERROR "build_lists: pass -DSOURCE_DIR=<top of the sources>")
+if(NOT SOURCE_DIR OR NOT SUITE_SOURCES)
+    message(FATAL_ERROR "build_lists: pass -DSOURCE_DIR=<top of the sources> -DSUITE_SOURCES=<list file>")
 endif()
 
 # The list file's text without its comments, so a commented-out line counts
@@ -37,14 +38,14 @@ foreach(parent tools tests)
     endforeach()
 endforeach()
 
-# The suites and benchmarks at the top of tests/ are registered one by one.
-read_list_without_comments("${SOURCE_DIR}/tests/CMakeLists.txt" listed)
-file(GLOB suites RELATIVE "${SOURCE_DIR}/tests" "${SOURCE_DIR}/tests/tst_*.cpp" "${SOURCE_DIR}/tests/bench_*.cpp")
+# Every suite, in tests/ and its sub-folders, is registered one way:
+# brontolex_add_suite() in tests/CMakeLists.txt, which writes down its files.
+file(STRINGS "${SUITE_SOURCES}" registered)
+file(GLOB_RECURSE suites RELATIVE "${SOURCE_DIR}/tests" "${SOURCE_DIR}/tests/tst_*.cpp" "${SOURCE_DIR}/tests/bench_*.cpp")
 list(SORT suites)
 foreach(suite IN LISTS suites)
-    string(REPLACE "." "\\." pattern "${suite}")
-    if(NOT listed MATCHES "[ \t\n(]${pattern}[ \t\n)]")
-        list(APPEND missing "tests/${suite}: named nowhere in tests/CMakeLists.txt")
+    if(NOT "${SOURCE_DIR}/tests/${suite}" IN_LIST registered)
+        list(APPEND missing "tests/${suite}: registered by no brontolex_add_suite()")
     endif()
 endforeach()
 
