@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue.h"
+#include "catalogue/double_size.h"
 #include "catalogue/lookup.h"
 #include "catalogue/number_conversion.h"
 #include "catalogue/record_browser.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void era_of();
     void species_media_data();
     void species_media();
+    void double_size_name_data();
+    void double_size_name();
 };
 
 void TestRecordBrowser::navigation_data()
@@ -402,6 +405,37 @@ void TestRecordBrowser::species_media()
         QCOMPARE(latin1(media->sound), sound);
         QCOMPARE(latin1(media->id), id);
     }
+}
+
+// The one name rule the generators write twice-as-large drawings by and the
+// windows read them by: "@2x" goes before the extension of the path's last
+// part, and at the end where that part has none.
+void TestRecordBrowser::double_size_name_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("double_size");
+
+    QTest::newRow("file name") << u"anch.bmp"_s << u"anch@2x.bmp"_s;
+    QTest::newRow("two dots: the last ends the name") << u"anch.old.bmp"_s << u"anch.old@2x.bmp"_s;
+    QTest::newRow("no extension") << u"anch"_s << u"anch@2x"_s;
+    QTest::newRow("ends in a dot") << u"anch."_s << u"anch@2x."_s;
+    QTest::newRow("only an extension") << u".bmp"_s << u"@2x.bmp"_s;
+    QTest::newRow("empty") << QString() << u"@2x"_s;
+    QTest::newRow("in a folder") << u"/opt/brontolex/anch.bmp"_s << u"/opt/brontolex/anch@2x.bmp"_s;
+    QTest::newRow("dotted folder") << u"/home/ann/.local/lib/brontolex/anch.bmp"_s
+                                   << u"/home/ann/.local/lib/brontolex/anch@2x.bmp"_s;
+    QTest::newRow("dotted folder, no extension") << u"pictures.v2/anch"_s << u"pictures.v2/anch@2x"_s;
+    QTest::newRow("folder ending in a slash") << u"pictures.v2/"_s << u"pictures.v2/@2x"_s;
+    QTest::newRow("compiled in") << u":/design/title.bmp"_s << u":/design/title@2x.bmp"_s;
+    QTest::newRow("search path") << u"match:tyr.bmp"_s << u"match:tyr@2x.bmp"_s;
+    QTest::newRow("dotted search path, no extension") << u"cards.v2:tyr"_s << u"cards.v2:tyr@2x"_s;
+}
+
+void TestRecordBrowser::double_size_name()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, double_size);
+    QCOMPARE(brontolex::double_size_name(name), double_size);
 }
 
 QTEST_GUILESS_MAIN(TestRecordBrowser)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/picture_file.h"
 
+#include "catalogue/double_size.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -262,23 +264,14 @@ QImage decode_plain_bmp(const QByteArray &bytes)
     return image;
 }
 
-QString double_size_path(const QString &path)
-{
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u':'));
-    if (dot <= slash)
-        return path + u"@2x"_s;
-    return path.left(dot) + u"@2x"_s + path.mid(dot);
-}
-
 QImage read_picture_file(const QString &path, const QString &what, const QString &name, QString *error,
                          qreal device_pixel_ratio)
 {
     if (wants_double_size(device_pixel_ratio)) {
-        const QString double_path = double_size_path(path);
+        const QString double_path = double_size_name(path);
         // A missing @2x drawing is no fault: the 1x picture serves, pixel-doubled.
         if (QFile::exists(double_path)) {
-            QImage image = read_checked(double_path, what, double_size_path(name), error);
+            QImage image = read_checked(double_path, what, double_size_name(name), error);
             if (!image.isNull())
                 image.setDevicePixelRatio(2);
             return image;
@@ -290,7 +283,7 @@ QImage read_picture_file(const QString &path, const QString &what, const QString
 QPixmap read_resource_picture(const QString &path, qreal device_pixel_ratio)
 {
     if (wants_double_size(device_pixel_ratio)) {
-        QPixmap picture = QPixmap::fromImage(read_compiled_in(double_size_path(path)));
+        QPixmap picture = QPixmap::fromImage(read_compiled_in(double_size_name(path)));
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(2);
             return picture;

@@ -41,7 +41,4 @@ QImage decode_plain_bmp(const QByteArray &bytes);
 // where there is one.
 QIcon read_resource_icon(const QString &path);
 
-// "anch.bmp" -> "anch@2x.bmp": where the twice-as-large drawing of a picture lives.
-QString double_size_path(const QString &path);
-
 } // namespace brontolex

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -271,9 +272,12 @@ void TestDesignPictures::double_size_pictures()
         ++pairs;
     }
     QVERIFY(pairs > 0);
+    // No twice-as-large drawing without its picture.
     for (const QString &name : written)
         if (name.contains(u"@2x"_s))
-            QVERIFY2(written.contains(QString(name).remove(u"@2x"_s)), qPrintable(name));
+            QVERIFY2(std::any_of(written.begin(), written.end(),
+                                 [&](const QString &single) { return double_size_name(single) == name; }),
+                     qPrintable(name));
 }
 
 void TestDesignPictures::output_is_reproducible()

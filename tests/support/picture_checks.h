@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/double_size.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -16,10 +18,7 @@
 namespace brontolex::test {
 
 // Where the generators put the twice-as-large drawing of a picture.
-inline QString double_size_name(const QString &name)
-{
-    return QString(name).replace(QStringLiteral(".bmp"), QStringLiteral("@2x.bmp"));
-}
+using brontolex::double_size_name;
 
 // The whole of a file; empty when it cannot be read.
 inline QByteArray file_bytes(const QString &path)

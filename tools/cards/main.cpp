@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card_drawings.h"
 #include "card_scenery.h"
-#include "tools/drawing/double_size.h"
 #include "palette_picture.h"
 
 #include "catalogue/card_backs.h"
+#include "catalogue/double_size.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,7 +47,7 @@ bool write_card(QTextStream& errors, const QDir& folder, const CardDrawing* draw
     // Every card also as name@2x.bmp, beside it.
     for (const int density : {1, 2}) {
         const QString name = file_name(file);
-        const QString path = folder.filePath(density == 1 ? name : pictures::double_size_name(name));
+        const QString path = folder.filePath(density == 1 ? name : double_size_name(name));
         if (!draw_card(*drawing, file, density).save(path, "BMP")) {
             errors << "make_card_pictures: cannot write " << path << '\n';
             return false;

@@ -7,6 +7,8 @@
 #include "title_picture.h"
 #include "world_map.h"
 
+#include "catalogue/double_size.h"
+
 #include <QDir>
 #include <QImage>
 
@@ -42,13 +44,13 @@ bool write_design_pictures(const QString &folder)
     // with twice the pixels. QIcon finds icon@2x.bmp beside icon.bmp itself.
     std::vector<std::pair<QString, QImage>> pictures;
     for (const int density : {1, 2}) {
-        const QString suffix = density == 1 ? QString() : QStringLiteral("@2x");
-        pictures.emplace_back(QStringLiteral("background%1.bmp").arg(suffix), paint_background(map, density));
-        pictures.emplace_back(QStringLiteral("title%1.bmp").arg(suffix), paint_title(density));
-        pictures.emplace_back(QStringLiteral("rock%1.bmp").arg(suffix), paint_rock(density));
-        pictures.emplace_back(QStringLiteral("arrow_left%1.bmp").arg(suffix), paint_arrow(ArrowDirection::Left, density));
-        pictures.emplace_back(QStringLiteral("arrow_right%1.bmp").arg(suffix), paint_arrow(ArrowDirection::Right, density));
-        pictures.emplace_back(QStringLiteral("icon%1.bmp").arg(suffix), paint_icon(density));
+        const auto named = [density](const QString &name) { return density == 1 ? name : double_size_name(name); };
+        pictures.emplace_back(named(QStringLiteral("background.bmp")), paint_background(map, density));
+        pictures.emplace_back(named(QStringLiteral("title.bmp")), paint_title(density));
+        pictures.emplace_back(named(QStringLiteral("rock.bmp")), paint_rock(density));
+        pictures.emplace_back(named(QStringLiteral("arrow_left.bmp")), paint_arrow(ArrowDirection::Left, density));
+        pictures.emplace_back(named(QStringLiteral("arrow_right.bmp")), paint_arrow(ArrowDirection::Right, density));
+        pictures.emplace_back(named(QStringLiteral("icon.bmp")), paint_icon(density));
     }
     const QDir out(folder);
     for (const auto &[name, picture] : pictures) {

@@ -5,8 +5,8 @@
 #include "size_pictures.h"
 #include "time_line.h"
 
+#include "catalogue/double_size.h"
 #include "catalogue/panel_tables.h"
-#include "tools/drawing/double_size.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     // size for screens with twice the pixels.
     const auto write = [&](std::string_view name, const std::function<QImage(int)>& draw) {
         for (const int density : {1, 2}) {
-            const QString path = folder.filePath(density == 1 ? file_name(name) : pictures::double_size_name(file_name(name)));
+            const QString path = folder.filePath(density == 1 ? file_name(name) : double_size_name(file_name(name)));
             if (!save_picture(draw(density), path)) {
                 errors << "cannot write " << path << '\n';
                 return false;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "body_builder.h"
 #include "companions.h"
-#include "tools/drawing/double_size.h"
 #include "tools/drawing/drawing_kit.h"
 #include "scene_painter.h"
 #include "species_looks.h"
 
+#include "catalogue/double_size.h"
 #include "catalogue/species_media.h"
 
 #include <QDir>
