@@ -2,7 +2,7 @@
 // What a player does most, timed on the real program folder: a record shown
 // by the right arrow (picture included), each fact panel opened over a real
 // record, a deal in an open match window; and the program's peak memory at
-// its first frame beside the two floor programs. Prints medians over repeated
+// its first frame beside the three floor programs. Prints medians over repeated
 // runs; scripts/bench.sh runs it with the start-up figures.
 //
 //   bench_brontolex [--rounds N] [--only display|panels|deal|memory]
@@ -216,9 +216,11 @@ void bench_memory(int runs)
 {
     const double bare = peak_rss_mb(QStringLiteral(FLOOR_BARE), runs);
     const double label = peak_rss_mb(QStringLiteral(FLOOR_LABEL), runs);
+    const double design = peak_rss_mb(QStringLiteral(FLOOR_DESIGN), runs);
     const double program = peak_rss_mb(QStringLiteral(BENCH_BRONTOLEX_START), runs);
     std::printf("%-44s %9.1f MB  (median of %d runs)\n", "peak RSS at first frame: floor_bare", bare, runs);
     std::printf("%-44s %9.1f MB  (+%.1f MB)\n", "peak RSS at first frame: floor_label", label, label - bare);
+    std::printf("%-44s %9.1f MB  (+%.1f MB)\n", "peak RSS at first frame: floor_design", design, design - bare);
     std::printf("%-44s %9.1f MB  (+%.1f MB) goal <= +15 MB: %s\n", "peak RSS at first frame: program", program,
                 program - bare, program - bare <= 15 ? "met" : "MISSED");
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's benchmarks in one table, beside two floor programs: a bare
-# window (floor_bare) and the same window with one label in the design font
-# (floor_label).
+# The program's benchmarks in one table, beside three floor programs: a bare
+# window (floor_bare), the same window with one label in the design font
+# (floor_label), and the title screen made of Qt's own widgets, with the same
+# texts, faces, design pictures and menu bar and none of our code
+# (floor_design). The start-up goals hold the program to floor_design.
 #
 #   scripts/bench.sh [build folder]        (default: ./build)
 #
@@ -23,7 +25,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$top/build}")
 runs=${BENCH_RUNS:-15}
 jobs=${BENCH_JOBS:-$(nproc)}
-programs=(floor_bare floor_label bench_brontolex_start)
+programs=(floor_bare floor_label floor_design bench_brontolex_start)
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
@@ -45,7 +47,7 @@ trap finish EXIT
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 == 0) print "-"; else printf "%.2f", a / b }'; }
 verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v + 0 <= goal + 0) ? "met" : "MISSED" }'; }
-row() { printf '%-34s %12s %12s %12s %10s  %s\n' "$@"; }
+row() { printf '%-34s %12s %12s %12s %12s %10s  %s\n' "$@"; }
 
 # One run to the first frame; appends "<ms> <kB>" to $scratch/<label>.<program>.
 first_frame_run() {
@@ -58,7 +60,7 @@ first_frame_run() {
     echo "$line" | sed -E 's/first_frame_ms=([0-9.]+) max_rss_kb=([0-9]+)/\1 \2/' >>"$scratch/$label.$program"
 }
 
-# Runs of the three programs take turns, so a busy moment on the machine
+# Runs of the programs take turns, so a busy moment on the machine
 # falls on all of them alike.
 start_up_runs() {
     local label=$1 run program
@@ -70,17 +72,19 @@ start_up_runs() {
 }
 
 start_up_table() {
-    local label=$1 bare label_ms program_ms
+    local label=$1 bare label_ms design_ms program_ms
     bare=$(cut -d' ' -f1 "$scratch/$label.floor_bare" | median)
     label_ms=$(cut -d' ' -f1 "$scratch/$label.floor_label" | median)
+    design_ms=$(cut -d' ' -f1 "$scratch/$label.floor_design" | median)
     program_ms=$(cut -d' ' -f1 "$scratch/$label.bench_brontolex_start" | median)
-    row "first frame, ms ($label)" "$bare" "$label_ms" "$program_ms" \
-        "$(ratio "$program_ms" "$bare")" "program/bare, goal <= 1.3: $(verdict "$(ratio "$program_ms" "$bare")" 1.3); label/bare $(ratio "$label_ms" "$bare")"
+    row "first frame, ms ($label)" "$bare" "$label_ms" "$design_ms" "$program_ms" \
+        "$(ratio "$program_ms" "$design_ms")" \
+        "program/design, goal <= 1.2: $(verdict "$(ratio "$program_ms" "$design_ms")" 1.2); program/bare $(ratio "$program_ms" "$bare"), design/bare $(ratio "$design_ms" "$bare")"
 }
 
 echo "Brontolex benchmarks ($(date -u '+%Y-%m-%d %H:%M UTC'), load average $(cut -d' ' -f1-3 /proc/loadavg), $runs runs per median)"
 echo
-row "" "floor_bare" "floor_label" "program" "ratio" "goal"
+row "" "floor_bare" "floor_label" "floor_design" "program" "ratio" "goal"
 
 # (a) Wall time to the first frame.
 (export QT_QPA_PLATFORM=offscreen; start_up_runs offscreen)
@@ -97,12 +101,12 @@ if command -v Xvfb >/dev/null 2>&1; then
         (export QT_QPA_PLATFORM=xcb DISPLAY=":$(cat "$scratch/display")"; start_up_runs xvfb)
         start_up_table xvfb
     else
-        row "first frame, ms (xvfb)" "-" "-" "-" "-" "Xvfb did not start"
+        row "first frame, ms (xvfb)" "-" "-" "-" "-" "-" "Xvfb did not start"
     fi
     kill "$xvfb_pid" 2>/dev/null
     xvfb_pid=
 else
-    row "first frame, ms (xvfb)" "-" "-" "-" "-" "no Xvfb installed"
+    row "first frame, ms (xvfb)" "-" "-" "-" "-" "-" "no Xvfb installed"
 fi
 
 # (b) Instructions to the first frame: the dump FirstFrame asks for (.1)
@@ -110,7 +114,7 @@ fi
 if command -v valgrind >/dev/null 2>&1; then
     mkdir -p "$build/bench-callgrind"
     declare -A instructions
-    for program in floor_label bench_brontolex_start; do
+    for program in floor_label floor_design bench_brontolex_start; do
         out="$build/bench-callgrind/$program.out"
         rm -f "$out" "$out".*
         QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out" \
@@ -118,22 +122,25 @@ if command -v valgrind >/dev/null 2>&1; then
         instructions[$program]=$(sed -n 's/^summary: //p' "$out.1" 2>/dev/null)
     done
     label_ir=${instructions[floor_label]:-0}
+    design_ir=${instructions[floor_design]:-0}
     program_ir=${instructions[bench_brontolex_start]:-0}
-    ir_ratio=$(ratio "$program_ir" "$label_ir")
-    row "instructions to first frame, M" "-" "$(awk -v n="$label_ir" 'BEGIN { printf "%.1f", n / 1e6 }')" \
-        "$(awk -v n="$program_ir" 'BEGIN { printf "%.1f", n / 1e6 }')" "$ir_ratio" \
-        "program/label, goal <= 1.3: $(verdict "$ir_ratio" 1.3)"
+    ir_ratio=$(ratio "$program_ir" "$design_ir")
+    millions() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
+    row "instructions to first frame, M" "-" "$(millions "$label_ir")" "$(millions "$design_ir")" \
+        "$(millions "$program_ir")" "$ir_ratio" \
+        "program/design, goal <= 1.15: $(verdict "$ir_ratio" 1.15); our code above the floor $(millions $((program_ir - design_ir))) M"
 else
-    row "instructions to first frame, M" "-" "-" "-" "-" "no valgrind installed"
+    row "instructions to first frame, M" "-" "-" "-" "-" "-" "no valgrind installed"
 fi
 
 # (c) Peak memory at the first frame, from the offscreen runs.
 bare_kb=$(cut -d' ' -f2 "$scratch/offscreen.floor_bare" | median)
 label_kb=$(cut -d' ' -f2 "$scratch/offscreen.floor_label" | median)
+design_kb=$(cut -d' ' -f2 "$scratch/offscreen.floor_design" | median)
 program_kb=$(cut -d' ' -f2 "$scratch/offscreen.bench_brontolex_start" | median)
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 above=$(awk -v p="$program_kb" -v b="$bare_kb" 'BEGIN { printf "%.1f", (p - b) / 1024 }')
-row "peak RSS at first frame, MB" "$(mb "$bare_kb")" "$(mb "$label_kb")" "$(mb "$program_kb")" "+$above" \
+row "peak RSS at first frame, MB" "$(mb "$bare_kb")" "$(mb "$label_kb")" "$(mb "$design_kb")" "$(mb "$program_kb")" "+$above" \
     "program above bare, goal <= +15 MB: $(verdict "$above" 15)"
 
 # (d) What a player does most, timed inside the program.
@@ -150,7 +157,7 @@ if [ -z "$sound_rows" ]; then
 else
     field() { sed -n "s/^sound_latency $1 .* $2=\([0-9.]*\).*/\1/p" <<<"$sound_rows"; }
     floor=$(field paplay_floor median_ms)
-    row "" "median, ms" "max, ms" "vs paplay" "call, ms" "goal"
+    row "" "median, ms" "max, ms" "vs paplay" "call, ms" "" "goal"
     for series in paplay_floor phonetic_first_click phonetic_click play_wave; do
         median_ms=$(field "$series" median_ms)
         max_ms=$(field "$series" max_ms)
@@ -162,6 +169,6 @@ else
             ;;
         phonetic_first_click) goal="loads the audio module and opens the output" ;;
         esac
-        row "  $series" "$median_ms" "$max_ms" "$(ratio "$median_ms" "$floor")" "$(field "$series" call_median_ms)" "$goal"
+        row "  $series" "$median_ms" "$max_ms" "$(ratio "$median_ms" "$floor")" "$(field "$series" call_median_ms)" "" "$goal"
     done
 fi
