@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 using namespace brontolex::pictures;
@@ -46,7 +45,7 @@ constexpr double max_shared = 0.7;
 
 Figure figure_of(const SpeciesLook &look)
 {
-    std::mt19937 random(7);
+    brontolex::SeededRandom random(7);
     return build_figure(look, random);
 }
 
@@ -96,7 +95,7 @@ void TestSpeciesFigures::every_part_is_whole()
 {
     QFETCH(int, row);
     const SpeciesLook &look = species_looks[std::size_t(row)];
-    std::mt19937 random(7);
+    brontolex::SeededRandom random(7);
     const Figure figure = build_figure(look, random);
     QVERIFY(!figure.empty());
 
