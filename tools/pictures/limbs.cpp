@@ -75,6 +75,27 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
     const qreal thick = (length * 0.15 + look.body_depth * 0.04) * bulk;
     const bool winged = look.features & wings;
     const bool feathered = look.features & feathers;
+    const QColor feather_colour = QColor::fromRgb(look.accent);
+    if (look.features & folded_wings) {
+        // Folded like a resting bird's: the forearm lies forward along the
+        // chest and the feathers sweep back over the flank to the hip, the
+        // hand tucked away under them.
+        const QPointF elbow = chest + QPointF(-length * 0.25, length * 0.55);
+        const QPointF wrist = chest + QPointF(length * 0.35, length * 0.3);
+        const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.8, thick * 0.8},
+                                      Knot{wrist, thick * 0.6, thick * 0.6}};
+        figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
+        constexpr int count = 9;
+        for (int i = 0; i < count; ++i) {
+            const qreal t = qreal(i) / (count - 1); // 0 at the wrist, 1 at the elbow
+            const QPointF root = wrist + (elbow - wrist) * t;
+            const QPointF tip = along(root, 186 + t * 16, length * (1.7 - t * 0.7));
+            const QColor vane = i % 2 ? skin.lighter(112) : skin.darker(106);
+            figure.push_back({feather(root, tip, 0.16), vane, Finish::shaded, 1.0});
+            figure.push_back({feather(root + (tip - root) * 0.6, tip, 0.2), feather_colour, Finish::flat, 0});
+        }
+        return;
+    }
     // A wing is held up and half open over the back, the forearm rising
     // forward from the elbow; any other arm hangs down and forward.
     const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
@@ -83,7 +104,6 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
                                  : elbow + QPointF(length * 0.42, length * (0.1 - swing));
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
-    const QColor feather_colour = QColor::fromRgb(look.accent);
     if (feathered) {
         // Quill feathers grow along the forearm and the back of the hand,
         // longest at the hand, and fall back like a folded wing; the fingers
