@@ -138,7 +138,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
      40, 32, 32, 24, 6, 18, 44, 10, 28, 6, 96, 0, 1.0f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.3f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     34, 24, 26, 25, 16, 18, 46, 12, 25, 8, 60, 10, 1.1f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.35f, .sickle = 1.8f, .blunt = 1.0f}},
+     34, 28, 26, 24, 18, 18, 50, 11, 22, 8, 60, 10, 1.1f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.35f, .sickle = 1.8f, .blunt = 1.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      38, 22, 24, 17, 20, 22, 56, 7, 27, 10, 72, 9, 0.85f, feathers | sickle_claw, true, 0.86f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
@@ -212,7 +212,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"tricer.bmp", Plan::quadruped, Head::ceratopsian, Scene::lush, 0xff8fb06a, 0xffe2703e, Marks::none,
      36, 30, 48, 34, 0, 16, 8, 18, 48, 8, 42, 4, 1.3f, three_horns | big_frill, true},
     {"proto.bmp", Plan::quadruped, Head::ceratopsian, Scene::desert, 0xffdcb070, 0xffa0603a, Marks::stripes,
-     28, 20, 30, 26, 0, 10, 14, 14, 34, 8, 44, 7, 1.35f, small_frill, false},
+     30, 20, 28, 26, 0, 12, 30, 14, 34, 8, 40, 7, 1.35f, small_frill, false},
 }};
 
 // The row for a picture file, or nullptr for a name no row draws.
