@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace brontolex::pictures {
 
@@ -77,22 +78,25 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
     const bool feathered = look.features & feathers;
     const QColor feather_colour = QColor::fromRgb(look.accent);
     if (look.features & folded_wings) {
-        // Folded like a resting bird's: the forearm lies forward along the
-        // chest and the feathers sweep back over the flank to the hip, the
-        // hand tucked away under them.
-        const QPointF elbow = chest + QPointF(-length * 0.25, length * 0.55);
-        const QPointF wrist = chest + QPointF(length * 0.35, length * 0.3);
-        const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.8, thick * 0.8},
-                                      Knot{wrist, thick * 0.6, thick * 0.6}};
-        figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
-        constexpr int count = 9;
-        for (int i = 0; i < count; ++i) {
-            const qreal t = qreal(i) / (count - 1); // 0 at the wrist, 1 at the elbow
-            const QPointF root = wrist + (elbow - wrist) * t;
-            const QPointF tip = along(root, 186 + t * 16, length * (1.7 - t * 0.7));
-            const QColor vane = i % 2 ? skin.lighter(112) : skin.darker(106);
-            figure.push_back({feather(root, tip, 0.16), vane, Finish::shaded, 1.0});
-            figure.push_back({feather(root + (tip - root) * 0.6, tip, 0.2), feather_colour, Finish::flat, 0});
+        // Folded like a resting bird's: one smooth wing lies along the flank
+        // from the shoulder back towards the hip, and the long feathers of
+        // the hand stick out beyond it, one over the other; the hand itself
+        // is tucked away.
+        const QPointF front = chest + QPointF(length * 0.2, length * 0.1);
+        auto at = [&](qreal x, qreal y) { return front + QPointF(x, y) * length; };
+        for (int i = 3; i >= 0; --i) {
+            const QPointF root = at(-0.95 + i * 0.08, 0.02 + i * 0.12);
+            const QPointF tip = root + QPointF(-length * (0.95 - i * 0.14), length * (0.02 + i * 0.05));
+            figure.push_back({feather(root, tip, 0.2), i % 2 ? skin.lighter(112) : skin.darker(104), Finish::shaded, 1.0});
+            figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.24), feather_colour, Finish::flat, 0});
+        }
+        const std::array<QPointF, 6> wing{at(0, -0.12), at(-0.7, -0.24), at(-1.45, -0.02), at(-1.1, 0.42),
+                                          at(-0.45, 0.52), at(0.05, 0.28)};
+        figure.push_back({smooth_closed(wing), skin.lighter(110), Finish::shaded, 1.4});
+        // Rows of covert feathers across the folded wing.
+        for (const qreal x : {-0.35, -0.75}) {
+            const std::vector<QPointF> row{at(x + 0.1, -0.12), at(x - 0.05, 0.15), at(x + 0.05, 0.42)};
+            figure.push_back({smooth_open(row), skin.darker(125), Finish::stroke, 1.0});
         }
         return;
     }
