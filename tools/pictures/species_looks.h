@@ -136,7 +136,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      38, 14, 22, 16, 26, 26, 66, 7, 19, 18, 60, 18, 0.8f, fuzz, false, 0.64f, Companion::lizard, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
-     40, 32, 32, 24, 6, 18, 44, 10, 28, 6, 96, 0, 1.0f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.3f}},
+     42, 28, 32, 24, 14, 20, 52, 10, 28, 8, 96, 8, 1.0f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.3f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
      34, 28, 26, 24, 18, 18, 50, 11, 22, 8, 60, 10, 1.1f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.35f, .sickle = 1.8f, .blunt = 1.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
@@ -173,7 +173,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
      42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, 0, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     40, 13, 20, 16, 22, 14, 46, 7, 18, 8, 58, 12, 0.72f, tusk, false, 0.82f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
+     34, 13, 22, 17, 6, 14, 52, 8, 21, 10, 48, 4, 0.78f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
      40, 21, 34, 26, 8, 18, 28, 11, 22, 14, 70, -4, 1.0f, hoof_hands, true},
     // Iguanodon and the hadrosaurs.
@@ -196,11 +196,11 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
      50, 46, 50, 52, 0, 72, 36, 23, 19, 6, 130, 6, 1.4f, 0, false, 1.12f},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     44, 46, 30, 38, 0, 56, 40, 15, 17, 16, 44, 2, 1.1f, 0, true},
+     44, 46, 30, 38, 0, 50, 50, 16, 19, 18, 44, 2, 1.1f, 0, true},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
      44, 44, 50, 44, 0, 54, 4, 18, 17, 8, 78, 0, 1.3f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
-     46, 50, 46, 38, 0, 60, 44, 13, 15, 0, 80, 6, 1.05f, osteoderms, true, 1.15f},
+     46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
     {"stego.bmp", Plan::quadruped, Head::stego, Scene::lush, 0xff8cc05a, 0xffe8743a, Marks::spots,
      44, 26, 46, 36, 0, 18, 4, 11, 15, 24, 62, 2, 1.1f, plates | tail_spikes, false},
