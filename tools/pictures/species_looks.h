@@ -173,7 +173,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
      42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, 0, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     34, 13, 22, 17, 6, 14, 52, 8, 21, 10, 48, 4, 0.78f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
+     34, 13, 22, 17, 14, 14, 52, 8, 21, 10, 48, 8, 0.78f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
      40, 21, 34, 26, 8, 18, 28, 11, 22, 14, 70, -4, 1.0f, hoof_hands, true},
     // Iguanodon and the hadrosaurs.
