@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/heads.h"
+#include "tools/pictures/limbs.h"
 #include "tools/pictures/species_looks.h"
 
 #include <QTest>
@@ -102,6 +103,10 @@ private Q_SLOTS:
     void sauropod_stances();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
+    void folded_wings_data();
+    void folded_wings();
+    void snout_ends_data();
+    void snout_ends();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -439,6 +444,66 @@ void TestSpeciesFigures::horns_a_child_counts()
         counted += box.height() >= skull.height() * 0.5 && box.top() < skull.top();
     }
     QCOMPARE(counted, horns);
+}
+
+void TestSpeciesFigures::folded_wings_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << true;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << false;
+}
+
+// Avimimus rests its feathered arms folded along its flank like a bird; the
+// ornithomimids and raptors reach forward with their clawed hands. Each arm
+// is drawn on its own, from the chest at the origin.
+void TestSpeciesFigures::folded_wings()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, folded);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, 0), Qt::gray, 0);
+    QVERIFY(!arm.empty());
+    QRectF reach;
+    for (const Part &part : arm)
+        reach = reach.united(part.path.boundingRect());
+    const qreal length = look->front_leg;
+    // Folded, nothing of the arm reaches two fifths of its length ahead of the
+    // chest, and the wing runs back at least the arm's length.
+    const bool held_back = reach.right() < length * 0.4 && reach.left() < -length;
+    QVERIFY2(held_back == folded, qPrintable(u"the arm reaches from %1 to %2 for an arm %3 long"_s
+                                                 .arg(reach.left()).arg(reach.right()).arg(length)));
+}
+
+void TestSpeciesFigures::snout_ends_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Dromaeosaurus' deep, squared-off snout against the raptors' pointed ones.
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.55 << 1.0;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.0 << 0.45;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
+}
+
+// How deep the skull still is a tenth of its length behind the tip of the
+// snout, against its deepest: a boxy snout keeps its depth to the front.
+void TestSpeciesFigures::snout_ends()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    const QRectF skull = skin.boundingRect();
+    QPainterPath strip;
+    strip.addRect(skull.left() + skull.width() * 0.9, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
+    const double share = skin.intersected(strip).boundingRect().height() / skull.height();
+    QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
