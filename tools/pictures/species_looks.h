@@ -162,7 +162,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
-     40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_claw, true},
+     40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
      32, 26, 34, 20, -2, 48, 30, 7, 11, 8, 84, 0, 0.85f, thumb_claw, false},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
