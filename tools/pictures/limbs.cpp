@@ -117,7 +117,7 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         for (int i = count - 1; i >= 0; --i) {
             const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
             const QPointF root = t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
-            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.62 - t * 0.3);
+            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.78 - t * 0.36);
             const QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
             const QColor vane = winged ? (i % 2 ? skin.lighter(135) : skin.lighter(120))
                                        : (i % 2 ? skin.lighter(110) : skin.darker(104));
