@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/heads.h"
+#include "tools/pictures/limbs.h"
 #include "tools/pictures/species_looks.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 using namespace brontolex::pictures;
@@ -46,7 +46,7 @@ constexpr double max_shared = 0.7;
 
 Figure figure_of(const SpeciesLook &look)
 {
-    std::mt19937 random(7);
+    brontolex::SeededRandom random(7);
     return build_figure(look, random);
 }
 
@@ -55,6 +55,22 @@ double skull_length_for_depth(const SpeciesLook &look)
 {
     const QRectF skull = sketch_head(look).skin.boundingRect();
     return skull.width() / skull.height();
+}
+
+// How steeply the head is carried: the angle, in degrees above level, from
+// the shoulder to the tip of the snout as the figure is built.
+double neck_rise(const SpeciesLook &look)
+{
+    brontolex::SeededRandom random(7);
+    QPointF snout;
+    build_figure(look, random, &snout);
+    const QPointF shoulder(look.body_len, -look.front_leg);
+    return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
+}
+
+const SpeciesLook *look_of(const QString &picture)
+{
+    return find_look(picture.toStdString());
 }
 
 } // namespace
@@ -81,6 +97,16 @@ private Q_SLOTS:
     void troodontids_against_raptors();
     void plant_eater_builds_data();
     void plant_eater_builds();
+    void look_alike_builds_data();
+    void look_alike_builds();
+    void sauropod_stances_data();
+    void sauropod_stances();
+    void horns_a_child_counts_data();
+    void horns_a_child_counts();
+    void folded_wings_data();
+    void folded_wings();
+    void snout_ends_data();
+    void snout_ends();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -96,7 +122,7 @@ void TestSpeciesFigures::every_part_is_whole()
 {
     QFETCH(int, row);
     const SpeciesLook &look = species_looks[std::size_t(row)];
-    std::mt19937 random(7);
+    brontolex::SeededRandom random(7);
     const Figure figure = build_figure(look, random);
     QVERIFY(!figure.empty());
 
@@ -198,6 +224,7 @@ void TestSpeciesFigures::skull_shapes_data()
     QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
+    QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
 }
 
 void TestSpeciesFigures::skull_shapes()
@@ -291,6 +318,192 @@ void TestSpeciesFigures::plant_eater_builds()
         QVERIFY2(look.neck_len >= look.body_depth * 1.2,
                  qPrintable(u"neck %1 for a body %2 deep"_s.arg(look.neck_len).arg(look.body_depth)));
     }
+}
+
+void TestSpeciesFigures::look_alike_builds_data()
+{
+    // Pairs once drawn from one body: the first must clearly have more of
+    // what a book points at.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("measure");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("Ornithomimus' legs, Avimimus'") << u"ornith.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.4;
+    QTest::newRow("Ornithomimus' neck, Avimimus'") << u"ornith.bmp"_s << u"avim.bmp"_s << u"neck"_s << 1.5;
+    QTest::newRow("Ornithomimus' arms, Avimimus'") << u"ornith.bmp"_s << u"avim.bmp"_s << u"arms"_s << 1.4;
+    QTest::newRow("Avimimus' head, Ornithomimus'") << u"avim.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.2;
+    // An ornithomimid stands on long legs, even the stoutest of them.
+    QTest::newRow("Garudimimus' legs, Avimimus'") << u"garudi.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
+    QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
+    QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.3;
+    QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
+    QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
+}
+
+// Where a child told two species apart by one part, that part stays clearly
+// bigger in the first: legs and necks against the body's depth, so a larger
+// figure is not simply a longer one.
+void TestSpeciesFigures::look_alike_builds()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, measure);
+    QFETCH(double, factor);
+    const SpeciesLook *a = look_of(first);
+    const SpeciesLook *b = look_of(second);
+    QVERIFY2(a != nullptr && b != nullptr, "a picture without a row");
+    auto measured = [&measure](const SpeciesLook &look) -> double {
+        if (measure == u"legs")
+            return look.hind_leg / look.body_depth;
+        if (measure == u"neck")
+            return look.neck_len / look.body_depth;
+        if (measure == u"arms")
+            return look.front_leg / look.body_depth;
+        if (measure == u"head")
+            return look.head_size * look.detail.skull / look.body_depth;
+        if (measure == u"tail")
+            return look.tail_len / look.body_depth;
+        if (measure == u"depth")
+            return look.body_depth / look.body_len;
+        if (measure == u"neck width")
+            return look.neck_width / look.body_depth;
+        return 0.0;
+    };
+    const double of_first = measured(*a);
+    const double of_second = measured(*b);
+    QVERIFY2(of_first > 0 && of_second > 0, qPrintable(u"no measure "_s + measure));
+    QVERIFY2(of_first > of_second * factor,
+             qPrintable(u"%1: %2 against %3"_s.arg(measure).arg(of_first).arg(of_second)));
+}
+
+void TestSpeciesFigures::sauropod_stances_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest_rise");
+    QTest::addColumn<double>("highest_rise");
+    QTest::addColumn<double>("lowest_shoulder");
+    QTest::addColumn<double>("highest_shoulder");
+    // Giraffe-like: the neck steep over front legs far longer than the hind.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.4 << 2.2;
+    // The long neck held low, hips over the shoulders.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.8 << 1.0;
+    // Each of the middle three in a band of its own.
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 15.0 << 33.0 << 0.8 << 1.0;
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 36.0 << 52.0 << 0.95 << 1.2;
+    // A short neck held out level over a level back.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
+}
+
+// Five long-necked giants a child once sent round in a circle: each carries
+// its neck at its own angle over its own line of back, measured on the
+// figure (the shoulder to the tip of the snout) and the leg lengths.
+void TestSpeciesFigures::sauropod_stances()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest_rise);
+    QFETCH(double, highest_rise);
+    QFETCH(double, lowest_shoulder);
+    QFETCH(double, highest_shoulder);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const double rise = neck_rise(*look);
+    QVERIFY2(rise >= lowest_rise && rise <= highest_rise, qPrintable(u"the head rises at %1 degrees"_s.arg(rise)));
+    const double shoulder = look->front_leg / look->hind_leg;
+    QVERIFY2(shoulder >= lowest_shoulder && shoulder <= highest_shoulder,
+             qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
+}
+
+void TestSpeciesFigures::horns_a_child_counts_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("horns");
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << 3;
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 1;
+    QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
+}
+
+// A horn counts when it stands at least half the skull's depth clear of the
+// face: Triceratops' nose horn was once too small to count, so a child saw
+// two horns.
+void TestSpeciesFigures::horns_a_child_counts()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, horns);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    const QColor horn(246, 234, 200);
+    int counted = 0;
+    for (const Part &part : head.over) {
+        if (part.colour != horn)
+            continue;
+        const QRectF box = part.path.boundingRect();
+        counted += box.height() >= skull.height() * 0.5 && box.top() < skull.top();
+    }
+    QCOMPARE(counted, horns);
+}
+
+void TestSpeciesFigures::folded_wings_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << true;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << false;
+}
+
+// Avimimus rests its feathered arms folded along its flank like a bird; the
+// ornithomimids and raptors reach forward with their clawed hands. Each arm
+// is drawn on its own, from the chest at the origin.
+void TestSpeciesFigures::folded_wings()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, folded);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, 0), Qt::gray, 0);
+    QVERIFY(!arm.empty());
+    QRectF reach;
+    for (const Part &part : arm)
+        reach = reach.united(part.path.boundingRect());
+    const qreal length = look->front_leg;
+    // Folded, nothing of the arm reaches two fifths of its length ahead of the
+    // chest, and the wing runs back at least the arm's length.
+    const bool held_back = reach.right() < length * 0.4 && reach.left() < -length;
+    QVERIFY2(held_back == folded, qPrintable(u"the arm reaches from %1 to %2 for an arm %3 long"_s
+                                                 .arg(reach.left()).arg(reach.right()).arg(length)));
+}
+
+void TestSpeciesFigures::snout_ends_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Dromaeosaurus' deep, squared-off snout against the raptors' pointed ones.
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.55 << 1.0;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.0 << 0.45;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
+}
+
+// How deep the skull still is a tenth of its length behind the tip of the
+// snout, against its deepest: a boxy snout keeps its depth to the front.
+void TestSpeciesFigures::snout_ends()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    const QRectF skull = skin.boundingRect();
+    QPainterPath strip;
+    strip.addRect(skull.left() + skull.width() * 0.9, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
+    const double share = skin.intersected(strip).boundingRect().height() / skull.height();
+    QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

@@ -73,7 +73,7 @@ void add_conifer(Figure& figure, QPointF base, qreal height, QColor leaf)
 
 } // namespace
 
-void paint_tree_back(QPainter& painter, std::mt19937&)
+void paint_tree_back(QPainter& painter, SeededRandom&)
 {
     const QRectF inside = paint_card_frame(painter, QColor(50, 104, 52), QColor(240, 196, 60));
     paint_lattice(painter, inside, QColor(214, 236, 190), QColor(180, 214, 150));
@@ -93,7 +93,7 @@ void paint_tree_back(QPainter& painter, std::mt19937&)
     paint_figure(painter, grove, QTransform());
 }
 
-void paint_triceratops_back(QPainter& painter, std::mt19937&)
+void paint_triceratops_back(QPainter& painter, SeededRandom&)
 {
     const QRectF inside = paint_card_frame(painter, QColor(150, 64, 30), QColor(60, 200, 200));
     paint_lattice(painter, inside, QColor(38, 70, 140), QColor(70, 110, 180));
@@ -124,7 +124,7 @@ void paint_triceratops_back(QPainter& painter, std::mt19937&)
     paint_figure(painter, eye, mirror());
 }
 
-void paint_spitter_back(QPainter& painter, std::mt19937&)
+void paint_spitter_back(QPainter& painter, SeededRandom&)
 {
     const QRectF inside = paint_card_frame(painter, QColor(96, 44, 130), QColor(250, 210, 50));
     paint_lattice(painter, inside, QColor(34, 120, 120), QColor(60, 150, 146));

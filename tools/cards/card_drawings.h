@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tools/drawing/seeded_random.h"
+
 #include <array>
-#include <random>
 #include <span>
 #include <string_view>
 
@@ -14,7 +15,7 @@ class QPainter;
 
 namespace brontolex::cards {
 
-using CardPainter = void (*)(QPainter& painter, std::mt19937& random);
+using CardPainter = void (*)(QPainter& painter, SeededRandom& random);
 
 struct CardDrawing
 {
@@ -23,19 +24,19 @@ struct CardDrawing
 };
 
 // The card faces.
-void paint_tyrannosaur(QPainter& painter, std::mt19937& random);
-void paint_stegosaur(QPainter& painter, std::mt19937& random);
-void paint_ankylosaur(QPainter& painter, std::mt19937& random);
-void paint_troodon(QPainter& painter, std::mt19937& random);
-void paint_triceratops(QPainter& painter, std::mt19937& random);
-void paint_diplodocus(QPainter& painter, std::mt19937& random);
-void paint_carnotaurus(QPainter& painter, std::mt19937& random);
-void paint_avimimus(QPainter& painter, std::mt19937& random);
+void paint_tyrannosaur(QPainter& painter, SeededRandom& random);
+void paint_stegosaur(QPainter& painter, SeededRandom& random);
+void paint_ankylosaur(QPainter& painter, SeededRandom& random);
+void paint_troodon(QPainter& painter, SeededRandom& random);
+void paint_triceratops(QPainter& painter, SeededRandom& random);
+void paint_diplodocus(QPainter& painter, SeededRandom& random);
+void paint_carnotaurus(QPainter& painter, SeededRandom& random);
+void paint_avimimus(QPainter& painter, SeededRandom& random);
 // The backs.
-void paint_design_back(QPainter& painter, std::mt19937& random);
-void paint_tree_back(QPainter& painter, std::mt19937& random);
-void paint_triceratops_back(QPainter& painter, std::mt19937& random);
-void paint_spitter_back(QPainter& painter, std::mt19937& random);
+void paint_design_back(QPainter& painter, SeededRandom& random);
+void paint_tree_back(QPainter& painter, SeededRandom& random);
+void paint_triceratops_back(QPainter& painter, SeededRandom& random);
+void paint_spitter_back(QPainter& painter, SeededRandom& random);
 
 inline constexpr std::array<CardDrawing, 9> match_drawings{{
     {"tyr.bmp", paint_tyrannosaur},

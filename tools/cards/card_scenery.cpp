@@ -16,9 +16,9 @@ using namespace pictures;
 
 namespace {
 
-qreal uniform(std::mt19937& random, qreal low, qreal high)
+qreal uniform(SeededRandom& random, qreal low, qreal high)
 {
-    return std::uniform_real_distribution<qreal>(low, high)(random);
+    return random.between(low, high);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void paint_land(QPainter& painter, QRgb top, QRgb low, qreal horizon, qreal roll
     painter.restore();
 }
 
-void paint_far_hills(QPainter& painter, QRgb colour, qreal base, qreal height, std::mt19937& random)
+void paint_far_hills(QPainter& painter, QRgb colour, qreal base, qreal height, SeededRandom& random)
 {
     std::vector<QPointF> points;
     for (int i = -1; i <= 5; ++i) {
@@ -88,7 +88,7 @@ void paint_cloud(QPainter& painter, QPointF at, qreal size)
     painter.restore();
 }
 
-void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, std::mt19937& random)
+void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, SeededRandom& random)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -102,7 +102,7 @@ void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, std:
     painter.restore();
 }
 
-void paint_pebbles(QPainter& painter, QColor colour, qreal from_y, int count, std::mt19937& random)
+void paint_pebbles(QPainter& painter, QColor colour, qreal from_y, int count, SeededRandom& random)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

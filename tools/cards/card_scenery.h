@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QRectF>
 
-#include <random>
 #include <string_view>
 
 class QPainter;
@@ -25,12 +24,12 @@ using pictures::random_for;
 void paint_sky(QPainter& painter, QRgb top, QRgb low, qreal horizon);
 // Land from a gently rolling horizon down to the bottom edge.
 void paint_land(QPainter& painter, QRgb top, QRgb low, qreal horizon, qreal roll);
-void paint_far_hills(QPainter& painter, QRgb colour, qreal base, qreal height, std::mt19937& random);
+void paint_far_hills(QPainter& painter, QRgb colour, qreal base, qreal height, SeededRandom& random);
 void paint_sun(QPainter& painter, QPointF at, qreal radius);
 void paint_cloud(QPainter& painter, QPointF at, qreal size);
 // Short blades of grass or pebbles scattered below a line.
-void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, std::mt19937& random);
-void paint_pebbles(QPainter& painter, QColor colour, qreal from_y, int count, std::mt19937& random);
+void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, SeededRandom& random);
+void paint_pebbles(QPainter& painter, QColor colour, qreal from_y, int count, SeededRandom& random);
 // A soft shadow on the ground under a figure.
 void paint_ground_shadow(QPainter& painter, QPointF centre, qreal radius);
 

@@ -32,7 +32,7 @@ void add_teeth(Figure& figure, QPointF from, QPointF to, int count, QPointF poin
 
 } // namespace
 
-void paint_tyrannosaur(QPainter& painter, std::mt19937& random)
+void paint_tyrannosaur(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xff3d84d6, 0xffcfe8f6, 46);
     paint_cloud(painter, {66, 7}, 6);
@@ -62,7 +62,7 @@ void paint_tyrannosaur(QPainter& painter, std::mt19937& random)
     paint_figure(painter, head, QTransform());
 }
 
-void paint_stegosaur(QPainter& painter, std::mt19937& random)
+void paint_stegosaur(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xfffbeaf0, 0xfff6d4dc, 30);
     paint_land(painter, 0xfff4c8d2, 0xffe3a4b2, 31, 1.5);
@@ -103,7 +103,7 @@ void paint_stegosaur(QPainter& painter, std::mt19937& random)
     paint_figure(painter, back, QTransform());
 }
 
-void paint_troodon(QPainter& painter, std::mt19937& random)
+void paint_troodon(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 46);
     paint_sun(painter, {12, 10}, 5);
@@ -144,7 +144,7 @@ void paint_troodon(QPainter& painter, std::mt19937& random)
     paint_figure(painter, hand, QTransform());
 }
 
-void paint_triceratops(QPainter& painter, std::mt19937& random)
+void paint_triceratops(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 44);
     paint_cloud(painter, {68, 8}, 5);

@@ -47,7 +47,7 @@ void paint_cartoon_eye(QPainter& painter, QPointF at, qreal look)
 
 } // namespace
 
-void paint_design_back(QPainter& painter, std::mt19937&)
+void paint_design_back(QPainter& painter, SeededRandom&)
 {
     painter.fillRect(QRectF(0, 0, card_width, card_height), Qt::white);
     const QColor green(80, 170, 70);

@@ -46,7 +46,7 @@ void paint_far_conifer(QPainter& painter, QPointF base, qreal height, QColor lea
 
 } // namespace
 
-void paint_ankylosaur(QPainter& painter, std::mt19937& random)
+void paint_ankylosaur(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 38);
     paint_sun(painter, {66, 9}, 4.5);
@@ -90,7 +90,7 @@ void paint_ankylosaur(QPainter& painter, std::mt19937& random)
     paint_figure(painter, body, QTransform());
 }
 
-void paint_diplodocus(QPainter& painter, std::mt19937& random)
+void paint_diplodocus(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 42);
     paint_cloud(painter, {18, 10}, 5);
@@ -125,7 +125,7 @@ void paint_diplodocus(QPainter& painter, std::mt19937& random)
     paint_figure(painter, dino, QTransform());
 }
 
-void paint_carnotaurus(QPainter& painter, std::mt19937& random)
+void paint_carnotaurus(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xff4a8ad8, 0xffd8eaf6, 44);
     paint_cloud(painter, {12, 9}, 6);
@@ -164,7 +164,7 @@ void paint_carnotaurus(QPainter& painter, std::mt19937& random)
     paint_figure(painter, dino, QTransform());
 }
 
-void paint_avimimus(QPainter& painter, std::mt19937& random)
+void paint_avimimus(QPainter& painter, SeededRandom& random)
 {
     paint_sky(painter, 0xffa98ad8, 0xffecdcf6, 40);
     paint_sun(painter, {14, 10}, 4.5);

@@ -27,7 +27,7 @@ QString file_name(std::string_view name)
 // pixels; the painter still works in the 1x card's coordinates.
 QImage draw_card(const CardDrawing& drawing, std::string_view file, int density)
 {
-    std::mt19937 random = random_for(file);
+    SeededRandom random = random_for(file);
     QImage painted(card_width * density, card_height * density, QImage::Format_RGB32);
     painted.setDevicePixelRatio(density);
     painted.fill(Qt::white);

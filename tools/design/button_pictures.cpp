@@ -9,7 +9,6 @@
 #include <QPainterPath>
 
 #include <array>
-#include <random>
 
 namespace brontolex {
 
@@ -66,12 +65,12 @@ QImage paint_arrow(ArrowDirection direction, int density)
     QPainterPath clip;
     clip.addPolygon(head);
     painter.setClipPath(clip);
-    std::mt19937 engine(direction == ArrowDirection::Left ? 0x5a1u : 0x5a2u);
+    SeededRandom engine(direction == ArrowDirection::Left ? 0x5a1u : 0x5a2u);
     for (int i = 0; i < 70; ++i) {
-        const QPointF spot(random_between(engine, 4, 38), random_between(engine, 4, 39));
-        const bool dark = unit_random(engine) < 0.7;
+        const QPointF spot(engine.between(4, 38), engine.between(4, 39));
+        const bool dark = engine.uniform() < 0.7;
         painter.setBrush(dark ? QColor(0xffb04a2c) : QColor(0xffffd9c4));
-        const double radius = random_between(engine, 0.5, 1.1);
+        const double radius = engine.between(0.5, 1.1);
         painter.drawEllipse(spot, radius, radius);
     }
     painter.setClipping(false);

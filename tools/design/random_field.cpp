@@ -9,16 +9,16 @@ namespace brontolex {
 
 RandomField::RandomField(std::uint32_t seed)
 {
-    std::mt19937 engine(seed);
+    SeededRandom engine(seed);
     std::array<std::uint8_t, 256> order{};
     std::iota(order.begin(), order.end(), std::uint8_t{0});
     // Fisher-Yates by hand: std::shuffle's draws are not fixed by the standard.
     for (std::size_t i = order.size() - 1; i > 0; --i)
-        std::swap(order[i], order[engine() % (i + 1)]);
+        std::swap(order[i], order[engine.below(static_cast<std::uint32_t>(i + 1))]);
     for (std::size_t i = 0; i < permutation_.size(); ++i)
         permutation_[i] = order[i % order.size()];
     for (double &value : values_)
-        value = unit_random(engine);
+        value = engine.uniform();
 }
 
 double RandomField::lattice(int x, int y) const
@@ -54,16 +54,6 @@ double RandomField::fbm(double x, double y, int octaves) const
         y *= 2;
     }
     return sum / total;
-}
-
-double unit_random(std::mt19937 &engine)
-{
-    return engine() / 4294967296.0;
-}
-
-double random_between(std::mt19937 &engine, double low, double high)
-{
-    return low + (high - low) * unit_random(engine);
 }
 
 } // namespace brontolex

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tools/drawing/seeded_random.h"
+
 #include <array>
 #include <cstdint>
-#include <random>
 
 namespace brontolex {
 
@@ -26,8 +27,5 @@ private:
     std::array<double, 256> values_{};
 };
 
-// std's distributions may differ between standard libraries; these do not.
-double unit_random(std::mt19937 &engine);
-double random_between(std::mt19937 &engine, double low, double high);
 
 } // namespace brontolex

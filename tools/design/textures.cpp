@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 
 namespace brontolex {
 
@@ -38,17 +37,17 @@ void paint_grass(QImage &image, const QRect &area, std::uint32_t seed)
         }
     }
 
-    std::mt19937 engine(seed);
+    SeededRandom engine(seed);
     QPainter painter(&image);
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int blades = area.width() * area.height() / 14;
     for (int i = 0; i < blades; ++i) {
-        const double x = random_between(engine, area.left(), area.right() + 1);
-        const double y = random_between(engine, area.top(), area.bottom() + 4);
-        const double length = random_between(engine, 3, 7);
-        const double lean = random_between(engine, -0.6, 0.6);
-        const bool lit = unit_random(engine) < 0.55;
+        const double x = engine.between(area.left(), area.right() + 1);
+        const double y = engine.between(area.top(), area.bottom() + 4);
+        const double length = engine.between(3, 7);
+        const double lean = engine.between(-0.6, 0.6);
+        const bool lit = engine.uniform() < 0.55;
         const double local = field.fbm(x * 0.03, y * 0.03, 4);
         const QRgb base = colour_ramp(grass_ramp, 0.1 + 1.1 * (local - 0.2));
         painter.setPen(QPen(QColor(lit ? shade(base, 1.28) : shade(base, 0.62)), 1.0));
@@ -58,9 +57,9 @@ void paint_grass(QImage &image, const QRect &area, std::uint32_t seed)
     const int flowers = std::max(1, area.width() * area.height() / 2500);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < flowers; ++i) {
-        const int x = area.left() + static_cast<int>(engine() % static_cast<unsigned>(area.width()));
-        const int y = area.top() + static_cast<int>(engine() % static_cast<unsigned>(area.height()));
-        const QColor petal(flower_colours[engine() % flower_colours.size()]);
+        const int x = area.left() + static_cast<int>(engine.below(static_cast<unsigned>(area.width())));
+        const int y = area.top() + static_cast<int>(engine.below(static_cast<unsigned>(area.height())));
+        const QColor petal(flower_colours[engine.below(static_cast<unsigned>(flower_colours.size()))]);
         painter.fillRect(QRect(x - 1, y, 3, 1), petal);
         painter.fillRect(QRect(x, y - 1, 1, 3), petal);
         painter.fillRect(QRect(x, y, 1, 1), QColor(0xffe08a1e));
@@ -84,11 +83,11 @@ void paint_leafy_panel(QImage &image, const QRect &area, std::uint32_t seed)
 void paint_stone(QImage &image, const QRect &area, std::uint32_t seed)
 {
     const RandomField field(seed);
-    std::mt19937 engine(seed);
+    SeededRandom engine(seed);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             // One speck per 1x pixel, so the random sequence is the same at any size.
-            const double speck = unit_random(engine);
+            const double speck = engine.uniform();
             set_fine_pixels(image, x, y, [&](double fx, double fy) {
                 const double cloud = field.fbm(fx * 0.09, fy * 0.13, 4);
                 const double grit = field.noise(fx * 0.8, fy * 0.8);
@@ -106,11 +105,11 @@ void paint_stone(QImage &image, const QRect &area, std::uint32_t seed)
 void paint_earth(QImage &image, const QRect &area, std::uint32_t seed)
 {
     const RandomField field(seed);
-    std::mt19937 engine(seed);
+    SeededRandom engine(seed);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             // One speck per 1x pixel, so the pebbles after it land in the same places at any size.
-            const bool dark = unit_random(engine) < 0.06;
+            const bool dark = engine.uniform() < 0.06;
             set_fine_pixels(image, x, y, [&](double fx, double fy) {
                 const double clods = field.fbm(fx * 0.11, fy * 0.11, 4);
                 const double grit = field.noise(fx * 0.9, fy * 0.9);
@@ -125,10 +124,10 @@ void paint_earth(QImage &image, const QRect &area, std::uint32_t seed)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int pebbles = std::max(3, area.width() * area.height() / 110);
     for (int i = 0; i < pebbles; ++i) {
-        const QPointF centre(random_between(engine, area.left(), area.right()),
-                             random_between(engine, area.top(), area.bottom()));
-        const double radius = random_between(engine, 0.9, 2.0);
-        const QColor stone = QColor(colour_ramp(stone_ramp, unit_random(engine))).darker(115);
+        const QPointF centre(engine.between(area.left(), area.right()),
+                             engine.between(area.top(), area.bottom()));
+        const double radius = engine.between(0.9, 2.0);
+        const QColor stone = QColor(colour_ramp(stone_ramp, engine.uniform())).darker(115);
         painter.setPen(QPen(QColor(0xff3a2210), 0.7));
         painter.setBrush(stone);
         painter.drawEllipse(centre, radius * 1.3, radius);

@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -33,19 +32,19 @@ void paint_sky(QPainter &painter)
 }
 
 // Pale, bluish trees far away give the forest depth without competing with the dinosaur.
-void paint_far_trees(QPainter &painter, std::mt19937 &engine)
+void paint_far_trees(QPainter &painter, SeededRandom &engine)
 {
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 9; ++i) {
-        const double x = 8 + i * 33 + random_between(engine, -8, 8);
-        const double width = random_between(engine, 5, 9);
+        const double x = 8 + i * 33 + engine.between(-8, 8);
+        const double width = engine.between(5, 9);
         painter.setBrush(QColor(0xff8fae86));
         painter.drawRect(QRectF(x, 20, width, ground_line - 20));
         painter.setBrush(QColor(0xff9fc08e));
         for (int blob = 0; blob < 4; ++blob)
-            painter.drawEllipse(QPointF(x + width / 2 + random_between(engine, -18, 18),
-                                        random_between(engine, 18, 50)),
-                                random_between(engine, 12, 20), random_between(engine, 9, 14));
+            painter.drawEllipse(QPointF(x + width / 2 + engine.between(-18, 18),
+                                        engine.between(18, 50)),
+                                engine.between(12, 20), engine.between(9, 14));
     }
 }
 
@@ -67,7 +66,7 @@ void paint_light_rays(QPainter &painter)
     }
 }
 
-void paint_trunk(QPainter &painter, double left, double width, std::mt19937 &engine)
+void paint_trunk(QPainter &painter, double left, double width, SeededRandom &engine)
 {
     const QRectF trunk(left, -2, width, ground_line + 6);
     QLinearGradient round(QPointF(left, 0), QPointF(left + width, 0));
@@ -80,18 +79,18 @@ void paint_trunk(QPainter &painter, double left, double width, std::mt19937 &eng
     // Bark: short dark furrows running up the trunk.
     painter.setPen(QPen(QColor(0xff2e1c0c), 1.0));
     for (int i = 0; i < static_cast<int>(width * 3); ++i) {
-        const double x = random_between(engine, left + 2, left + width - 2);
-        const double y = random_between(engine, 0, ground_line);
-        painter.drawLine(QPointF(x, y), QPointF(x + random_between(engine, -1, 1), y + random_between(engine, 5, 12)));
+        const double x = engine.between(left + 2, left + width - 2);
+        const double y = engine.between(0, ground_line);
+        painter.drawLine(QPointF(x, y), QPointF(x + engine.between(-1, 1), y + engine.between(5, 12)));
     }
 }
 
-void paint_canopy(QPainter &painter, std::mt19937 &engine)
+void paint_canopy(QPainter &painter, SeededRandom &engine)
 {
     painter.setPen(QPen(QColor(0xff16400f), 1.0));
     for (int i = 0; i < 26; ++i) {
-        const QPointF centre(random_between(engine, -10, title_size.width() + 10), random_between(engine, -12, 14));
-        const double radius = random_between(engine, 9, 17);
+        const QPointF centre(engine.between(-10, title_size.width() + 10), engine.between(-12, 14));
+        const double radius = engine.between(9, 17);
         QRadialGradient leaf(centre - QPointF(radius * 0.4, radius * 0.5), radius * 1.3);
         leaf.setColorAt(0.0, QColor(0xff7cc24a));
         leaf.setColorAt(1.0, QColor(0xff24661a));
@@ -100,7 +99,7 @@ void paint_canopy(QPainter &painter, std::mt19937 &engine)
     }
 }
 
-void paint_ground(QPainter &painter, std::mt19937 &engine)
+void paint_ground(QPainter &painter, SeededRandom &engine)
 {
     QLinearGradient soil(QPointF(0, ground_line - 4), QPointF(0, title_size.height()));
     soil.setColorAt(0.0, QColor(0xff7fae48));
@@ -119,10 +118,10 @@ void paint_ground(QPainter &painter, std::mt19937 &engine)
     painter.drawEllipse(QPointF(175, ground_line + 8), 95, 9);
 
     for (int i = 0; i < 160; ++i) {
-        const double x = random_between(engine, 0, title_size.width());
-        const double y = random_between(engine, ground_line - 2, title_size.height() + 2);
-        painter.setPen(QPen(unit_random(engine) < 0.5 ? QColor(0xffa6d46a) : QColor(0xff2f5a1a), 1.0));
-        painter.drawLine(QPointF(x, y), QPointF(x + random_between(engine, -2, 2), y - random_between(engine, 2, 5)));
+        const double x = engine.between(0, title_size.width());
+        const double y = engine.between(ground_line - 2, title_size.height() + 2);
+        painter.setPen(QPen(engine.uniform() < 0.5 ? QColor(0xffa6d46a) : QColor(0xff2f5a1a), 1.0));
+        painter.drawLine(QPointF(x, y), QPointF(x + engine.between(-2, 2), y - engine.between(2, 5)));
     }
 }
 
@@ -321,7 +320,7 @@ QImage paint_title(int density)
 {
     QImage image(title_size * density, QImage::Format_RGB32);
     image.setDevicePixelRatio(density);
-    std::mt19937 engine(0x717e5u);
+    SeededRandom engine(0x717e5u);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
 

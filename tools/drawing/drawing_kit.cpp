@@ -286,12 +286,9 @@ void paint_figure(QPainter& painter, const Figure& figure, const QTransform& to_
     painter.restore();
 }
 
-std::mt19937 random_for(std::string_view name)
+SeededRandom random_for(std::string_view name)
 {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return std::mt19937(hash);
+    return SeededRandom::for_name(name);
 }
 
 QPainterPath cloud_outline(QPointF at, qreal size)

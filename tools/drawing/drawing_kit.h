@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
-#include <random>
+#include "tools/drawing/seeded_random.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,7 @@ QPainterPath spike(QPointF base, QPointF tip, qreal half_width, qreal bend = 0);
 
 // Same name, same picture: every random choice of a picture is seeded from
 // its name alone (FNV-1a), on every machine and compiler.
-std::mt19937 random_for(std::string_view name);
+SeededRandom random_for(std::string_view name);
 
 QPointF along(QPointF from, qreal angle_deg, qreal length);
 QColor shade(QRgb rgb, int percent);

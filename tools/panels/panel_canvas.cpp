@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +33,7 @@ const Figure& species_figure(std::string_view look)
     const SpeciesLook* found = find_look(look);
     if (found == nullptr)
         throw std::runtime_error("no species figure called " + std::string(look));
-    std::mt19937 random = random_for(look);
+    SeededRandom random = random_for(look);
     return built.emplace(std::string(look), build_figure(*found, random)).first->second;
 }
 
@@ -153,8 +152,8 @@ void paint_backdrop(QPainter& painter, const QRectF& area, qreal ground, QRgb gr
     sky.setColorAt(1, QColor(0xd8, 0xee, 0xf8));
     painter.fillRect(area, sky);
 
-    std::mt19937 random(0x5eed);
-    auto uniform = [&random](qreal low, qreal high) { return std::uniform_real_distribution<qreal>(low, high)(random); };
+    SeededRandom random(0x5eed);
+    auto uniform = [&random](qreal low, qreal high) { return random.between(low, high); };
     std::vector<QPointF> ridge;
     for (qreal x = area.left() - 30; x < area.right() + 60; x += 45) {
         const qreal rise = uniform(0.1, 0.22);

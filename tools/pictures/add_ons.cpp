@@ -241,18 +241,17 @@ void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look)
         add_back_scutes(figure, body, look);
 }
 
-void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, std::mt19937& random)
+void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, SeededRandom& random)
 {
     if (look.marks == Marks::none)
         return;
     QColor ink = QColor::fromRgb(look.accent);
     ink.setAlpha(150);
     QPainterPath marks;
-    std::uniform_real_distribution<qreal> jitter(-0.12, 0.12);
     switch (look.marks) {
     case Marks::stripes:
         for (qreal k = 0.9; k < knot::neck_end - 0.6; k += 0.38) {
-            const SpinePoint p = body.at_knot(k + jitter(random));
+            const SpinePoint p = body.at_knot(k + random.between(-0.12, 0.12));
             const qreal width = std::max(0.6, p.top * 0.22);
             const std::array<QPointF, 3> band{p.at + p.up * (p.top + 2) - p.ahead * width,
                                               p.at + p.up * (p.top + 2) + p.ahead * width,
@@ -262,9 +261,9 @@ void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, std::m
         break;
     case Marks::spots:
         for (qreal k = 1.0; k < knot::neck_end - 0.4; k += 0.3) {
-            const SpinePoint p = body.at_knot(k + jitter(random));
+            const SpinePoint p = body.at_knot(k + random.between(-0.12, 0.12));
             const qreal r = std::max(0.5, p.top * 0.16);
-            marks.addEllipse(p.at + p.up * p.top * (0.4 + jitter(random) * 2), r, r * 0.75);
+            marks.addEllipse(p.at + p.up * p.top * (0.4 + random.between(-0.12, 0.12) * 2), r, r * 0.75);
         }
         break;
     case Marks::saddle: {

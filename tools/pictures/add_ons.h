@@ -4,8 +4,6 @@
 #include "tools/drawing/drawing_kit.h"
 #include "species_looks.h"
 
-#include <random>
-
 // What grows from the back and tail, placed along the body's spine. The body
 // tube's knots run tail tip (0), tail (1), tail root (2), hip (3), belly (4),
 // shoulder (5), neck (6), neck end (7).
@@ -28,6 +26,6 @@ void add_back_behind(Figure& figure, const Tube& body, const SpeciesLook& look);
 // Armour, spikes, clubs and bristles, painted on top of the body.
 void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look);
 // Stripes, spots or a saddle in the accent colour, kept inside the skin.
-void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, std::mt19937& random);
+void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, SeededRandom& random);
 
 } // namespace brontolex::pictures

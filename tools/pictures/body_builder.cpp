@@ -53,7 +53,7 @@ Tube body_tube(const SpeciesLook& look, QPointF hip, QPointF shoulder, QPointF n
 
 } // namespace
 
-Figure build_figure(const SpeciesLook& look, std::mt19937& random, QPointF* snout)
+Figure build_figure(const SpeciesLook& look, SeededRandom& random, QPointF* snout)
 {
     const bool biped = look.plan == Plan::biped;
     const QColor skin = QColor::fromRgb(look.skin);

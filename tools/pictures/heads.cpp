@@ -53,8 +53,11 @@ void add_horn(Figure& figure, QPointF base, QPointF tip, qreal width, qreal bend
 void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal toothy)
 {
     auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
-    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36), at(0.64, -0.25), at(0.96, -0.14),
-                      at(1.03, 0.0), at(0.94, 0.1), at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
+    // A blunt snout keeps its depth to the front and ends squared off.
+    const qreal blunt = look.detail.blunt;
+    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36), at(0.64, -0.25 - 0.08 * blunt),
+                      at(0.96, -0.14 - 0.14 * blunt), at(1.03, -0.06 * blunt), at(0.94, 0.1 + 0.04 * blunt),
+                      at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
     if (toothy > 0)
         add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
@@ -199,7 +202,9 @@ void ceratopsian(HeadSketch& head, const SpeciesLook& look)
     if (look.features & three_horns) {
         add_horn(head.over, {0.38, -0.22}, {0.82, -0.95}, 0.075, -0.05);
         add_horn(head.over, {0.3, -0.2}, {0.66, -0.98}, 0.06, -0.05);
-        add_horn(head.over, {0.74, -0.16}, {0.84, -0.42}, 0.07, -0.02);
+        // The nose horn is short but stands clear of the face, so a child
+        // counts three.
+        add_horn(head.over, {0.72, -0.17}, {0.88, -0.58}, 0.095, -0.03);
     } else {
         head.over.push_back(line({{0.6, -0.24}, {0.72, -0.3}, {0.82, -0.2}}, 1.2));
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace brontolex::pictures {
 
@@ -75,6 +76,30 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
     const qreal thick = (length * 0.15 + look.body_depth * 0.04) * bulk;
     const bool winged = look.features & wings;
     const bool feathered = look.features & feathers;
+    const QColor feather_colour = QColor::fromRgb(look.accent);
+    if (look.features & folded_wings) {
+        // Folded like a resting bird's: one smooth wing lies along the flank
+        // from the shoulder back towards the hip, and the long feathers of
+        // the hand stick out beyond it, one over the other; the hand itself
+        // is tucked away.
+        const QPointF front = chest + QPointF(length * 0.2, length * 0.1);
+        auto at = [&](qreal x, qreal y) { return front + QPointF(x, y) * length; };
+        for (int i = 3; i >= 0; --i) {
+            const QPointF root = at(-0.95 + i * 0.08, 0.02 + i * 0.12);
+            const QPointF tip = root + QPointF(-length * (0.95 - i * 0.14), length * (0.02 + i * 0.05));
+            figure.push_back({feather(root, tip, 0.2), i % 2 ? skin.lighter(112) : skin.darker(104), Finish::shaded, 1.0});
+            figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.24), feather_colour, Finish::flat, 0});
+        }
+        const std::array<QPointF, 6> wing{at(0, -0.12), at(-0.7, -0.24), at(-1.45, -0.02), at(-1.1, 0.42),
+                                          at(-0.45, 0.52), at(0.05, 0.28)};
+        figure.push_back({smooth_closed(wing), skin.lighter(110), Finish::shaded, 1.4});
+        // Rows of covert feathers across the folded wing.
+        for (const qreal x : {-0.35, -0.75}) {
+            const std::vector<QPointF> row{at(x + 0.1, -0.12), at(x - 0.05, 0.15), at(x + 0.05, 0.42)};
+            figure.push_back({smooth_open(row), skin.darker(125), Finish::stroke, 1.0});
+        }
+        return;
+    }
     // A wing is held up and half open over the back, the forearm rising
     // forward from the elbow; any other arm hangs down and forward.
     const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
@@ -83,7 +108,6 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
                                  : elbow + QPointF(length * 0.42, length * (0.1 - swing));
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
-    const QColor feather_colour = QColor::fromRgb(look.accent);
     if (feathered) {
         // Quill feathers grow along the forearm and the back of the hand,
         // longest at the hand, and fall back like a folded wing; the fingers
@@ -93,7 +117,7 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         for (int i = count - 1; i >= 0; --i) {
             const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
             const QPointF root = t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
-            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.62 - t * 0.3);
+            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.78 - t * 0.36);
             const QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
             const QColor vane = winged ? (i % 2 ? skin.lighter(135) : skin.lighter(120))
                                        : (i % 2 ? skin.lighter(110) : skin.darker(104));

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <string_view>
 
 using namespace brontolex;
@@ -28,16 +27,16 @@ namespace {
 // merged shapes), and both densities draw the same one: it is built once, for
 // the random state the scene leaves, and the state after it is taken up again.
 struct BuiltFigure {
-    std::mt19937 before;
+    SeededRandom before;
     Figure figure;
     QPointF snout;
-    std::mt19937 after;
+    SeededRandom after;
 };
 
-const BuiltFigure& figure_for(const SpeciesLook& look, std::mt19937& random, std::optional<BuiltFigure>& built)
+const BuiltFigure& figure_for(const SpeciesLook& look, SeededRandom& random, std::optional<BuiltFigure>& built)
 {
     if (!built || built->before != random) {
-        BuiltFigure fresh{random, {}, {}, {}};
+        BuiltFigure fresh{random, {}, {}, random};
         fresh.figure = build_figure(look, random, &fresh.snout);
         fresh.after = random;
         built = std::move(fresh);
@@ -50,7 +49,7 @@ const BuiltFigure& figure_for(const SpeciesLook& look, std::mt19937& random, std
 // painter works in the 1x picture's coordinates and every line lands finer.
 QImage draw_species(const SpeciesLook& look, int density, std::optional<BuiltFigure>& built)
 {
-    std::mt19937 random = random_for(look.picture);
+    SeededRandom random = random_for(look.picture);
     QImage image(picture_width * density, picture_height * density, QImage::Format_RGB32);
     image.setDevicePixelRatio(density);
     QPainter painter(&image);

@@ -38,9 +38,9 @@ constexpr Palette palette_for(Scene scene)
     return {0xff4a90dc, 0xffd2ecf6, 0xff94b4cc, 0xff6fae4f, 0xff86bf4a, 0xff578f30, 0xff3f8f32};
 }
 
-qreal uniform(std::mt19937& random, qreal low, qreal high)
+qreal uniform(SeededRandom& random, qreal low, qreal high)
 {
-    return std::uniform_real_distribution<qreal>(low, high)(random);
+    return random.between(low, high);
 }
 
 void outline_fill(QPainter& painter, const QPainterPath& path, const QColor& fill, qreal pen = 1.0)
@@ -49,7 +49,7 @@ void outline_fill(QPainter& painter, const QPainterPath& path, const QColor& fil
     painter.strokePath(path, QPen(fill.darker(190), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-QPainterPath hill_line(std::mt19937& random, qreal base, qreal height, int bumps)
+QPainterPath hill_line(SeededRandom& random, qreal base, qreal height, int bumps)
 {
     std::vector<QPointF> points;
     for (int i = -1; i <= bumps + 1; ++i) {
@@ -63,7 +63,7 @@ QPainterPath hill_line(std::mt19937& random, qreal base, qreal height, int bumps
     return path;
 }
 
-void paint_volcano(QPainter& painter, std::mt19937& random, QColor haze)
+void paint_volcano(QPainter& painter, SeededRandom& random, QColor haze)
 {
     const qreal x = uniform(random, 40, 250);
     const qreal top = uniform(random, 38, 58);
@@ -157,7 +157,7 @@ void paint_fern(QPainter& painter, QPointF base, qreal size, QColor leaf)
     }
 }
 
-void paint_rock(QPainter& painter, std::mt19937& random, QPointF base, qreal size, QColor stone)
+void paint_rock(QPainter& painter, SeededRandom& random, QPointF base, qreal size, QColor stone)
 {
     std::array<QPointF, 6> points;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -212,7 +212,7 @@ void paint_log(QPainter& painter, QPointF middle, qreal length, qreal thickness)
 
 } // namespace
 
-void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qreal ahead, std::mt19937& random)
+void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qreal ahead, SeededRandom& random)
 {
     const Palette colours = palette_for(scene);
     painter.save();
@@ -233,7 +233,7 @@ void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qr
     painter.restore();
 }
 
-void paint_scene(QPainter& painter, Scene scene, std::mt19937& random)
+void paint_scene(QPainter& painter, Scene scene, SeededRandom& random)
 {
     const Palette colours = palette_for(scene);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -260,7 +260,7 @@ void paint_scene(QPainter& painter, Scene scene, std::mt19937& random)
     }
 
     const QColor far_hill = QColor::fromRgb(colours.far_hill);
-    if (scene != Scene::lagoon && (scene == Scene::dry || random() % 2 == 0))
+    if (scene != Scene::lagoon && (scene == Scene::dry || random.below(2) == 0))
         paint_volcano(painter, random, far_hill);
     painter.fillPath(hill_line(random, horizon + 2, scene == Scene::desert ? 34 : 26, 5), far_hill.lighter(105));
     if (scene == Scene::lagoon) {
@@ -312,7 +312,7 @@ void paint_scene(QPainter& painter, Scene scene, std::mt19937& random)
         const bool left = i % 2 == 0;
         const qreal x = left ? uniform(random, 4, 70) : uniform(random, 228, 294);
         const QPointF base(x, horizon + uniform(random, 14, 26));
-        switch (scene == Scene::desert ? 3 : int(random() % 4)) {
+        switch (scene == Scene::desert ? 3 : int(random.below(4))) {
         case 0:
             paint_conifer(painter, base, uniform(random, 60, 90), leaf);
             break;
@@ -342,12 +342,12 @@ void paint_scene(QPainter& painter, Scene scene, std::mt19937& random)
     }
 }
 
-void paint_foreground(QPainter& painter, Scene scene, std::mt19937& random)
+void paint_foreground(QPainter& painter, Scene scene, SeededRandom& random)
 {
     const Palette colours = palette_for(scene);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor leaf = QColor::fromRgb(colours.leaf);
-    const QPointF corner(random() % 2 ? uniform(random, 2, 16) : uniform(random, 282, 296), picture_height + 2);
+    const QPointF corner(random.below(2) ? uniform(random, 2, 16) : uniform(random, 282, 296), picture_height + 2);
     if (scene == Scene::desert)
         paint_rock(painter, random, corner, 14, QColor(0xb5825a));
     else if (scene == Scene::dry)

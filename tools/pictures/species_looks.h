@@ -65,6 +65,7 @@ inline constexpr std::uint64_t flank_spikes = std::uint64_t(1) << 32; // short f
 inline constexpr std::uint64_t whip_tail = std::uint64_t(1) << 33;    // a tail that thins to a whip
 inline constexpr std::uint64_t back_scutes = std::uint64_t(1) << 34;  // a row of small bony scutes down the back
 inline constexpr std::uint64_t cheek_teeth = std::uint64_t(1) << 35;  // a row of small teeth behind a beak
+inline constexpr std::uint64_t folded_wings = std::uint64_t(1) << 36; // feathered arms folded against the flank like a bird's
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -74,6 +75,7 @@ struct Detail
     float snout = 1;  // skull length from the eye forward, against the family's
     float skull = 1;  // skull depth, against the family's
     float sickle = 1; // the raised claw of a raptor's second toe
+    float blunt = 0;  // 0 a meat-eater's pointed snout, 1 a deep, squared-off one
 };
 
 struct SpeciesLook
@@ -134,33 +136,33 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      38, 14, 22, 16, 26, 26, 66, 7, 19, 18, 60, 18, 0.8f, fuzz, false, 0.64f, Companion::lizard, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
-     38, 26, 30, 23, 8, 18, 48, 10, 28, 6, 74, 4, 0.95f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 1.7f}},
+     42, 33, 32, 24, 14, 20, 52, 10, 28, 8, 110, 8, 1.0f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.3f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     32, 22, 26, 22, 14, 16, 50, 10, 23, 8, 56, 8, 0.9f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.78f, .skull = 1.35f, .sickle = 2.0f}},
+     34, 28, 26, 24, 18, 18, 50, 11, 22, 8, 60, 10, 1.1f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.35f, .sickle = 1.8f, .blunt = 1.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     36, 20, 28, 19, 8, 18, 40, 7, 28, -4, 82, 0, 0.85f, feathers | sickle_claw, true, 1.0f, Companion::none, {.snout = 1.12f, .skull = 0.8f, .sickle = 1.9f}},
+     38, 20, 24, 17, 20, 22, 56, 7, 27, 10, 64, 9, 0.85f, feathers | sickle_claw, true, 0.86f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     48, 16, 22, 18, 28, 24, 66, 7, 20, 14, 60, 14, 0.72f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.85f, .sickle = 0.8f}},
+     50, 16, 22, 17, 28, 26, 70, 7, 21, 14, 60, 14, 0.7f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.82f, .skull = 1.1f, .sickle = 0.8f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     46, 13, 22, 14, 20, 24, 58, 6, 19, 6, 74, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 0.85f, .skull = 0.9f, .sickle = 0.55f}},
+     46, 13, 24, 14, 8, 26, 30, 6, 22, 10, 80, 0, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.15f, .skull = 0.78f, .sickle = 0.55f}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
-     50, 12, 20, 15, 20, 34, 62, 5, 14, 12, 48, 8, 0.62f, feathers, true, 1.0f, Companion::none, {.snout = 0.7f}},
+     36, 16, 20, 21, 16, 22, 58, 7, 19, 10, 26, 14, 0.85f, feathers | folded_wings, true, 0.78f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xfff5c43a, Marks::none,
      56, 16, 22, 19, 22, 32, 64, 7, 20, 6, 50, 14, 0.75f, feathers | crest, false},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      36, 20, 26, 23, 12, 16, 56, 9, 26, 6, 50, 10, 0.9f, feathers | snout_crest, true},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
-     60, 22, 24, 20, 14, 42, 68, 6, 15, 12, 62, 6, 0.72f, feathers, false},
+     62, 30, 24, 20, 14, 46, 72, 6, 15, 12, 62, 6, 0.72f, feathers, false},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
-     38, 14, 28, 27, 12, 30, 58, 9, 19, 8, 52, 6, 1.15f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f}},
+     50, 20, 26, 22, 14, 32, 56, 8, 19, 8, 58, 6, 0.85f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
-     40, 22, 36, 26, 18, 34, 38, 9, 16, 8, 74, 6, 1.05f, thumb_claw, true},
+     40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
      32, 26, 34, 20, -2, 48, 30, 7, 11, 8, 84, 0, 0.85f, thumb_claw, false},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
@@ -171,9 +173,9 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
      42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, 0, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     36, 14, 24, 18, 10, 14, 50, 7, 21, 8, 68, 14, 0.8f, tusk | cheek_teeth, false, 0.9f, Companion::none, {.snout = 0.9f}},
+     34, 13, 22, 17, 14, 14, 52, 8, 21, 10, 48, 8, 0.78f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 32, 34, 26, -5, 18, 26, 11, 22, 14, 70, -8, 1.05f, hoof_hands, true},
+     40, 21, 34, 26, 8, 18, 28, 11, 22, 14, 70, -4, 1.0f, hoof_hands, true},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
@@ -188,17 +190,17 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     44, 66, 42, 46, 0, 58, 74, 12, 14, -6, 60, 8, 1.1f, nasal_arch, false},
+     42, 72, 44, 44, 0, 92, 70, 15, 17, -6, 54, 10, 1.15f, nasal_arch, false},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     44, 40, 42, 32, 0, 100, 26, 7, 12, 14, 180, 4, 0.9f, whip_tail, true, 1.45f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
+     40, 38, 44, 30, 0, 112, 14, 7, 12, 12, 180, 6, 0.85f, whip_tail, true, 1.5f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     50, 46, 50, 48, 0, 60, 36, 28, 17, 4, 120, 6, 1.2f, 0, false, 1.12f},
+     50, 46, 50, 52, 0, 72, 36, 23, 19, 6, 130, 6, 1.4f, 0, false, 1.12f},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     46, 50, 36, 36, 0, 46, 66, 13, 15, 12, 50, 2, 1.05f, 0, true},
+     44, 46, 30, 38, 0, 50, 58, 16, 19, 14, 44, 2, 1.1f, 0, true},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     44, 42, 46, 42, 0, 56, 36, 14, 17, 10, 72, 0, 1.2f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f}},
+     44, 44, 50, 44, 0, 54, 4, 15, 17, 8, 78, 0, 1.3f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
-     46, 50, 46, 38, 0, 60, 44, 13, 15, 0, 80, 6, 1.05f, osteoderms, true, 1.15f},
+     46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
     {"stego.bmp", Plan::quadruped, Head::stego, Scene::lush, 0xff8cc05a, 0xffe8743a, Marks::spots,
      44, 26, 46, 36, 0, 18, 4, 11, 15, 24, 62, 2, 1.1f, plates | tail_spikes, false},
@@ -210,7 +212,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"tricer.bmp", Plan::quadruped, Head::ceratopsian, Scene::lush, 0xff8fb06a, 0xffe2703e, Marks::none,
      36, 30, 48, 34, 0, 16, 8, 18, 48, 8, 42, 4, 1.3f, three_horns | big_frill, true},
     {"proto.bmp", Plan::quadruped, Head::ceratopsian, Scene::desert, 0xffdcb070, 0xffa0603a, Marks::stripes,
-     24, 20, 36, 24, 0, 12, 10, 13, 36, 8, 40, 6, 1.1f, small_frill, false},
+     30, 20, 28, 26, 0, 12, 30, 14, 34, 8, 40, 7, 1.35f, small_frill, false},
 }};
 
 // The row for a picture file, or nullptr for a name no row draws.

@@ -2,7 +2,7 @@
 #include "ambient.h"
 
 #include "biquad.h"
-#include "prng.h"
+#include "tools/drawing/seeded_random.h"
 #include "smooth_random.h"
 #include "voice.h"
 
@@ -21,7 +21,7 @@ constexpr double two_pi = 2 * std::numbers::pi;
 
 // A big, friendly animal clearing its throat: a low growling voice on an
 // "aw" that opens and falls, over a breathy rumble.
-Signal roar(Prng &random)
+Signal roar(SeededRandom &random)
 {
     const std::vector<VoicePoint> contour{
         {0.00, 80, 420, 850, 2100, 0.0},  {0.30, 105, 560, 1000, 2300, 0.85},
@@ -48,7 +48,7 @@ Signal roar(Prng &random)
 
 // One rising-then-falling whistle with a fast trill, as small feathered
 // animals might have called.
-Signal chirp(double length, double low, double high, double end, Prng &random)
+Signal chirp(double length, double low, double high, double end, SeededRandom &random)
 {
     Signal note(samples_for(length));
     double phase = 0;
@@ -65,7 +65,7 @@ Signal chirp(double length, double low, double high, double end, Prng &random)
     return note;
 }
 
-Signal bird_call(Prng &random)
+Signal bird_call(SeededRandom &random)
 {
     Signal out;
     for (const double start : {0.05, 0.36, 0.67})
@@ -77,7 +77,7 @@ Signal bird_call(Prng &random)
     return out;
 }
 
-Signal rain(Prng &random)
+Signal rain(SeededRandom &random)
 {
     constexpr double length = 3.0;
     Signal out(samples_for(length));
@@ -109,7 +109,7 @@ Signal rain(Prng &random)
 }
 
 // A heavy foot: a falling low thump, the ground's thud, and leaf litter.
-Signal footstep(Prng &random)
+Signal footstep(SeededRandom &random)
 {
     constexpr double length = 0.55;
     Signal step(samples_for(length));
@@ -128,7 +128,7 @@ Signal footstep(Prng &random)
     return step;
 }
 
-Signal footsteps(Prng &random)
+Signal footsteps(SeededRandom &random)
 {
     Signal out;
     // Coming closer: each step a little louder than the one before.
@@ -139,7 +139,7 @@ Signal footsteps(Prng &random)
 }
 
 // Far-off thunder or a volcano: deep noise that swells, rolls and fades.
-Signal distant_rumble(Prng &random)
+Signal distant_rumble(SeededRandom &random)
 {
     constexpr double length = 3.2;
     Signal out(samples_for(length));
@@ -162,7 +162,7 @@ Signal distant_rumble(Prng &random)
 }
 
 // A brook: many small bubbles, each a quick upward plink, over a soft wash.
-Signal water(Prng &random)
+Signal water(SeededRandom &random)
 {
     constexpr double length = 3.0;
     Signal out(samples_for(length));
@@ -193,7 +193,7 @@ Signal water(Prng &random)
 
 // Wind through tree ferns: a breathy band that wanders with the gusts, and
 // the fronds rustling when the gusts are strong.
-Signal wind_in_ferns(Prng &random)
+Signal wind_in_ferns(SeededRandom &random)
 {
     constexpr double length = 3.2;
     Signal out(samples_for(length));
@@ -217,7 +217,7 @@ Signal wind_in_ferns(Prng &random)
 }
 
 // A soft, round "hoo ... hoo-hoo" like a crested animal calling at dusk.
-Signal hoot(Prng &random)
+Signal hoot(SeededRandom &random)
 {
     Signal out;
     VoiceCharacter call;
@@ -244,7 +244,7 @@ Signal hoot(Prng &random)
 }
 
 // Two crickets chirping out of step, and a faint buzz behind them.
-Signal insects(Prng &random)
+Signal insects(SeededRandom &random)
 {
     constexpr double length = 2.6;
     Signal out(samples_for(length));
@@ -276,7 +276,7 @@ Signal insects(Prng &random)
     return out;
 }
 
-using Maker = Signal (*)(Prng &);
+using Maker = Signal (*)(SeededRandom &);
 constexpr std::array<Maker, 9> makers{
     roar, bird_call, rain, footsteps, distant_rumble, water, wind_in_ferns, hoot, insects,
 };
@@ -295,7 +295,7 @@ std::uint64_t seed_for(std::string_view name)
 
 Signal ambient_sound(std::size_t index)
 {
-    Prng random(seed_for(ambient_sounds.at(index)));
+    SeededRandom random(seed_for(ambient_sounds.at(index)));
     return makers.at(index)(random);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jingles.h"
 
-#include "prng.h"
+#include "tools/drawing/seeded_random.h"
 #include "voice.h"
 
 #include <array>
@@ -16,7 +16,7 @@ constexpr double two_pi = 2 * std::numbers::pi;
 
 // A struck wooden bar: the fundamental rings, the bright overtones die fast,
 // and a soft mallet tick starts it.
-Signal bar_note(double frequency, double length, double ring, Prng &random)
+Signal bar_note(double frequency, double length, double ring, SeededRandom &random)
 {
     Signal note(samples_for(length));
     for (std::size_t i = 0; i < note.size(); ++i) {
@@ -35,7 +35,7 @@ Signal bar_note(double frequency, double length, double ring, Prng &random)
 
 Signal pair_found_jingle()
 {
-    Prng random(0x77696e);
+    SeededRandom random(0x77696e);
     // C, E, G, then the high C with the chord ringing under it.
     constexpr std::array<double, 4> notes{523.25, 659.26, 783.99, 1046.5};
     Signal out;
@@ -50,7 +50,7 @@ Signal pair_found_jingle()
 
 Signal pair_missed_jingle()
 {
-    Prng random(0x75686f68);
+    SeededRandom random(0x75686f68);
     // "uh" (a short open vowel), a glottal stop, then a longer rounded "oh"
     // that slides down, pitched high like a cartoon voice.
     const std::vector<VoicePoint> contour{

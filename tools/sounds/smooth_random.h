@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "prng.h"
+#include "tools/drawing/seeded_random.h"
 #include "synth.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ namespace brontolex::sound {
 class SmoothRandom
 {
 public:
-    SmoothRandom(Prng &random, double rate) : random(random), step(rate / sample_rate)
+    SmoothRandom(SeededRandom &random, double rate) : random(random), step(rate / sample_rate)
     {
         from = random.noise();
         to = random.noise();
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    Prng &random;
+    SeededRandom &random;
     double step;
     double position = 0;
     double from = 0, to = 0;

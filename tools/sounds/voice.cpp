@@ -43,7 +43,7 @@ double blep(double phase, double step)
 
 } // namespace
 
-Signal voice(const std::vector<VoicePoint> &contour, const VoiceCharacter &character, Prng &random)
+Signal voice(const std::vector<VoicePoint> &contour, const VoiceCharacter &character, SeededRandom &random)
 {
     const std::size_t count = samples_for(contour.back().time);
     Signal out(count);

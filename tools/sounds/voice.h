@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "prng.h"
+#include "tools/drawing/seeded_random.h"
 #include "synth.h"
 
 #include <vector>
@@ -31,6 +31,6 @@ struct VoiceCharacter
     double brightness = 0.5;  // 0: a soft, round source; 1: a buzzy one
 };
 
-Signal voice(const std::vector<VoicePoint> &contour, const VoiceCharacter &character, Prng &random);
+Signal voice(const std::vector<VoicePoint> &contour, const VoiceCharacter &character, SeededRandom &random);
 
 } // namespace brontolex::sound
