@@ -35,10 +35,10 @@ QPixmap design_picture(const QWidget *widget, const QString &name)
     return read_resource_picture(u":/design/"_s + name, widget->devicePixelRatioF());
 }
 
-class DinoClient : public QWidget
+class ClientArea : public QWidget
 {
 public:
-    explicit DinoClient(QWidget *parent)
+    explicit ClientArea(QWidget *parent)
         : QWidget(parent)
         , background_(design_picture(this, u"background.bmp"_s))
     {
@@ -228,14 +228,14 @@ QString welcome_text()
            + spaces.repeated(5) + u"click on all buttons, for more information."_s + spaces;
 }
 
-std::array<QWidget *, 18> DinoControls::panel_controls() const
+std::array<QWidget *, 18> MainWindowControls::panel_controls() const
 {
-    return {Line1,    Line2,      Label1,     Label2, close_size, close_ord,
-            close_tree, close_time, sp_pix,   fam_pix, order_pix, timepix,
-            text_tri, time_tri,   text_cre,   time_jur, text_jur, time_cre};
+    return {site1_line,      site2_line,        map_name_label, map_place_label, close_size,    close_order,
+            close_family_tree, close_time_line, size_box,       family_tree_box, order_box,     time_line_box,
+            triassic_text,   triassic_button,   jurassic_text,  jurassic_button, cretaceous_text, cretaceous_button};
 }
 
-DinoWindow::DinoWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("dino"));
@@ -247,7 +247,7 @@ DinoWindow::DinoWindow(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto *client = new DinoClient(this);
+    auto *client = new ClientArea(this);
     setCentralWidget(client);
     create_controls(client);
     create_menu();
@@ -255,145 +255,145 @@ DinoWindow::DinoWindow(QWidget *parent)
     apply_focus_order();
 }
 
-void DinoWindow::create_controls(QWidget *client)
+void MainWindow::create_controls(QWidget *client)
 {
-    DinoControls &c = ui_;
+    MainWindowControls &c = ui_;
     const QPixmap rock = design_picture(this, u"rock.bmp"_s);
 
-    c.time_cre = make_push_button(client, design_row(u"time_cre"), QStringLiteral("Cretaceous"), true);
-    c.time_jur = make_push_button(client, design_row(u"time_jur"), QStringLiteral("Jurassic"), true);
-    c.time_tri = make_push_button(client, design_row(u"time_tri"), QStringLiteral("Triassic"), true);
+    c.cretaceous_button = make_push_button(client, design_row(u"time_cre"), QStringLiteral("Cretaceous"), true);
+    c.jurassic_button = make_push_button(client, design_row(u"time_jur"), QStringLiteral("Jurassic"), true);
+    c.triassic_button = make_push_button(client, design_row(u"time_tri"), QStringLiteral("Triassic"), true);
     // The Jurassic text lives in the box named text_cre and the Cretaceous
     // text in text_jur; each era button shows its own era's text.
-    c.text_cre = make_era_box(client, design_row(u"text_cre"), era_text(jurassic_text));
-    c.text_jur = make_era_box(client, design_row(u"text_jur"), era_text(cretaceous_text));
-    c.text_tri = make_era_box(client, design_row(u"text_tri"), era_text(triassic_text));
-    c.text_tri->viewport()->setCursor(Qt::ArrowCursor);
-    c.close_time = make_push_button(client, design_row(u"close_time"), QStringLiteral("Close"), false);
+    c.jurassic_text = make_era_box(client, design_row(u"text_cre"), era_text(jurassic_lines));
+    c.cretaceous_text = make_era_box(client, design_row(u"text_jur"), era_text(cretaceous_lines));
+    c.triassic_text = make_era_box(client, design_row(u"text_tri"), era_text(triassic_lines));
+    c.triassic_text->viewport()->setCursor(Qt::ArrowCursor);
+    c.close_time_line = make_push_button(client, design_row(u"close_time"), QStringLiteral("Close"), false);
     c.close_size = make_push_button(client, design_row(u"close_size"), QStringLiteral("Close"), false);
-    c.close_ord = make_push_button(client, design_row(u"close_ord"), QStringLiteral("Close"), false);
+    c.close_order = make_push_button(client, design_row(u"close_ord"), QStringLiteral("Close"), false);
 
-    c.Timer1 = new QTimer(this);
-    c.Timer1->setObjectName(QStringLiteral("Timer1"));
-    c.Timer1->setInterval(15000);
-    c.Timer1->start();
+    c.ambient_timer = new QTimer(this);
+    c.ambient_timer->setObjectName(QStringLiteral("Timer1"));
+    c.ambient_timer->setInterval(15000);
+    c.ambient_timer->start();
 
-    c.close_tree = make_push_button(client, design_row(u"close_tree"), QStringLiteral("Close"), false);
+    c.close_family_tree = make_push_button(client, design_row(u"close_tree"), QStringLiteral("Close"), false);
 
-    c.Text7 = make<QPlainTextEdit>(client, design_row(u"Text7"));
-    c.Text7->setFont(design_font(9, true));
-    set_colours(c.Text7, bright_green, Qt::black);
-    c.Text7->setFrameShape(QFrame::NoFrame);
-    c.Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Text7->document()->setDocumentMargin(1);
-    c.Text7->viewport()->setCursor(Qt::ArrowCursor);
-    c.Text7->setPlainText(QStringLiteral(" Click to search ----->\r\n"));
+    c.species_shown = make<QPlainTextEdit>(client, design_row(u"Text7"));
+    c.species_shown->setFont(design_font(9, true));
+    set_colours(c.species_shown, bright_green, Qt::black);
+    c.species_shown->setFrameShape(QFrame::NoFrame);
+    c.species_shown->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.species_shown->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.species_shown->document()->setDocumentMargin(1);
+    c.species_shown->viewport()->setCursor(Qt::ArrowCursor);
+    c.species_shown->setPlainText(QStringLiteral(" Click to search ----->\r\n"));
 
-    c.Combo1 = make<QComboBox>(client, design_row(u"Combo1"));
-    c.Combo1->setEditable(true);
-    c.Combo1->setInsertPolicy(QComboBox::NoInsert);
-    c.Combo1->setFont(design_font(9, true));
-    set_colours(c.Combo1, QColor(0xFF, 0xFF, 0x55), QColor(0x00, 0x80, 0x00));
-    c.Combo1->view()->setPalette(c.Combo1->palette());
-    c.Combo1->setEditText(QStringLiteral("Combo1"));
-    c.Combo1->setAccessibleName(QStringLiteral("Species list"));
+    c.species_list = make<QComboBox>(client, design_row(u"Combo1"));
+    c.species_list->setEditable(true);
+    c.species_list->setInsertPolicy(QComboBox::NoInsert);
+    c.species_list->setFont(design_font(9, true));
+    set_colours(c.species_list, QColor(0xFF, 0xFF, 0x55), QColor(0x00, 0x80, 0x00));
+    c.species_list->view()->setPalette(c.species_list->palette());
+    c.species_list->setEditText(QStringLiteral("Combo1"));
+    c.species_list->setAccessibleName(QStringLiteral("Species list"));
 
-    c.timepix = make_image_box(client, design_row(u"timepix"), true);
-    c.sp_pix = make_image_box(client, design_row(u"sp_pix"), true);
-    c.text_latin = make_label(client, design_row(u"text_latin"), QStringLiteral("by Vantorel"),
+    c.time_line_box = make_image_box(client, design_row(u"timepix"), true);
+    c.size_box = make_image_box(client, design_row(u"sp_pix"), true);
+    c.latin_label = make_label(client, design_row(u"text_latin"), QStringLiteral("by Vantorel"),
                               design_font(9.75, true), Qt::AlignHCenter, bright_green);
-    c.text_name = make_label(client, design_row(u"text_name"), QStringLiteral("Brontolex"),
+    c.name_label = make_label(client, design_row(u"text_name"), QStringLiteral("Brontolex"),
                              design_font(14.25), Qt::AlignHCenter, bright_green);
-    c.order_pix = make_image_box(client, design_row(u"order_pix"), false);
-    c.fam_pix = make_image_box(client, design_row(u"fam_pix"), false);
-    c.fam_pix->setEnabled(false);
-    c.timepix->setAccessibleName(QStringLiteral("Time-line picture"));
-    c.sp_pix->setAccessibleName(QStringLiteral("Size picture"));
-    c.order_pix->setAccessibleName(QStringLiteral("Order picture"));
-    c.fam_pix->setAccessibleName(QStringLiteral("Family tree"));
+    c.order_box = make_image_box(client, design_row(u"order_pix"), false);
+    c.family_tree_box = make_image_box(client, design_row(u"fam_pix"), false);
+    c.family_tree_box->setEnabled(false);
+    c.time_line_box->setAccessibleName(QStringLiteral("Time-line picture"));
+    c.size_box->setAccessibleName(QStringLiteral("Size picture"));
+    c.order_box->setAccessibleName(QStringLiteral("Order picture"));
+    c.family_tree_box->setAccessibleName(QStringLiteral("Family tree"));
 
-    c.rock_len = make_picture_button(client, design_row(u"rock_len"), rock, QStringLiteral("Size"), 9);
-    c.rock_where = make_picture_button(client, design_row(u"rock_where"), rock, QStringLiteral("Where"), 8.26);
-    c.rock_time = make_picture_button(client, design_row(u"rock_time"), rock, QStringLiteral("Time"), 9.01);
-    c.rock_family = make_picture_button(client, design_row(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
-    c.rock_order = make_picture_button(client, design_row(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
-    c.rock_phon = make_picture_button(client, design_row(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
-    c.left = make_picture_button(client, design_row(u"left"), design_picture(this, u"arrow_left.bmp"_s));
-    c.left->setAccessibleName(QStringLiteral("Previous species"));
-    c.right = make_picture_button(client, design_row(u"right"), design_picture(this, u"arrow_right.bmp"_s));
-    c.right->setAccessibleName(QStringLiteral("Next species"));
+    c.size_button = make_picture_button(client, design_row(u"rock_len"), rock, QStringLiteral("Size"), 9);
+    c.where_button = make_picture_button(client, design_row(u"rock_where"), rock, QStringLiteral("Where"), 8.26);
+    c.time_button = make_picture_button(client, design_row(u"rock_time"), rock, QStringLiteral("Time"), 9.01);
+    c.family_button = make_picture_button(client, design_row(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
+    c.order_button = make_picture_button(client, design_row(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
+    c.phonetic_button = make_picture_button(client, design_row(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
+    c.previous_button = make_picture_button(client, design_row(u"left"), design_picture(this, u"arrow_left.bmp"_s));
+    c.previous_button->setAccessibleName(QStringLiteral("Previous species"));
+    c.next_button = make_picture_button(client, design_row(u"right"), design_picture(this, u"arrow_right.bmp"_s));
+    c.next_button->setAccessibleName(QStringLiteral("Next species"));
 
-    c.Shape2 = make_marker(client, design_row(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
-    c.Shape2->setAccessibleName(QStringLiteral("Second fossil site"));
-    c.Shape1 = make_marker(client, design_row(u"Shape1"), yellow);
-    c.Shape1->setAccessibleName(QStringLiteral("First fossil site"));
-    c.Label1 = make_label(client, design_row(u"Label1"), QStringLiteral("Brontolex"),
+    c.site2_marker = make_marker(client, design_row(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
+    c.site2_marker->setAccessibleName(QStringLiteral("Second fossil site"));
+    c.site1_marker = make_marker(client, design_row(u"Shape1"), yellow);
+    c.site1_marker->setAccessibleName(QStringLiteral("First fossil site"));
+    c.map_name_label = make_label(client, design_row(u"Label1"), QStringLiteral("Brontolex"),
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
-    c.Label2 = make_label(client, design_row(u"Label2"), QStringLiteral("lived in"),
+    c.map_place_label = make_label(client, design_row(u"Label2"), QStringLiteral("lived in"),
                           design_font(9, true), Qt::AlignHCenter, yellow, maroon);
 
-    c.dinopix = make_image_box(client, design_row(u"dinopix"), false);
-    c.dinopix->set_picture(design_picture(this, u"title.bmp"_s));
-    c.dinopix->set_drag_mode(true);
+    c.species_picture = make_image_box(client, design_row(u"dinopix"), false);
+    c.species_picture->set_picture(design_picture(this, u"title.bmp"_s));
+    c.species_picture->set_drag_mode(true);
     // The title picture until the first record is shown, then each species'
     // own name.
-    c.dinopix->setAccessibleName(QStringLiteral("Brontolex"));
+    c.species_picture->setAccessibleName(QStringLiteral("Brontolex"));
 
-    c.Line1 = make_line(client, design_row(u"Line1"));
-    c.Line2 = make_line(client, design_row(u"Line2"));
-    c.Line1->setAccessibleName(QStringLiteral("Line to the first fossil site"));
-    c.Line2->setAccessibleName(QStringLiteral("Line to the second fossil site"));
-    c.Text7->setAccessibleName(QStringLiteral("Species shown"));
+    c.site1_line = make_line(client, design_row(u"Line1"));
+    c.site2_line = make_line(client, design_row(u"Line2"));
+    c.site1_line->setAccessibleName(QStringLiteral("Line to the first fossil site"));
+    c.site2_line->setAccessibleName(QStringLiteral("Line to the second fossil site"));
+    c.species_shown->setAccessibleName(QStringLiteral("Species shown"));
 
     const QFont fact_font = design_font(9.75, true);
     const QString blank = QStringLiteral(" ");
-    c.text_length = make_label(client, design_row(u"text_length"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_where = make_label(client, design_row(u"text_where"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_time = make_label(client, design_row(u"text_time"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_family = make_label(client, design_row(u"text_family"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_order = make_label(client, design_row(u"text_order"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_phon = make_label(client, design_row(u"text_phon"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.dino_text = make_label(client, design_row(u"dino_text"), welcome_text(), design_font(12),
+    c.length_label = make_label(client, design_row(u"text_length"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.where_label = make_label(client, design_row(u"text_where"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.period_label = make_label(client, design_row(u"text_time"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.family_label = make_label(client, design_row(u"text_family"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.order_label = make_label(client, design_row(u"text_order"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.pronunciation_label = make_label(client, design_row(u"text_phon"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
+    c.description = make_label(client, design_row(u"dino_text"), welcome_text(), design_font(12),
                              Qt::AlignLeft, bright_green);
-    c.dino_text->setWordWrap(true);
+    c.description->setWordWrap(true);
 
     for (QWidget *hidden : c.panel_controls())
         hidden->hide();
 }
 
-void DinoWindow::create_menu()
+void MainWindow::create_menu()
 {
-    DinoControls &c = ui_;
-    c.Filemenu = menuBar()->addMenu(QStringLiteral("File"));
-    c.Filemenu->setObjectName(QStringLiteral("Filemenu"));
-    c.playmatch = c.Filemenu->addAction(QStringLiteral("Play Match"));
-    c.playmatch->setObjectName(QStringLiteral("playmatch"));
-    c.soundtoggle = c.Filemenu->addAction(QStringLiteral("Sound"));
-    c.soundtoggle->setObjectName(QStringLiteral("soundtoggle"));
-    c.soundtoggle->setCheckable(true);
-    c.soundtoggle->setChecked(true);
-    c.sep = c.Filemenu->addSeparator();
-    c.sep->setObjectName(QStringLiteral("sep"));
-    c.exit = c.Filemenu->addAction(QStringLiteral("Exit"));
-    c.exit->setObjectName(QStringLiteral("exit"));
+    MainWindowControls &c = ui_;
+    c.file_menu = menuBar()->addMenu(QStringLiteral("File"));
+    c.file_menu->setObjectName(QStringLiteral("Filemenu"));
+    c.play_match_item = c.file_menu->addAction(QStringLiteral("Play Match"));
+    c.play_match_item->setObjectName(QStringLiteral("playmatch"));
+    c.sound_item = c.file_menu->addAction(QStringLiteral("Sound"));
+    c.sound_item->setObjectName(QStringLiteral("soundtoggle"));
+    c.sound_item->setCheckable(true);
+    c.sound_item->setChecked(true);
+    c.menu_separator = c.file_menu->addSeparator();
+    c.menu_separator->setObjectName(QStringLiteral("sep"));
+    c.exit_item = c.file_menu->addAction(QStringLiteral("Exit"));
+    c.exit_item->setObjectName(QStringLiteral("exit"));
 }
 
-void DinoWindow::apply_stacking_order()
+void MainWindow::apply_stacking_order()
 {
     apply_stacking(centralWidget(), dino_control_table);
 }
 
-void DinoWindow::apply_focus_order()
+void MainWindow::apply_focus_order()
 {
     brontolex::apply_focus_order(centralWidget(), dino_control_table);
     // Tab leaves a text box for the next control instead of typing a tab.
-    const DinoControls &c = ui_;
-    for (QPlainTextEdit *box : {c.Text7, c.text_tri, c.text_jur, c.text_cre})
+    const MainWindowControls &c = ui_;
+    for (QPlainTextEdit *box : {c.species_shown, c.triassic_text, c.cretaceous_text, c.jurassic_text})
         box->setTabChangesFocus(true);
 }
 
-void DinoWindow::show_maximised()
+void MainWindow::show_maximised()
 {
     setGeometry(restored_client_area.adjusted(0, 0, 0, menuBar()->sizeHint().height()));
     showMaximized();

@@ -11,7 +11,7 @@
 
 namespace brontolex {
 
-inline constexpr std::array<std::string_view, 9> triassic_text{
+inline constexpr std::array<std::string_view, 9> triassic_lines{
     "The Triassic Period began 252 million years ago and lasted ",
     "for 51 million years. This time period is considered the Dawn ",
     "or the beginning of the Age of Dinosaurs. The Earth was very ",
@@ -23,7 +23,7 @@ inline constexpr std::array<std::string_view, 9> triassic_text{
     "far inland. Ferns and conifers grew where there was water.",
 };
 
-inline constexpr std::array<std::string_view, 6> jurassic_text{
+inline constexpr std::array<std::string_view, 6> jurassic_lines{
     "The Jurassic Period started 201 million years ago and ",
     "lasted for 56 million years. During this time the giant ",
     "island called Pangea began to break apart. Although that ",
@@ -32,7 +32,7 @@ inline constexpr std::array<std::string_view, 6> jurassic_text{
     "was the time when dinosaurs were rulers of the Earth.",
 };
 
-inline constexpr std::array<std::string_view, 4> cretaceous_text{
+inline constexpr std::array<std::string_view, 4> cretaceous_lines{
     "The Cretaceous Period started 145 million years ago and ",
     "lasted for 79 million years. The Dinosaur Age ended with it, ",
     "66 million years ago. By then the pieces of Pangea looked ",

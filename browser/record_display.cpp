@@ -27,7 +27,7 @@ QString marker_meaning(FieldSpec layout)
 
 } // namespace
 
-int Dino::marker(FieldSpec layout) const
+int MainWindowController::marker(FieldSpec layout) const
 {
     const QString text = field(layout);
     const std::optional<int> value = strict_number(text);
@@ -40,74 +40,74 @@ int Dino::marker(FieldSpec layout) const
     return *value;
 }
 
-void Dino::look_up_period()
+void MainWindowController::look_up_period()
 {
-    QLabel *time = ui().text_time;
+    QLabel *time = ui().period_label;
     if (const std::optional<QString> caption = period_caption(time->text()))
         time->setText(*caption);
 }
 
-void Dino::left_click()
+void MainWindowController::left_click()
 {
     vars_.records.step_left();
     show_record();
     hide_panels();
 }
 
-void Dino::right_click()
+void MainWindowController::right_click()
 {
     vars_.records.step_right();
     show_record();
     hide_panels();
 }
 
-void Dino::show_record()
+void MainWindowController::show_record()
 {
-    const DinoControls &c = ui();
-    c.text_name->setText(field(field::name));
-    c.text_phon->setText(u" "_s + field(field::pronunciation));
-    c.text_latin->setText(u"Latin for "_s + field(field::meaning));
-    c.text_order->setText(u" "_s + field(field::order));
-    c.text_family->setText(u" "_s + field(field::family));
-    c.text_time->setText(u" "_s + field(field::period_code));
+    const MainWindowControls &c = ui();
+    c.name_label->setText(field(field::name));
+    c.pronunciation_label->setText(u" "_s + field(field::pronunciation));
+    c.latin_label->setText(u"Latin for "_s + field(field::meaning));
+    c.order_label->setText(u" "_s + field(field::order));
+    c.family_label->setText(u" "_s + field(field::family));
+    c.period_label->setText(u" "_s + field(field::period_code));
     look_up_period();
-    c.text_where->setText(u" "_s + field(field::location));
-    c.text_length->setText(u" Length= "_s + field(field::length_ft) + u" Feet"_s);
-    c.dino_text->setText(field(field::description));
-    c.Text7->setPlainText(u" "_s + field(field::name));
+    c.where_label->setText(u" "_s + field(field::location));
+    c.length_label->setText(u" Length= "_s + field(field::length_ft) + u" Feet"_s);
+    c.description->setText(field(field::description));
+    c.species_shown->setPlainText(u" "_s + field(field::name));
     load_species_media();
     hide_panels();
-    c.Shape1->move(marker(field::marker1_x), c.Shape1->y());
-    c.Shape1->move(c.Shape1->x(), marker(field::marker1_y));
-    c.Shape2->move(marker(field::marker2_x), c.Shape2->y());
-    c.Shape2->move(c.Shape2->x(), marker(field::marker2_y));
-    vars_.period_flag = 0;
+    c.site1_marker->move(marker(field::marker1_x), c.site1_marker->y());
+    c.site1_marker->move(c.site1_marker->x(), marker(field::marker1_y));
+    c.site2_marker->move(marker(field::marker2_x), c.site2_marker->y());
+    c.site2_marker->move(c.site2_marker->x(), marker(field::marker2_y));
+    vars_.era_text_on = false;
 }
 
 // The search writes the same captions as show_record, in an order of its own:
 // the name and Text7 first, and no period lookup until after the search.
-void Dino::write_record_captions_in_search_order(const QString &name)
+void MainWindowController::write_record_captions_in_search_order(const QString &name)
 {
-    const DinoControls &c = ui();
-    c.text_name->setText(name);
-    c.Text7->setPlainText(u" "_s + name);
-    c.text_phon->setText(u" "_s + field(field::pronunciation));
-    c.text_latin->setText(u"Latin for "_s + field(field::meaning));
-    c.text_order->setText(u" "_s + field(field::order));
-    c.text_family->setText(u" "_s + field(field::family));
-    c.text_time->setText(u" "_s + field(field::period_code));
-    c.text_where->setText(u" "_s + field(field::location));
-    c.text_length->setText(u" Length= "_s + field(field::length_ft) + u" Feet"_s);
-    c.dino_text->setText(field(field::description));
-    c.Shape1->move(marker(field::marker1_x), c.Shape1->y());
-    c.Shape1->move(c.Shape1->x(), marker(field::marker1_y));
-    c.Shape2->move(marker(field::marker2_x), c.Shape2->y());
-    c.Shape2->move(c.Shape2->x(), marker(field::marker2_y));
+    const MainWindowControls &c = ui();
+    c.name_label->setText(name);
+    c.species_shown->setPlainText(u" "_s + name);
+    c.pronunciation_label->setText(u" "_s + field(field::pronunciation));
+    c.latin_label->setText(u"Latin for "_s + field(field::meaning));
+    c.order_label->setText(u" "_s + field(field::order));
+    c.family_label->setText(u" "_s + field(field::family));
+    c.period_label->setText(u" "_s + field(field::period_code));
+    c.where_label->setText(u" "_s + field(field::location));
+    c.length_label->setText(u" Length= "_s + field(field::length_ft) + u" Feet"_s);
+    c.description->setText(field(field::description));
+    c.site1_marker->move(marker(field::marker1_x), c.site1_marker->y());
+    c.site1_marker->move(c.site1_marker->x(), marker(field::marker1_y));
+    c.site2_marker->move(marker(field::marker2_x), c.site2_marker->y());
+    c.site2_marker->move(c.site2_marker->x(), marker(field::marker2_y));
 }
 
-void Dino::species_list_click(int index)
+void MainWindowController::species_list_click(int index)
 {
-    const QString chosen = ui().Combo1->itemText(index);
+    const QString chosen = ui().species_list->itemText(index);
     hide_panels();
     if (vars_.records.find(chosen))
         write_record_captions_in_search_order(field(field::name));
@@ -115,7 +115,7 @@ void Dino::species_list_click(int index)
     load_species_media();
 }
 
-void Dino::hide_panels()
+void MainWindowController::hide_panels()
 {
     for (QWidget *control : ui().panel_controls())
         control->hide();

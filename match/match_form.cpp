@@ -89,7 +89,7 @@ QString species_of(std::string_view array)
 
 } // namespace
 
-MatchForm::MatchForm(MatchHost &host, QWidget *parent)
+MatchWindow::MatchWindow(MatchHost &host, QWidget *parent)
     : QWidget(parent)
     , host_(host)
     , own_random_(std::make_unique<ClockSeededRandom>())
@@ -98,7 +98,7 @@ MatchForm::MatchForm(MatchHost &host, QWidget *parent)
     make_window();
 }
 
-MatchForm::MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent)
+MatchWindow::MatchWindow(MatchHost &host, RandomSource &deal_random, QWidget *parent)
     : QWidget(parent)
     , host_(host)
     , random_(&deal_random)
@@ -106,9 +106,9 @@ MatchForm::MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent
     make_window();
 }
 
-MatchForm::~MatchForm() = default;
+MatchWindow::~MatchWindow() = default;
 
-void MatchForm::make_window()
+void MatchWindow::make_window()
 {
     clock_ = std::make_unique<ElapsedClock>();
     setObjectName(u"match_form"_s);
@@ -151,7 +151,7 @@ void MatchForm::make_window()
     show_score();
 }
 
-void MatchForm::make_labels()
+void MatchWindow::make_labels()
 {
     for (const LabelSpec &row : labels) {
         auto *label = new QLabel(text_of(row.text), client_);
@@ -170,7 +170,7 @@ void MatchForm::make_labels()
     }
 }
 
-void MatchForm::make_menu()
+void MatchWindow::make_menu()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(u"menu_bar"_s);
@@ -182,10 +182,10 @@ void MatchForm::make_menu()
 
     QAction *deal = file->addAction(u"New"_s);
     deal->setObjectName(u"new"_s);
-    connect(deal, &QAction::triggered, this, &MatchForm::deal_cards);
+    connect(deal, &QAction::triggered, this, &MatchWindow::deal_cards);
     QAction *shuffle = file->addAction(u"&Shuffle"_s);
     shuffle->setObjectName(u"shuffle2"_s);
-    connect(shuffle, &QAction::triggered, this, &MatchForm::deal_cards);
+    connect(shuffle, &QAction::triggered, this, &MatchWindow::deal_cards);
 
     QMenu *backs = file->addMenu(u"&Card Back"_s);
     backs->setObjectName(u"cardback"_s);
@@ -201,10 +201,10 @@ void MatchForm::make_menu()
 
     QAction *leave = file->addAction(u"E&xit"_s);
     leave->setObjectName(u"exitmatch"_s);
-    connect(leave, &QAction::triggered, this, &MatchForm::close_match);
+    connect(leave, &QAction::triggered, this, &MatchWindow::close_match);
 }
 
-void MatchForm::make_cards()
+void MatchWindow::make_cards()
 {
     // A missing picture leaves its boxes empty rather than stopping the game.
     const QPixmap back = read_resource_picture(u"match:back.bmp"_s, devicePixelRatioF());
@@ -243,7 +243,7 @@ void MatchForm::make_cards()
     order_keyboard_focus();
 }
 
-std::array<ImageBox *, 16> MatchForm::backs_in_reading_order() const
+std::array<ImageBox *, 16> MatchWindow::backs_in_reading_order() const
 {
     std::array<ImageBox *, 16> backs;
     auto next = backs.begin();
@@ -257,7 +257,7 @@ std::array<ImageBox *, 16> MatchForm::backs_in_reading_order() const
     return backs;
 }
 
-void MatchForm::order_keyboard_focus()
+void MatchWindow::order_keyboard_focus()
 {
     const std::array<ImageBox *, 16> backs = backs_in_reading_order();
     for (std::size_t i = 1; i < backs.size(); ++i)
@@ -265,7 +265,7 @@ void MatchForm::order_keyboard_focus()
     place_keyboard_focus();
 }
 
-void MatchForm::place_keyboard_focus()
+void MatchWindow::place_keyboard_focus()
 {
     // Also a won game dealt again, which leaves no covered card holding it.
     // A window closed to input cannot take it; open() asks again.
@@ -274,7 +274,7 @@ void MatchForm::place_keyboard_focus()
         backs_in_reading_order().front()->setFocus(Qt::TabFocusReason);
 }
 
-MatchForm::CardArray *MatchForm::find_array(std::string_view name)
+MatchWindow::CardArray *MatchWindow::find_array(std::string_view name)
 {
     for (std::size_t a = 0; a < card_arrays.size(); ++a) {
         if (card_arrays[a] == name)
@@ -283,7 +283,7 @@ MatchForm::CardArray *MatchForm::find_array(std::string_view name)
     return nullptr;
 }
 
-int MatchForm::find_box(const QObject *box) const
+int MatchWindow::find_box(const QObject *box) const
 {
     for (std::size_t a = 0; a < cards_.size(); ++a) {
         if (std::find(cards_[a].begin(), cards_[a].end(), box) != cards_[a].end())
@@ -292,7 +292,7 @@ int MatchForm::find_box(const QObject *box) const
     return -1;
 }
 
-ImageBox *MatchForm::card(std::string_view array, int index) const
+ImageBox *MatchWindow::card(std::string_view array, int index) const
 {
     for (std::size_t a = 0; a < card_arrays.size(); ++a) {
         if (card_arrays[a] == array && index >= 0 && index < 4)
@@ -301,12 +301,12 @@ ImageBox *MatchForm::card(std::string_view array, int index) const
     return nullptr;
 }
 
-void MatchForm::set_pause_clock(std::unique_ptr<PauseClock> clock)
+void MatchWindow::set_pause_clock(std::unique_ptr<PauseClock> clock)
 {
     clock_ = std::move(clock);
 }
 
-void MatchForm::open()
+void MatchWindow::open()
 {
     setWindowState(Qt::WindowNoState);
     if (!pausing_)
@@ -315,7 +315,7 @@ void MatchForm::open()
     show();
 }
 
-void MatchForm::deal_cards()
+void MatchWindow::deal_cards()
 {
     rules_.new_deal();
     show_tries();
@@ -337,7 +337,7 @@ void MatchForm::deal_cards()
     order_keyboard_focus();
 }
 
-void MatchForm::apply_card_back()
+void MatchWindow::apply_card_back()
 {
     // Every picture is read before any back changes, so a file that cannot
     // be read stops the program with the old backs still in place.
@@ -361,7 +361,7 @@ void MatchForm::apply_card_back()
     }
 }
 
-bool MatchForm::eventFilter(QObject *watched, QEvent *event)
+bool MatchWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the backs are watched. A click is a press and a release of the
     // left button on the same back.
@@ -400,7 +400,7 @@ bool MatchForm::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void MatchForm::closeEvent(QCloseEvent *event)
+void MatchWindow::closeEvent(QCloseEvent *event)
 {
     // The player cannot close the window in the middle of a pause; the
     // program still can.
@@ -411,7 +411,7 @@ void MatchForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void MatchForm::card_clicked(std::string_view array, int index)
+void MatchWindow::card_clicked(std::string_view array, int index)
 {
     CardArray *cards = find_array(array);
     if (!cards || index < 2)
@@ -434,7 +434,7 @@ void MatchForm::card_clicked(std::string_view array, int index)
     rules_.finish_click();
 }
 
-bool MatchForm::pair_found(bool game_won)
+bool MatchWindow::pair_found(bool game_won)
 {
     MatchHost &host = host_;
     if (game_won) {
@@ -453,7 +453,7 @@ bool MatchForm::pair_found(bool game_won)
     return true;
 }
 
-bool MatchForm::pair_missed()
+bool MatchWindow::pair_missed()
 {
     show_tries();
     if (!pause_one_second())
@@ -465,11 +465,11 @@ bool MatchForm::pair_missed()
     return true;
 }
 
-bool MatchForm::pause_one_second()
+bool MatchWindow::pause_one_second()
 {
     // Events go on being handled, so the second face is painted and the main
     // window keeps working; the match window takes no input meanwhile.
-    QPointer<MatchForm> self(this);
+    QPointer<MatchWindow> self(this);
     // Disabling the window takes the keyboard focus from its card; it goes
     // back to the same place afterwards.
     const QPointer<QWidget> focus = focusWidget();
@@ -489,7 +489,7 @@ bool MatchForm::pause_one_second()
     return true;
 }
 
-bool MatchForm::ask_play_again()
+bool MatchWindow::ask_play_again()
 {
     QMessageBox box(QMessageBox::NoIcon, u"Brontolex"_s, u"Play Again?"_s, QMessageBox::Yes | QMessageBox::No,
                     this);
@@ -498,14 +498,14 @@ bool MatchForm::ask_play_again()
     return box.exec() == QMessageBox::Yes;
 }
 
-void MatchForm::close_match()
+void MatchWindow::close_match()
 {
     MatchHost &host = host_;
     close();
     host.maximise_main_window();
 }
 
-void MatchForm::cover(std::string_view array)
+void MatchWindow::cover(std::string_view array)
 {
     for (std::string_view name : miss_cover_order) {
         if (name == array) {
@@ -517,12 +517,12 @@ void MatchForm::cover(std::string_view array)
     }
 }
 
-void MatchForm::show_score()
+void MatchWindow::show_score()
 {
     score_label_->setText(QString::number(rules_.score()));
 }
 
-void MatchForm::show_tries()
+void MatchWindow::show_tries()
 {
     tries_label_->setText(QString::number(rules_.tries()));
 }

@@ -22,16 +22,16 @@ class RandomSource;
 // The match window: sixteen cards face down on a 4 x 4 table, turned two at a
 // time in search of pairs. A new window is hidden and disabled until open();
 // closing it destroys it, so its owner keeps a QPointer.
-class MatchForm : public QWidget
+class MatchWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // Deals with a random source of its own, seeded from the clock.
-    explicit MatchForm(MatchHost &host, QWidget *parent = nullptr);
+    explicit MatchWindow(MatchHost &host, QWidget *parent = nullptr);
     // Deals with the owner's source; the owner keeps it alive.
-    MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent = nullptr);
-    ~MatchForm() override;
+    MatchWindow(MatchHost &host, RandomSource &deal_random, QWidget *parent = nullptr);
+    ~MatchWindow() override;
 
     // Normal state, enabled, shown. A pause in progress keeps the window
     // closed to input; it is enabled when the pause ends.

@@ -87,7 +87,7 @@ private Q_SLOTS:
 private:
     void start_program_window();
     QWidget *control(const QString &name) const;
-    MatchForm &open_match(bool deal);
+    MatchWindow &open_match(bool deal);
 
     // Main window.
     std::unique_ptr<ProgramFolder> folder_;
@@ -100,7 +100,7 @@ private:
     QStringList log_;
     std::unique_ptr<RecordingHost> host_;
     ScriptedRandom random_;
-    QPointer<MatchForm> form_;
+    QPointer<MatchWindow> form_;
 };
 
 void TestKeyboard::init()
@@ -127,14 +127,14 @@ void TestKeyboard::start_program_window()
     folder_->write_species_pictures();
     folder_->write_panel_pictures();
     program_ = start_program(folder_->path());
-    DinoWindow *window = program_->dino().window();
+    MainWindow *window = program_->main_controller().window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 QWidget *TestKeyboard::control(const QString &name) const
 {
-    auto *widget = program_->dino().window()->findChild<QWidget *>(name);
+    auto *widget = program_->main_controller().window()->findChild<QWidget *>(name);
     if (!widget)
         qFatal("no control %s", qPrintable(name));
     return widget;
@@ -282,12 +282,12 @@ void TestKeyboard::species_list_opens_from_keys()
     QVERIFY(shown != before);
 }
 
-MatchForm &TestKeyboard::open_match(bool deal)
+MatchWindow &TestKeyboard::open_match(bool deal)
 {
     pictures_ = std::make_unique<FixturePictures>();
     host_ = std::make_unique<RecordingHost>(match_folder_.path(), log_);
     random_ = ScriptedRandom();
-    form_ = new MatchForm(*host_, random_);
+    form_ = new MatchWindow(*host_, random_);
     // A pause that is over as soon as it starts.
     form_->set_pause_clock(std::make_unique<SteppingClock>(1000));
     if (deal)
@@ -321,7 +321,7 @@ void TestKeyboard::tab_reads_the_cards_row_by_row()
     QFETCH(bool, deal);
     QFETCH(QStringList, reading_order);
 
-    MatchForm &form = open_match(deal);
+    MatchWindow &form = open_match(deal);
     QStringList visited{card_name(QApplication::focusWidget())};
     for (int i = 1; i < reading_order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -349,7 +349,7 @@ void TestKeyboard::key_turns_the_focused_card()
 {
     QFETCH(Qt::Key, key);
 
-    MatchForm &form = open_match(true);
+    MatchWindow &form = open_match(true);
     ImageBox *first = form.card("ankly", 2);
     QCOMPARE(QApplication::focusWidget(), first);
 
@@ -383,7 +383,7 @@ void TestKeyboard::key_turns_the_focused_card()
 
 void TestKeyboard::face_up_cards_are_skipped()
 {
-    MatchForm &form = open_match(true);
+    MatchWindow &form = open_match(true);
     // The second card of the first row turned by the mouse.
     click(form, "ankly", 3);
     QVERIFY(form.card("ankly", 3)->isHidden());
@@ -402,7 +402,7 @@ void TestKeyboard::face_up_cards_are_skipped()
 
 void TestKeyboard::focused_card_wears_a_frame()
 {
-    MatchForm &form = open_match(true);
+    MatchWindow &form = open_match(true);
     ImageBox *focused = form.card("ankly", 2);
     ImageBox *other = form.card("ankly", 3);
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -423,7 +423,7 @@ void TestKeyboard::focused_card_wears_a_frame()
 
 void TestKeyboard::focus_comes_back_after_a_missed_pair()
 {
-    MatchForm &form = open_match(true);
+    MatchWindow &form = open_match(true);
     ImageBox *first = form.card("ankly", 2);
     QTest::keyClick(first, Qt::Key_Space);
     ImageBox *second = form.card("ankly", 3);

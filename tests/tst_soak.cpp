@@ -195,10 +195,10 @@ private:
     std::unique_ptr<Program> program_;
     std::mt19937_64 chance_;
 
-    QPointer<DinoWindow> main_;
+    QPointer<MainWindow> main_;
     bool browsed_ = false;       // an arrow or a search since main_ was made
     bool record_changed_ = false; // ... during the action under way
-    QPointer<MatchForm> match_;
+    QPointer<MatchWindow> match_;
     std::set<std::string> found_; // the pairs found since match_'s last deal
 
     int number_ = 0;
@@ -243,19 +243,19 @@ void Player::note(const QString &action)
 // pause clock the player steps.
 void Player::follow_windows()
 {
-    DinoWindow *main = program_->main_window();
+    MainWindow *main = program_->main_window();
     if (main && main != main_) {
         if (main_.isNull() && number_ > 0)
             ++main_windows;
         main_ = main;
         browsed_ = false;
-        const DinoControls &c = main->controls();
+        const MainWindowControls &c = main->controls();
         const auto changed = [this] { browsed_ = record_changed_ = true; };
-        QObject::connect(c.left, &PictureButton::clicked, main, changed);
-        QObject::connect(c.right, &PictureButton::clicked, main, changed);
-        QObject::connect(c.Combo1, &QComboBox::activated, main, changed);
+        QObject::connect(c.previous_button, &PictureButton::clicked, main, changed);
+        QObject::connect(c.next_button, &PictureButton::clicked, main, changed);
+        QObject::connect(c.species_list, &QComboBox::activated, main, changed);
     }
-    MatchForm *match = program_->match_window();
+    MatchWindow *match = program_->match_window();
     if (match != match_) {
         found_.clear();
         match_ = match;
@@ -365,7 +365,7 @@ bool Player::try_action(Action action)
         if (!main_shown())
             return false;
         note(u"Play Match"_s);
-        main_->controls().playmatch->trigger();
+        main_->controls().play_match_item->trigger();
         if (!program_->match_window() || !program_->match_window()->isVisible())
             problems_ << u"Play Match shows no match window"_s;
         return true;
@@ -373,7 +373,7 @@ bool Player::try_action(Action action)
         if (!main_shown())
             return false;
         note(u"Sound"_s);
-        main_->controls().soundtoggle->trigger();
+        main_->controls().sound_item->trigger();
         return true;
     case Action::deal: {
         if (!match_open)
@@ -448,7 +448,7 @@ void Player::click_card(ImageBox *back)
     const bool again = chance(50);
     if (second && score == TurnRules::pairs - 1)
         answerer = std::make_unique<ModalAnswerer>(again ? QMessageBox::Yes : QMessageBox::No, answers_);
-    QPointer<MatchForm> form = match_;
+    QPointer<MatchWindow> form = match_;
     click_through_window(back);
     drain_deletes();
 
@@ -482,10 +482,10 @@ bool Player::click_main_button()
 {
     if (!main_shown())
         return false;
-    const DinoControls &c = main_->controls();
-    const std::array<QWidget *, 15> buttons{c.left,      c.right,     c.rock_phon, c.rock_order, c.rock_family,
-                                            c.rock_len,  c.rock_time, c.rock_where, c.close_ord, c.close_tree,
-                                            c.close_size, c.close_time, c.time_tri, c.time_jur,  c.time_cre};
+    const MainWindowControls &c = main_->controls();
+    const std::array<QWidget *, 15> buttons{c.previous_button,      c.next_button,     c.phonetic_button, c.order_button, c.family_button,
+                                            c.size_button,  c.time_button, c.where_button, c.close_order, c.close_family_tree,
+                                            c.close_size, c.close_time_line, c.triassic_button, c.jurassic_button,  c.cretaceous_button};
     QList<QWidget *> shown;
     for (QWidget *button : buttons) {
         if (button->isVisibleTo(main_))
@@ -503,13 +503,13 @@ bool Player::choose_species()
 {
     if (!main_shown())
         return false;
-    QComboBox *list = main_->controls().Combo1;
+    QComboBox *list = main_->controls().species_list;
     const int index = below(list->count());
     note(u"species %1"_s.arg(index));
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
-    if (main_shown() && main_->controls().text_name->text() != list->itemText(index))
-        problems_ << u"choosing \"%1\" shows \"%2\""_s.arg(list->itemText(index), main_->controls().text_name->text());
+    if (main_shown() && main_->controls().name_label->text() != list->itemText(index))
+        problems_ << u"choosing \"%1\" shows \"%2\""_s.arg(list->itemText(index), main_->controls().name_label->text());
     return true;
 }
 
@@ -544,7 +544,7 @@ void Player::pause_look(int read)
 
 void Player::pause_action()
 {
-    MatchForm *form = match_;
+    MatchWindow *form = match_;
     switch (below(7)) {
     case 0: {
         // The window takes no click; the turn stays as it is.
@@ -564,9 +564,9 @@ void Player::pause_action()
             trail_.last().append(u" (in the pause)"_s);
         break;
     case 3:
-        if (DinoWindow *main = program_->main_window()) {
+        if (MainWindow *main = program_->main_window()) {
             note(u"(pause) Play Match"_s);
-            main->controls().playmatch->trigger();
+            main->controls().play_match_item->trigger();
             if (program_->match_window() != form || form->isEnabled())
                 problems_ << u"Play Match during the pause opens the window to input"_s;
         }
@@ -577,15 +577,15 @@ void Player::pause_action()
             problems_ << u"the match window closed during the pause"_s;
         break;
     case 5:
-        if (DinoWindow *main = program_->main_window()) {
+        if (MainWindow *main = program_->main_window()) {
             note(u"(pause) close box of the main window"_s);
             close_box(main);
         }
         break;
     case 6:
-        if (DinoWindow *main = program_->main_window()) {
+        if (MainWindow *main = program_->main_window()) {
             note(u"(pause) Sound"_s);
-            main->controls().soundtoggle->trigger();
+            main->controls().sound_item->trigger();
         }
         break;
     }

@@ -324,17 +324,17 @@ void TestSoundHeard::program_sounds_heard()
     ScriptedDraws *ambient = draws.get();
     const auto program = start_program(folder.path(), Program::Seams{make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)),
                                                                      std::move(draws), nullptr});
-    const DinoControls &ui = program->main_window()->controls();
-    ui.right->click();
+    const MainWindowControls &ui = program->main_window()->controls();
+    ui.next_button->click();
     program->sound().play_wave(u"silence.wav"_s);
     const std::size_t before = recording.samples().size();
     QTRY_VERIFY_WITH_TIMEOUT(recording.samples().size() > before + SoundServer::rate / 5, 10000);
     const std::size_t from = recording.samples().size();
     if (action == u"rock_phon") {
-        ui.rock_phon->click();
+        ui.phonetic_button->click();
     } else {
         ambient->queue(0.35);
-        QVERIFY(QMetaObject::invokeMethod(ui.Timer1, "timeout", Qt::DirectConnection));
+        QVERIFY(QMetaObject::invokeMethod(ui.ambient_timer, "timeout", Qt::DirectConnection));
     }
     QTest::qWait(300);
     wait_for_silence(recording);
@@ -372,9 +372,9 @@ void TestSoundHeard::game_sounds_heard()
 
     // The window may close itself (No to the question), so it lives on the
     // heap like the program's own.
-    QPointer<MatchForm> window = new MatchForm(host, random);
+    QPointer<MatchWindow> window = new MatchWindow(host, random);
     const auto cleanup = qScopeGuard([&] { delete window.data(); });
-    MatchForm &form = *window;
+    MatchWindow &form = *window;
     form.open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     int expected = 4;

@@ -50,8 +50,8 @@ struct Started
         }
         running = start_program(folder.path());
     }
-    DinoWindow *window() const { return running->dino().window(); }
-    const DinoControls &ui() const { return window()->controls(); }
+    MainWindow *window() const { return running->main_controller().window(); }
+    const MainWindowControls &ui() const { return window()->controls(); }
 };
 
 } // namespace
@@ -166,8 +166,8 @@ void TestHidpi::window_icon()
 void TestHidpi::species_picture()
 {
     Started program;
-    program.ui().right->click();
-    ImageBox *box = program.ui().dinopix;
+    program.ui().next_button->click();
+    ImageBox *box = program.ui().species_picture;
     QCOMPARE(box->size(), species_size);
     QCOMPARE(box->pos(), QPoint(37, 32));
     QCOMPARE(box->picture().devicePixelRatio(), screen_ratio());
@@ -178,8 +178,8 @@ void TestHidpi::species_picture()
 void TestHidpi::species_picture_without_double_size()
 {
     Started program(false);
-    program.ui().right->click();
-    ImageBox *box = program.ui().dinopix;
+    program.ui().next_button->click();
+    ImageBox *box = program.ui().species_picture;
     QCOMPARE(box->size(), species_size);
     QCOMPARE(box->picture().devicePixelRatio(), 1.0);
     QCOMPARE(box->picture().size(), species_size);
@@ -191,7 +191,7 @@ void TestHidpi::match_cards()
 {
     Started program;
     program.running->play_match();
-    MatchForm *match = program.running->match_window();
+    MatchWindow *match = program.running->match_window();
     QVERIFY(match);
     QCOMPARE(match->devicePixelRatioF(), screen_ratio());
     const QList<ImageBox *> cards = match->findChildren<ImageBox *>();

@@ -103,7 +103,7 @@ void click(ImageBox *box)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, box->rect().center()));
 }
 
-void click(MatchForm &form, std::string_view array, int index)
+void click(MatchWindow &form, std::string_view array, int index)
 {
     click(form.card(array, index));
 }
