@@ -63,8 +63,8 @@ QPixmap MainWindowController::load_picture(const QString &name, const QString &w
 void MainWindowController::make_window()
 {
     window_ = new MainWindow;
-    // Closing the window destroys it and its controls; the window variables
-    // stay with the program.
+    // Closing the window destroys it and its controls; the variables stay
+    // with the program.
     window_->setAttribute(Qt::WA_DeleteOnClose);
     const MainWindowControls &c = ui();
     connect(c.previous_button, &PictureButton::clicked, this, &MainWindowController::left_click);
@@ -80,8 +80,8 @@ void MainWindowController::make_window()
     connect(c.close_family_tree, &QPushButton::clicked, this, &MainWindowController::close_tree_click);
     connect(c.close_size, &QPushButton::clicked, this, &MainWindowController::close_size_click);
     connect(c.close_time_line, &QPushButton::clicked, this, &MainWindowController::close_time_click);
-    // Each era button shows its own era's text: the Jurassic text lives in
-    // the box named text_cre and the Cretaceous text in text_jur.
+    // Each era button shows its own era's text (the Jurassic text lives in
+    // the box whose design name is text_cre, the Cretaceous one in text_jur).
     connect(c.triassic_button, &QPushButton::clicked, this, [this] { era_click(ui().triassic_text); });
     connect(c.jurassic_button, &QPushButton::clicked, this, [this] { era_click(ui().jurassic_text); });
     connect(c.cretaceous_button, &QPushButton::clicked, this, [this] { era_click(ui().cretaceous_text); });

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/control_table.h"
+
 #include <QMainWindow>
 
-#include <array>
+#include <span>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -74,13 +77,13 @@ struct MainWindowControls
 
     // The controls of the fact panels, in the order in which a change of
     // record hides them.
-    std::array<QWidget *, 18> panel_controls() const;
+    std::vector<QWidget *> panel_controls() const;
 };
 
-// The main window (design name "dino") in its design state: caption, icon, border,
-// background picture, and every control with its place, look, content,
-// stacking and focus order. It holds no program state; the browser object
-// that owns it does.
+// The main window (design name "dino") in its design state: caption, icon,
+// border, background picture, and every control with its place, look,
+// content, stacking and focus order. It holds no program state; the
+// controller that owns it does.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -91,6 +94,9 @@ public:
 
     explicit MainWindow(QWidget *parent = nullptr);
 
+    // Every control of the client area, one row each.
+    static std::span<const ControlRow<MainWindowControls>> control_table();
+
     const MainWindowControls &controls() const { return ui_; }
     QWidget *client_area() const { return centralWidget(); }
 
@@ -98,10 +104,7 @@ public:
     void show_maximised();
 
 private:
-    void create_controls(QWidget *client);
     void create_menu();
-    void apply_stacking_order();
-    void apply_focus_order();
 
     MainWindowControls ui_;
 };

@@ -2,13 +2,14 @@
 #include "match/match_form.h"
 
 #include "catalogue/card_backs.h"
+#include "catalogue/lookup.h"
 #include "catalogue/random_source.h"
 #include "catalogue/sound_tables.h"
 #include "match/deal.h"
 #include "match/match_host.h"
 #include "match/match_tables.h"
 #include "match/pause_clock.h"
-#include "toolkit/design_font.h"
+#include "toolkit/control_table.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_file.h"
 #include "toolkit/runtime_error.h"
@@ -46,23 +47,30 @@ private:
     QElapsedTimer timer_;
 };
 
-struct LabelSpec
-{
-    std::string_view name;
-    int left, top, width, height;
-    std::string_view text;
-    QRgb colour;
-    int points;
-    bool centred;
-};
+constexpr QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb cyan = qRgb(0x00, 0xFF, 0xFF);
 
-inline constexpr std::array<LabelSpec, 6> labels{{
-    {"Label3", 15, -2, 87, 42, "Dino", qRgb(0xFF, 0xFF, 0x00), 24, true},
-    {"Label6", 99, -2, 99, 42, "Match", qRgb(0x00, 0xFF, 0xFF), 24, true},
-    {"Label4", 205, 10, 45, 19, "Tries", qRgb(0xFF, 0xFF, 0x00), 12, false},
-    {"Label5", 251, 10, 19, 21, "0", qRgb(0x00, 0xFF, 0xFF), 12, false},
-    {"Label2", 280, 10, 45, 20, "Score", qRgb(0xFF, 0xFF, 0x00), 12, false},
-    {"Label1", 322, 10, 30, 20, "0", qRgb(0x00, 0xFF, 0xFF), 12, true},
+constexpr ControlLook heading(QStringView caption, QRgb colour)
+{
+    return {.caption = caption, .points = 24, .centred = true, .colour = colour};
+}
+
+constexpr ControlLook count_caption(QStringView caption, QRgb colour, bool centred = false)
+{
+    return {.caption = caption, .points = 12, .centred = centred, .colour = colour};
+}
+
+using C = MatchWindowControls;
+
+// The labels above the cards: design name, kind, place, layer, Tab order,
+// panel order, member, look. The cards are made apart, after them.
+constexpr std::array<ControlRow<C>, 6> control_rows{{
+    {u"Label3", ControlKind::label, {15, -2, 87, 42}, Layer::picture, 0, 0, {}, heading(u"Dino", yellow)},
+    {u"Label6", ControlKind::label, {99, -2, 99, 42}, Layer::picture, 0, 0, {}, heading(u"Match", cyan)},
+    {u"Label4", ControlKind::label, {205, 10, 45, 19}, Layer::picture, 0, 0, {}, count_caption(u"Tries", yellow)},
+    {u"Label5", ControlKind::label, {251, 10, 19, 21}, Layer::picture, 0, 0, &C::tries_label, count_caption(u"0", cyan)},
+    {u"Label2", ControlKind::label, {280, 10, 45, 20}, Layer::picture, 0, 0, {}, count_caption(u"Score", yellow)},
+    {u"Label1", ControlKind::label, {322, 10, 30, 20}, Layer::picture, 0, 0, &C::score_label, count_caption(u"0", cyan, true)},
 }};
 
 constexpr QSize client_size(363, 300);
@@ -75,7 +83,7 @@ constexpr int pause_wake_ms = 15;
 
 QString text_of(std::string_view text)
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return latin1(text);
 }
 
 QString species_of(std::string_view array)
@@ -141,7 +149,7 @@ void MatchWindow::make_window()
     // their size: it cannot be resized.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    make_labels();
+    make_controls(client_, control_table(), controls_);
     make_menu();
     make_cards();
     move(screen_place);
@@ -151,23 +159,9 @@ void MatchWindow::make_window()
     show_score();
 }
 
-void MatchWindow::make_labels()
+std::span<const ControlRow<MatchWindowControls>> MatchWindow::control_table()
 {
-    for (const LabelSpec &row : labels) {
-        auto *label = new QLabel(text_of(row.text), client_);
-        label->setObjectName(text_of(row.name));
-        label->setTextFormat(Qt::PlainText);
-        label->setGeometry(row.left, row.top, row.width, row.height);
-        label->setFont(design_font(row.points, false));
-        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(row.colour));
-        label->setPalette(palette);
-        if (row.name == "Label1")
-            score_label_ = label;
-        else if (row.name == "Label5")
-            tries_label_ = label;
-    }
+    return control_rows;
 }
 
 void MatchWindow::make_menu()
@@ -519,12 +513,12 @@ void MatchWindow::cover(std::string_view array)
 
 void MatchWindow::show_score()
 {
-    score_label_->setText(QString::number(rules_.score()));
+    controls_.score_label->setText(QString::number(rules_.score()));
 }
 
 void MatchWindow::show_tries()
 {
-    tries_label_->setText(QString::number(rules_.tries()));
+    controls_.tries_label->setText(QString::number(rules_.tries()));
 }
 
 } // namespace brontolex

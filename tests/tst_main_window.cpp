@@ -48,16 +48,9 @@ QString caption_of(QWidget *control)
 }
 
 // Every control of the main window by its design name: the widgets of the
-// client area, the ambient timer and the File menu with its items.
-const QStringList client_controls{
-    u"time_cre"_s,  u"time_jur"_s,    u"time_tri"_s,    u"text_cre"_s,   u"text_jur"_s,    u"text_tri"_s,
-    u"close_time"_s, u"close_size"_s, u"close_ord"_s,   u"close_tree"_s, u"Text7"_s,       u"Combo1"_s,
-    u"timepix"_s,   u"sp_pix"_s,      u"text_latin"_s,  u"text_name"_s,  u"order_pix"_s,   u"fam_pix"_s,
-    u"rock_len"_s,  u"rock_where"_s,  u"rock_time"_s,   u"rock_family"_s, u"rock_order"_s, u"rock_phon"_s,
-    u"left"_s,      u"right"_s,       u"Shape2"_s,      u"Shape1"_s,     u"Label1"_s,      u"Label2"_s,
-    u"dinopix"_s,   u"Line1"_s,       u"Line2"_s,       u"text_length"_s, u"text_where"_s, u"text_time"_s,
-    u"text_family"_s, u"text_order"_s, u"text_phon"_s,  u"dino_text"_s,
-};
+// client area as the window's control table lists them, the ambient timer and
+// the File menu with its items.
+const QStringList client_controls = control_names(MainWindow::control_table());
 const QStringList other_controls{u"Timer1"_s, u"Filemenu"_s, u"playmatch"_s, u"soundtoggle"_s, u"sep"_s, u"exit"_s};
 
 // The ambient timer's draw, pinned so that a tick always picks rand3.wav.
