@@ -9,9 +9,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <span>
+
 namespace brontolex {
 
 class Sound;
+enum class Caption;
 
 // The main window's variables that are not sound's. They belong to the
 // program, not to the window widget, so they outlive a closed window.
@@ -89,7 +92,9 @@ private:
     QString field(FieldSpec layout) const { return vars_.records.field(layout); }
     int marker(FieldSpec layout) const;
     void look_up_period();
-    void write_record_captions_in_search_order(const QString &name);
+    // Writes the record's captions in the order given.
+    void write_captions(std::span<const Caption> order);
+    void move_markers();
 
     QDir folder_;
     MainWindowVariables &vars_;
