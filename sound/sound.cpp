@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound.h"
 
+#include "catalogue/lookup.h"
 #include "catalogue/random_source.h"
 #include "catalogue/sound_tables.h"
 
@@ -49,7 +50,7 @@ void Sound::ambient_tick()
     // 0 makes no new choice: the sound chosen last plays again, or
     // nothing is heard if none was ever chosen.
     if (choice >= 1 && choice <= int(ambient_sounds.size()))
-        ambient_wav_ = QString::fromLatin1(ambient_sounds[choice - 1].data(), qsizetype(ambient_sounds[choice - 1].size()));
+        ambient_wav_ = latin1(ambient_sounds[choice - 1]);
     play_ambient();
 }
 

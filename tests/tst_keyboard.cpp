@@ -5,6 +5,7 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/lookup.h"
 #include "match/match_form.h"
 #include "match/match_tables.h"
 #include "match/deal.h"
@@ -35,11 +36,6 @@ using namespace brontolex::test;
 namespace {
 
 constexpr QColor frame_yellow{0xFF, 0xFF, 0x00};
-
-QString text_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The focused widget, or the named control its focus belongs to.
 QWidget *focused_control()
@@ -306,13 +302,13 @@ void TestKeyboard::tab_reads_the_cards_row_by_row_data()
     // The design layout is listed row by row.
     QStringList design;
     for (const CardSpot &spot : design_layout)
-        design << text_of(spot.array) + u' ' + QString::number(spot.card + 2);
+        design << QString(latin1(spot.array)) + u' ' + QString::number(spot.card + 2);
     QTest::newRow("design layout") << false << design;
 
     // Unscripted, a deal puts the n-th slot in the n-th cell, row by row.
     QStringList dealt;
     for (const DealSlot &slot : deal_slots)
-        dealt << text_of(slot.array) + u' ' + QString::number(slot.card + 2);
+        dealt << QString(latin1(slot.array)) + u' ' + QString::number(slot.card + 2);
     QTest::newRow("after a deal") << true << dealt;
 }
 

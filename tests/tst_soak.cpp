@@ -78,16 +78,11 @@ void drain_deletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString name_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // Each card back picture of its own size, so a test sees which one a back wears.
 QSize card_back_size(const QString &picture)
 {
     for (std::size_t i = 0; i < card_backs.size(); ++i) {
-        if (picture == name_of(card_backs[i].picture))
+        if (picture == latin1(card_backs[i].picture))
             return QSize(70 + 2 * int(i), 50);
     }
     return {};
@@ -122,12 +117,12 @@ void fill_program_folder(ProgramFolder &folder)
     folder.write_species_pictures();
     folder.write_panel_pictures();
     for (const CardBack &back : card_backs)
-        folder.write_picture(name_of(back.picture), card_back_size(name_of(back.picture)));
-    QStringList sounds{name_of(pair_found_sound), name_of(pair_missed_sound)};
+        folder.write_picture(latin1(back.picture), card_back_size(latin1(back.picture)));
+    QStringList sounds{latin1(pair_found_sound), latin1(pair_missed_sound)};
     for (std::string_view sound : ambient_sounds)
-        sounds << name_of(sound);
+        sounds << QString(latin1(sound));
     for (const SpeciesMedia &row : species_media_table)
-        sounds << name_of(row.sound);
+        sounds << QString(latin1(row.sound));
     for (const QString &sound : sounds)
         folder.write(sound, silent_wave());
 }
@@ -390,12 +385,12 @@ bool Player::try_action(Action action)
         if (!match_open)
             return false;
         const CardBack &back = card_backs[std::size_t(below(int(card_backs.size())))];
-        note(u"Card Back "_s + name_of(back.caption));
+        note(u"Card Back "_s + QString(latin1(back.caption)));
         trigger(match_, back.menu_item.data());
-        const QSize size = card_back_size(name_of(back.picture));
+        const QSize size = card_back_size(latin1(back.picture));
         for (std::string_view array : card_arrays) {
             if (match_->card(array, 2)->picture().size() != size || match_->card(array, 3)->picture().size() != size)
-                problems_ << u"%1 does not wear %2"_s.arg(name_of(array), name_of(back.picture));
+                problems_ << u"%1 does not wear %2"_s.arg(latin1(array), latin1(back.picture));
         }
         return true;
     }

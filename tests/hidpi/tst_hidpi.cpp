@@ -2,6 +2,7 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
 #include "toolkit/image_box.h"
 #include "match/match_form.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr QSize species_size(298, 177);
 
-QString picture_name(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // The ratio this run was started with; the suite runs once at 2 and once at 1.
 qreal screen_ratio()
 {
@@ -43,7 +39,7 @@ struct Started
     {
         folder.write_catalogue(catalogue_bytes());
         for (const SpeciesMedia &row : species_media_table) {
-            const QString name = picture_name(row.picture);
+            const QString name = latin1(row.picture);
             folder.write_picture(name, species_size);
             if (with_double_size)
                 folder.write_picture(double_size_name(name), species_size * 2);

@@ -2,6 +2,7 @@
 #include "match_fixture.h"
 #include "scripted_random.h"
 
+#include "catalogue/lookup.h"
 #include "match/match_form.h"
 #include "match/match_tables.h"
 #include "toolkit/image_box.h"
@@ -22,11 +23,6 @@ using namespace brontolex::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString name_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString label_text(const MatchWindow &form, const QString &name)
 {
@@ -280,7 +276,7 @@ void TestMatchWindow::missing_pictures_leave_empty_boxes()
     form.open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (std::string_view array : card_arrays) {
-        const bool built = QFile::exists(u":/match/"_s + name_of(array) + u".bmp"_s);
+        const bool built = QFile::exists(u":/match/"_s + QString(latin1(array)) + u".bmp"_s);
         QCOMPARE(form.card(array, 0)->picture().isNull(), !built);
         QCOMPARE(form.card(array, 1)->size(), QSize(80, 60));
     }

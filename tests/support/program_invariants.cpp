@@ -32,11 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString name_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 bool shown(const QWidget *control)
 {
     return control->isVisibleTo(control->window());
@@ -190,7 +185,7 @@ QStringList match_window_problems(const MatchWindow &form, const std::set<std::s
     int uncovered = 0;
     QPixmap first_back;
     for (std::string_view array : card_arrays) {
-        const QString name = name_of(array);
+        const QString name = latin1(array);
         for (int card = 0; card < 2; ++card) {
             const ImageBox *face = form.card(array, card);
             const ImageBox *back = form.card(array, card + 2);
