@@ -131,7 +131,7 @@ using K = ControlKind;
 // name, kind, place, layer, Tab order, the order a change of record hides
 // the panels, member, look. The timer and the menu are no controls of the
 // client area and are not listed.
-constexpr std::array<ControlRow<C>, 40> control_rows{{
+constexpr auto control_rows = std::to_array<ControlRow<C>>({
     {u"time_cre", K::push_button, {298, 261, 80, 21}, Layer::input, 20, 18, &C::cretaceous_button, era_button(u"Cretaceous")},
     {u"time_jur", K::push_button, {167, 261, 80, 21}, Layer::input, 19, 16, &C::jurassic_button, era_button(u"Jurassic")},
     {u"time_tri", K::push_button, {32, 261, 80, 21}, Layer::input, 18, 14, &C::triassic_button, era_button(u"Triassic")},
@@ -192,7 +192,7 @@ constexpr std::array<ControlRow<C>, 40> control_rows{{
     {u"text_phon", K::label, {383, 266, 180, 21}, Layer::picture, 0, 0, &C::pronunciation_label, fact_label},
     {u"dino_text", K::label, {23, 259, 336, 175}, Layer::picture, 0, 0, &C::description,
      {.caption = welcome_caption, .points = 12, .colour = bright_green, .word_wrap = true}},
-}};
+});
 
 } // namespace
 

@@ -44,14 +44,14 @@ using F = FixtureControls;
 // Stacking from the top down, with the input layer above the picture one
 // whatever the order of the rows; Tab order by number, not by row; panel
 // order by number too.
-constexpr std::array<ControlRow<F>, 6> fixture_rows{{
+constexpr auto fixture_rows = std::to_array<ControlRow<F>>({
     {u"note", ControlKind::label, {0, 0, 50, 20}, Layer::picture, 0, 2, &F::note, {.caption = u"a note", .points = 9}},
     {u"ok", ControlKind::push_button, {0, 0, 50, 20}, Layer::input, 3, 0, &F::ok, {.caption = u"OK", .points = 9}},
     {u"plain", ControlKind::label, {0, 0, 50, 20}, Layer::picture, 0, 0, {}, {.caption = u"fills nothing", .points = 9}},
     {u"text", ControlKind::text_box, {0, 0, 50, 20}, Layer::input, 1, 3, &F::text, {.caption = u"words", .points = 9}},
     {u"picture", ControlKind::image_box, {0, 0, 50, 20}, Layer::picture, 0, 1, &F::picture, {.bordered = true}},
     {u"list", ControlKind::list, {10, 5, 60, 24}, Layer::input, 2, 0, &F::list, {.caption = u"choose", .points = 9}},
-}};
+});
 
 } // namespace
 
