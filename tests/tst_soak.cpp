@@ -477,12 +477,12 @@ bool Player::click_main_button()
 {
     if (!main_shown())
         return false;
-    const MainWindowControls &c = main_->controls();
-    const std::array<QWidget *, 15> buttons{c.previous_button,      c.next_button,     c.phonetic_button, c.order_button, c.family_button,
-                                            c.size_button,  c.time_button, c.where_button, c.close_order, c.close_family_tree,
-                                            c.close_size, c.close_time_line, c.triassic_button, c.jurassic_button,  c.cretaceous_button};
+    // Every button of the window, as its control table lists them.
     QList<QWidget *> shown;
-    for (QWidget *button : buttons) {
+    for (const ControlRow<MainWindowControls> &row : MainWindow::control_table()) {
+        if (row.kind != ControlKind::push_button && row.kind != ControlKind::picture_button)
+            continue;
+        QWidget *button = member_control(main_->controls(), row.member);
         if (button->isVisibleTo(main_))
             shown << button;
     }
