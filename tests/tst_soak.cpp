@@ -443,7 +443,7 @@ void Player::click_card(ImageBox *back)
     const bool again = chance(50);
     if (second && score == TurnRules::pairs - 1)
         answerer = std::make_unique<ModalAnswerer>(again ? QMessageBox::Yes : QMessageBox::No, answers_);
-    QPointer<MatchWindow> form = match_;
+    QPointer<MatchWindow> match_window = match_;
     click_through_window(back);
     drain_deletes();
 
@@ -452,16 +452,16 @@ void Player::click_card(ImageBox *back)
         found_.clear();
         if (again) {
             ++play_again_yes;
-            if (!form || covered_backs().size() != 16 || form->rules().score() != 0 || form->rules().tries() != 0)
+            if (!match_window || covered_backs().size() != 16 || match_window->rules().score() != 0 || match_window->rules().tries() != 0)
                 problems_ << u"Play Again? Yes does not deal afresh"_s;
-        } else if (form || !program_->main_window()) {
+        } else if (match_window || !program_->main_window()) {
             problems_ << u"Play Again? No leaves the match window or no catalogue"_s;
         }
         return;
     }
-    if (!form)
+    if (!match_window)
         return;
-    const TurnRules &rules = form->rules();
+    const TurnRules &rules = match_window->rules();
     if (answerer && rules.score() == TurnRules::pairs)
         problems_ << u"the eighth pair asks nothing"_s;
     if (second && rules.score() == score + 1)
@@ -539,14 +539,14 @@ void Player::pause_look(int read)
 
 void Player::pause_action()
 {
-    MatchWindow *form = match_;
+    MatchWindow *match_window = match_;
     switch (below(7)) {
     case 0: {
         // The window takes no click; the turn stays as it is.
         ImageBox *back = match_->card(card_arrays[std::size_t(below(8))], 2 + below(2));
         note(u"(pause) card %1 %2"_s.arg(back->objectName()).arg(back->property("index").toInt()));
         click_through_window(back);
-        if (form->rules().turn_clicks() != 2 || !form->pausing())
+        if (match_window->rules().turn_clicks() != 2 || !match_window->pausing())
             problems_ << u"a card took a click during the pause"_s;
         break;
     }
@@ -562,13 +562,13 @@ void Player::pause_action()
         if (MainWindow *main = program_->main_window()) {
             note(u"(pause) Play Match"_s);
             main->controls().play_match_item->trigger();
-            if (program_->match_window() != form || form->isEnabled())
+            if (program_->match_window() != match_window || match_window->isEnabled())
                 problems_ << u"Play Match during the pause opens the window to input"_s;
         }
         break;
     case 4:
         note(u"(pause) close box of the match window"_s);
-        if (close_box(form))
+        if (close_box(match_window))
             problems_ << u"the match window closed during the pause"_s;
         break;
     case 5:

@@ -374,29 +374,29 @@ void TestSoundHeard::game_sounds_heard()
     // heap like the program's own.
     QPointer<MatchWindow> window = new MatchWindow(host, random);
     const auto cleanup = qScopeGuard([&] { delete window.data(); });
-    MatchWindow &form = *window;
-    form.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MatchWindow &match_window = *window;
+    match_window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&match_window));
     int expected = 4;
     std::unique_ptr<ModalAnswerer> answerer;
     if (turn == u"miss") {
         expected = 5;
     } else {
         for (std::size_t pair = 0; pair < 7; ++pair) {
-            click(form, card_arrays[pair], 2);
-            click(form, card_arrays[pair], 3);
+            click(match_window, card_arrays[pair], 2);
+            click(match_window, card_arrays[pair], 3);
         }
         answerer = std::make_unique<ModalAnswerer>(turn == u"Yes" ? QMessageBox::Yes : QMessageBox::No, log);
-        click(form, card_arrays[7], 2);
+        click(match_window, card_arrays[7], 2);
     }
     wait_for_silence(recording);
     const std::size_t from = recording.samples().size();
     const double clicked = recording.now_ms();
     if (turn == u"miss") {
-        click(form, card_arrays[0], 2);
-        click(form, card_arrays[1], 2); // returns after the pause
+        click(match_window, card_arrays[0], 2);
+        click(match_window, card_arrays[1], 2); // returns after the pause
     } else {
-        click(form, card_arrays[7], 3);
+        click(match_window, card_arrays[7], 3);
         QVERIFY(answerer->answered());
     }
     const double returned = recording.now_ms();

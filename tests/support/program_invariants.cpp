@@ -162,11 +162,11 @@ QStringList panels_closed_problems(Program &program)
     return problems;
 }
 
-QStringList match_window_problems(const MatchWindow &form, const std::set<std::string> &found)
+QStringList match_window_problems(const MatchWindow &match_window, const std::set<std::string> &found)
 {
     QStringList problems;
-    const TurnRules &rules = form.rules();
-    const QWidget *client = form.client_area();
+    const TurnRules &rules = match_window.rules();
+    const QWidget *client = match_window.client_area();
 
     const auto label = [&](const char *name) { return client->findChild<QLabel *>(QString::fromLatin1(name))->text(); };
     if (label("Label1") != QString::number(rules.score()))
@@ -187,8 +187,8 @@ QStringList match_window_problems(const MatchWindow &form, const std::set<std::s
     for (std::string_view array : card_arrays) {
         const QString name = latin1(array);
         for (int card = 0; card < 2; ++card) {
-            const ImageBox *face = form.card(array, card);
-            const ImageBox *back = form.card(array, card + 2);
+            const ImageBox *face = match_window.card(array, card);
+            const ImageBox *back = match_window.card(array, card + 2);
             const QPoint at = face->pos();
             const int column = (at.x() - 20) / 80, row = (at.y() - 40) / 60;
             if (CardCell{column, row}.left() != at.x() || CardCell{column, row}.top() != at.y() || column < 0
@@ -224,12 +224,12 @@ QStringList match_window_problems(const MatchWindow &form, const std::set<std::s
     }
     // Between clicks a turn holds at most its first card; during the pause
     // both of a miss.
-    const int turn = form.pausing() ? 2 : rules.turn_clicks();
+    const int turn = match_window.pausing() ? 2 : rules.turn_clicks();
     if (uncovered != 2 * int(found.size()) + turn)
         problems << u"%1 cards are face up with %2 pairs found and %3 of a turn"_s.arg(uncovered).arg(found.size()).arg(turn);
-    if (form.pausing() && (form.isEnabled() || rules.turn_clicks() != 2))
+    if (match_window.pausing() && (match_window.isEnabled() || rules.turn_clicks() != 2))
         problems << u"the pause takes input or holds no miss"_s;
-    if (!form.pausing() && rules.turn_clicks() > 1)
+    if (!match_window.pausing() && rules.turn_clicks() > 1)
         problems << u"a turn of %1 cards is still open"_s.arg(rules.turn_clicks());
     return problems;
 }
