@@ -193,6 +193,7 @@ constexpr auto control_rows = std::to_array<ControlRow<C>>({
     {u"dino_text", K::label, {23, 259, 336, 175}, Layer::picture, 0, 0, &C::description,
      {.caption = welcome_caption, .points = 12, .colour = bright_green, .word_wrap = true}},
 });
+static_assert(rows_are_distinct(control_rows), "two rows of the main window share a name, Tab or panel position");
 
 } // namespace
 

@@ -72,6 +72,7 @@ constexpr auto control_rows = std::to_array<ControlRow<C>>({
     {u"Label2", ControlKind::label, {280, 10, 45, 20}, Layer::picture, 0, 0, {}, count_caption(u"Score", yellow)},
     {u"Label1", ControlKind::label, {322, 10, 30, 20}, Layer::picture, 0, 0, &C::score_label, count_caption(u"0", cyan, true)},
 });
+static_assert(rows_are_distinct(control_rows), "two rows of the match window share a name");
 
 constexpr QSize client_size(363, 300);
 constexpr QSize card_size(80, 60);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <variant>
@@ -72,8 +73,9 @@ using ControlMember =
 
 // One control of a window, written once: its design name (which becomes its
 // objectName), what it is, its place in the client area, its layer, its place
-// in the Tab order (0: not in it), its place in the order a change of record
-// hides the fact panels (0: always shown), the member it fills and its look.
+// in the Tab order (0: not in it), its place among the panel controls, which
+// start hidden and which the window hides together (0: no panel control), the
+// member it fills and its look.
 // A window's table lists its controls in stacking order from the top down.
 template <typename Controls>
 struct ControlRow
@@ -87,6 +89,35 @@ struct ControlRow
     ControlMember<Controls> member = {};
     ControlLook look = {};
 };
+
+// Whether no two rows of a table share a design name, a Tab position or a
+// panel position. Windows check their tables with it as they compile.
+constexpr bool same_name(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+template <typename Row, std::size_t N>
+constexpr bool rows_are_distinct(const std::array<Row, N> &table)
+{
+    for (std::size_t a = 0; a < N; ++a) {
+        for (std::size_t b = a + 1; b < N; ++b) {
+            if (same_name(table[a].name, table[b].name))
+                return false;
+            if (table[a].focus > 0 && table[a].focus == table[b].focus)
+                return false;
+            if (table[a].panel > 0 && table[a].panel == table[b].panel)
+                return false;
+        }
+    }
+    return true;
+}
 
 // Makes controls as their rows say, children of `client`. A picture that
 // several controls show is read once.
