@@ -21,7 +21,7 @@ namespace brontolex {
 MainWindowController::MainWindowController(const QString &program_folder, MainWindowVariables &variables, Sound &sound, QObject *parent)
     : QObject(parent)
     , folder_(program_folder)
-    , vars_(variables)
+    , variables_(variables)
     , sound_(sound)
 {
 }
@@ -101,7 +101,7 @@ void MainWindowController::start_up()
     // directory plays no part.
     load_catalogue();
     sound_.set_up_wave_device();
-    vars_.era_text_on = true;
+    variables_.era_text_on = true;
     sound_.start_up_switch_on();
 }
 
@@ -111,7 +111,7 @@ void MainWindowController::load_catalogue()
     const std::optional<QString> text = read_catalogue_text(program_file(QString::fromUtf16(catalogue_file_name)), &error);
     if (!text)
         report_runtime_error(error);
-    vars_.records = RecordBrowser(*text);
+    variables_.records = RecordBrowser(*text);
 
     // The species list keeps its entries in alphabetical order; equal
     // names stay, one entry per record.
@@ -125,7 +125,7 @@ void MainWindowController::load_catalogue()
 
 void MainWindowController::phonetic_click()
 {
-    sound_.play_wave(vars_.species_wav);
+    sound_.play_wave(variables_.species_wav);
 }
 
 void MainWindowController::exit_click()

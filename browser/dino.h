@@ -46,11 +46,11 @@ public:
     MainWindow *window() const { return window_; }
 
     // The variables that outlive the window.
-    const QString &catalogue_text() const { return vars_.records.catalogue_text(); }
-    int rec_start() const { return vars_.records.rec_start(); }
-    bool era_text_on() const { return vars_.era_text_on; }
+    const QString &catalogue_text() const { return variables_.records.catalogue_text(); }
+    int rec_start() const { return variables_.records.rec_start(); }
+    bool era_text_on() const { return variables_.era_text_on; }
     bool sound_on() const;
-    const QString &species_wav() const { return vars_.species_wav; }
+    const QString &species_wav() const { return variables_.species_wav; }
     const QString &ambient_wav() const;
 
     // What the handlers share.
@@ -89,7 +89,7 @@ private:
     void close_time_click();
     void era_click(QWidget *era_text);
 
-    QString field(FieldSpec layout) const { return vars_.records.field(layout); }
+    QString field(FieldSpec layout) const { return variables_.records.field(layout); }
     int marker(FieldSpec layout) const;
     void look_up_period();
     // Writes the record's captions in the order given.
@@ -97,7 +97,7 @@ private:
     void move_markers();
 
     QDir folder_;
-    MainWindowVariables &vars_;
+    MainWindowVariables &variables_;
     Sound &sound_;
     QPointer<MainWindow> window_;
 };

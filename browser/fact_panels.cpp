@@ -117,8 +117,8 @@ void MainWindowController::close_time_click()
 // click may change nothing visible.
 void MainWindowController::era_click(QWidget *era_text)
 {
-    vars_.era_text_on = !vars_.era_text_on;
-    era_text->setVisible(vars_.era_text_on);
+    variables_.era_text_on = !variables_.era_text_on;
+    era_text->setVisible(variables_.era_text_on);
 }
 
 } // namespace brontolex

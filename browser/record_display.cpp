@@ -92,7 +92,7 @@ int MainWindowController::marker(FieldSpec layout) const
     if (!value) {
         report_runtime_error(QStringLiteral("The %1 map position of record %2 in %3 is not a number: \"%4\".")
                                  .arg(marker_meaning(layout))
-                                 .arg(vars_.records.record())
+                                 .arg(variables_.records.record())
                                  .arg(QString::fromUtf16(catalogue_file_name), text));
     }
     return *value;
@@ -107,14 +107,14 @@ void MainWindowController::look_up_period()
 
 void MainWindowController::left_click()
 {
-    vars_.records.step_left();
+    variables_.records.step_left();
     show_record();
     hide_panels();
 }
 
 void MainWindowController::right_click()
 {
-    vars_.records.step_right();
+    variables_.records.step_right();
     show_record();
     hide_panels();
 }
@@ -151,14 +151,14 @@ void MainWindowController::show_record()
     load_species_media();
     hide_panels();
     move_markers();
-    vars_.era_text_on = false;
+    variables_.era_text_on = false;
 }
 
 void MainWindowController::species_list_click(int index)
 {
     const QString chosen = ui().species_list->itemText(index);
     hide_panels();
-    if (vars_.records.find(chosen)) {
+    if (variables_.records.find(chosen)) {
         write_captions(search_order);
         move_markers();
     }

@@ -20,7 +20,7 @@ void MainWindowController::load_species_media()
     while (name.endsWith(u' '))
         name.chop(1);
     ui().species_picture->setAccessibleName(name);
-    vars_.species_wav = latin1(media->sound);
+    variables_.species_wav = latin1(media->sound);
 }
 
 } // namespace brontolex
