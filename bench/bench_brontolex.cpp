@@ -122,17 +122,17 @@ std::unique_ptr<Program> start_silent()
 
 void bench_record_display(Program &program, int rounds)
 {
-    const DinoControls &c = program.main_window()->controls();
+    const MainWindowControls &c = program.main_window()->controls();
     Timing display;
     // One turn through the catalogue first, so every file has been read once
     // and the figures do not depend on what else the disk was doing.
     for (int i = 0; i < records_in_catalogue; ++i) {
-        c.right->click();
+        c.next_button->click();
         QApplication::processEvents();
     }
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < records_in_catalogue; ++i)
-            display.take([&] { c.right->click(); });
+            display.take([&] { c.next_button->click(); });
     }
     display.print(u"record display (right arrow)"_s, 2);
 
@@ -141,9 +141,9 @@ void bench_record_display(Program &program, int rounds)
     Timing repaint;
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < records_in_catalogue; ++i) {
-            c.right->click();
+            c.next_button->click();
             QApplication::processEvents();
-            repaint.take([&] { c.dino_text->repaint(); });
+            repaint.take([&] { c.description->repaint(); });
         }
     }
     print_row(u"description repainted, text unchanged"_s, repaint.handler, repaint.handler_cpu);
@@ -151,19 +151,19 @@ void bench_record_display(Program &program, int rounds)
 
 void bench_fact_panels(Program &program, int rounds)
 {
-    const DinoControls &c = program.main_window()->controls();
+    const MainWindowControls &c = program.main_window()->controls();
     const std::array<std::pair<QString, PictureButton *>, 5> panels{{
-        {u"order"_s, c.rock_order},
-        {u"family"_s, c.rock_family},
-        {u"size"_s, c.rock_len},
-        {u"time"_s, c.rock_time},
-        {u"where"_s, c.rock_where},
+        {u"order"_s, c.order_button},
+        {u"family"_s, c.family_button},
+        {u"size"_s, c.size_button},
+        {u"time"_s, c.time_button},
+        {u"where"_s, c.where_button},
     }};
     for (const auto &[name, button] : panels) {
         Timing opening;
         for (int round = 0; round < rounds + 1; ++round) {
             for (int i = 0; i < records_in_catalogue; ++i) {
-                c.right->click();
+                c.next_button->click();
                 QApplication::processEvents();
                 if (round == 0) {
                     // the turn that reads every file once
@@ -176,13 +176,13 @@ void bench_fact_panels(Program &program, int rounds)
         }
         opening.print(u"%1 panel opened"_s.arg(name));
     }
-    program.dino().hide_panels();
+    program.main_controller().hide_panels();
 }
 
 void bench_deal(Program &program, int rounds)
 {
     program.play_match();
-    MatchForm *match = program.match_window();
+    MatchWindow *match = program.match_window();
     if (!QTest::qWaitForWindowExposed(match))
         qFatal("The match window never showed.");
     Timing deal;

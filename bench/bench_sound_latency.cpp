@@ -159,11 +159,11 @@ int main(int argc, char *argv[])
     }
     {
         const auto program = start_program(folder);
-        const DinoControls &ui = program->main_window()->controls();
+        const MainWindowControls &ui = program->main_window()->controls();
         // No ambient sound may come in between.
-        ui.soundtoggle->trigger();
-        ui.right->click();
-        const auto click = [&] { ui.rock_phon->click(); };
+        ui.sound_item->trigger();
+        ui.next_button->click();
+        const auto click = [&] { ui.phonetic_button->click(); };
         const auto silence = [&] { program->sound().play_wave(QString()); };
         // The first sound of the program loads the audio module, reaches the
         // sound server and opens the output.

@@ -9,47 +9,51 @@
 #include <QPointer>
 #include <QString>
 
+#include <span>
+
 namespace brontolex {
 
 class Sound;
+enum class Caption;
 
-// The window variables of the main window that are not sound's. They belong
-// to the program, not to the window widget, so they outlive a closed window.
-struct DinoVariables
+// The main window's variables that are not sound's. They belong to the
+// program, not to the window widget, so they outlive a closed window.
+struct MainWindowVariables
 {
     RecordBrowser records; // catalogue_text and rec_start
-    int period_flag = 0;
+    // Whether the last era click, or start-up, turned an era text on: the
+    // next era click turns its text the other way.
+    bool era_text_on = false;
     QString species_wav;
 };
 
-// The main window object: its handlers and procedures, working on the window
-// variables and on the window widget, which it makes and, after the player
-// closed it, makes again with a fresh start-up.
-class Dino : public QObject
+// What the main window does: its handlers and the record display, working on
+// the variables above and on the window widget, which it makes and, after the
+// player closed it, makes again with a fresh start-up.
+class MainWindowController : public QObject
 {
     Q_OBJECT
 
 public:
-    Dino(const QString &program_folder, DinoVariables &variables, Sound &sound, QObject *parent = nullptr);
-    ~Dino() override;
+    MainWindowController(const QString &program_folder, MainWindowVariables &variables, Sound &sound, QObject *parent = nullptr);
+    ~MainWindowController() override;
 
-    // The window's Load: makes the window if there is none and shows it
-    // maximised with the title screen, loads the catalogue and sets the
-    // flags.
+    // Makes the window if there is none and shows it maximised with the
+    // title screen, loads the catalogue and sets the flags.
     void start_up();
 
     // The window, or null once the player has closed it.
-    DinoWindow *window() const { return window_; }
+    MainWindow *window() const { return window_; }
 
-    // Window variables.
-    const QString &catalogue_text() const { return vars_.records.catalogue_text(); }
-    int rec_start() const { return vars_.records.rec_start(); }
-    int period_flag() const { return vars_.period_flag; }
+    // The variables that outlive the window.
+    const QString &catalogue_text() const { return variables_.records.catalogue_text(); }
+    int rec_start() const { return variables_.records.rec_start(); }
+    bool era_text_on() const { return variables_.era_text_on; }
     bool sound_on() const;
-    const QString &species_wav() const { return vars_.species_wav; }
+    const QString &species_wav() const { return variables_.species_wav; }
     const QString &ambient_wav() const;
 
-    // Procedures of the window.
+    // What the handlers share.
     void show_record();
     void hide_panels();
     void load_species_media();
@@ -60,13 +64,13 @@ Q_SIGNALS:
 
 private:
     void make_window();
-    const DinoControls &ui() const;
+    const MainWindowControls &ui() const;
     QString program_file(const QString &name) const;
     QPixmap load_picture(const QString &name, const QString &what) const;
 
     void load_catalogue();
 
-    // Handlers.
+    // The handlers of the arrows, the species list, "Phonetic" and Exit.
     void left_click();
     void right_click();
     void species_list_click(int index);
@@ -85,15 +89,17 @@ private:
     void close_time_click();
     void era_click(QWidget *era_text);
 
-    QString field(FieldSpec layout) const { return vars_.records.field(layout); }
+    QString field(FieldSpec layout) const { return variables_.records.field(layout); }
     int marker(FieldSpec layout) const;
     void look_up_period();
-    void write_record_captions_in_search_order(const QString &name);
+    // Writes the record's captions in the order given.
+    void write_captions(std::span<const Caption> order);
+    void move_markers();
 
     QDir folder_;
-    DinoVariables &vars_;
+    MainWindowVariables &variables_;
     Sound &sound_;
-    QPointer<DinoWindow> window_;
+    QPointer<MainWindow> window_;
 };
 
 } // namespace brontolex

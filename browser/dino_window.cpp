@@ -11,10 +11,8 @@
 #include "toolkit/picture_button.h"
 #include "toolkit/picture_file.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -29,18 +27,12 @@ namespace {
 
 // The client area: black, with the background picture at its own size in the
 // top-left corner. A larger window shows black to the right and below.
-// One of the window's design pictures, sharp on the widget's screen.
-QPixmap design_picture(const QWidget *widget, const QString &name)
-{
-    return read_resource_picture(u":/design/"_s + name, widget->devicePixelRatioF());
-}
-
-class DinoClient : public QWidget
+class ClientArea : public QWidget
 {
 public:
-    explicit DinoClient(QWidget *parent)
+    explicit ClientArea(QWidget *parent)
         : QWidget(parent)
-        , background_(design_picture(this, u"background.bmp"_s))
+        , background_(read_resource_picture(u":/design/background.bmp"_s, devicePixelRatioF()))
     {
         setObjectName(QStringLiteral("client_area"));
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,184 +50,169 @@ private:
     QPixmap background_;
 };
 
-QString era_text(auto const &lines)
+// The caption of dino_text on the title screen: pieces of text and the runs
+// of spaces after them. A run of five or more ends a line as the caption is
+// laid out, as such runs filled out a line in the designed font.
+struct WelcomePiece
 {
-    QString text;
-    for (std::string_view line : lines)
-        text += QLatin1StringView(line.data(), qsizetype(line.size())) + u"\r\n"_s;
-    return text;
-}
+    std::u16string_view text;
+    std::size_t spaces_after;
+};
 
-void set_colours(QWidget *widget, const QColor &text, const QColor &background)
-{
-    QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    if (background.isValid()) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
-// The control table of the main window, in stacking order from the top
-// down, with the Tab order. The timer is no widget and is not listed.
-constexpr std::array<ControlSpec, 40> dino_control_table{{
-    {u"time_cre", Layer::input, {298, 261, 80, 21}, 20},
-    {u"time_jur", Layer::input, {167, 261, 80, 21}, 19},
-    {u"time_tri", Layer::input, {32, 261, 80, 21}, 18},
-    {u"text_cre", Layer::input, {8, 284, 396, 129}, 17},
-    {u"text_jur", Layer::input, {8, 284, 396, 129}, 16},
-    {u"text_tri", Layer::input, {8, 284, 396, 129}, 15},
-    {u"close_time", Layer::input, {566, 355, 60, 21}, 14},
-    {u"close_size", Layer::input, {566, 414, 60, 21}, 13},
-    {u"close_ord", Layer::input, {566, 296, 60, 21}, 11},
-    {u"close_tree", Layer::input, {566, 325, 60, 21}, 10},
-    {u"Text7", Layer::input, {420, 164, 155, 21}, 9},
-    {u"Combo1", Layer::input, {420, 162, 171, 24}, 12},
-    {u"timepix", Layer::picture, {6, 223, 401, 215}},
-    {u"sp_pix", Layer::picture, {78, 35, 37, 46}},
-    {u"text_latin", Layer::picture, {384, 237, 243, 19}},
-    {u"text_name", Layer::picture, {383, 205, 245, 25}},
-    {u"order_pix", Layer::picture, {3, 160, 369, 264}},
-    {u"fam_pix", Layer::picture, {3, 11, 593, 131}},
-    {u"rock_len", Layer::input, {565, 414, 60, 21}, 8},
-    {u"rock_where", Layer::input, {565, 384, 60, 21}, 7},
-    {u"rock_time", Layer::input, {565, 354, 60, 21}, 6},
-    {u"rock_family", Layer::input, {565, 325, 60, 21}, 5},
-    {u"rock_order", Layer::input, {565, 296, 60, 21}, 4},
-    {u"rock_phon", Layer::input, {565, 266, 60, 22}, 3},
-    {u"left", Layer::input, {374, 153, 44, 42}, 1},
-    {u"right", Layer::input, {592, 153, 44, 42}, 2},
-    {u"Shape2", Layer::picture, {408, 51, 10, 10}},
-    {u"Shape1", Layer::picture, {557, 42, 10, 10}},
-    {u"Label1", Layer::picture, {422, 0, 153, 21}},
-    {u"Label2", Layer::picture, {384, 134, 237, 19}},
-    {u"dinopix", Layer::picture, {37, 32, 298, 178}},
-    {u"Line1", Layer::picture, {QPoint(500, 10), QPoint(501, 11)}},
-    {u"Line2", Layer::picture, {QPoint(500, 10), QPoint(501, 11)}},
-    {u"text_length", Layer::picture, {383, 414, 180, 19}},
-    {u"text_where", Layer::picture, {383, 384, 180, 19}},
-    {u"text_time", Layer::picture, {383, 356, 180, 19}},
-    {u"text_family", Layer::picture, {383, 326, 180, 19}},
-    {u"text_order", Layer::picture, {383, 296, 180, 19}},
-    {u"text_phon", Layer::picture, {383, 266, 180, 21}},
-    {u"dino_text", Layer::picture, {23, 259, 336, 175}},
+constexpr std::array<WelcomePiece, 8> welcome_pieces{{
+    {u"", 9},
+    {u"Welcome to Brontolex.", 83},
+    {u"Use the big left and right arrows to search", 5},
+    {u"back and forth for the Dinosaur you", 2},
+    {u"want", 6},
+    {u"or click on the arrow between them to find", 5},
+    {u"a specific Dinosaur. Be sure to explore and", 5},
+    {u"click on all buttons, for more information.", 1},
 }};
 
-consteval const ControlSpec &design_row(std::u16string_view name)
+constexpr std::size_t welcome_length = [] {
+    std::size_t length = 0;
+    for (const WelcomePiece &piece : welcome_pieces)
+        length += piece.text.size() + piece.spaces_after;
+    return length;
+}();
+
+constexpr std::array<char16_t, welcome_length> welcome_characters = [] {
+    std::array<char16_t, welcome_length> text{};
+    std::size_t at = 0;
+    for (const WelcomePiece &piece : welcome_pieces) {
+        for (const char16_t character : piece.text)
+            text[at++] = character;
+        for (std::size_t i = 0; i < piece.spaces_after; ++i)
+            text[at++] = u' ';
+    }
+    return text;
+}();
+
+constexpr QStringView welcome_caption{welcome_characters.data(), qsizetype(welcome_characters.size())};
+
+constexpr QRgb black = qRgb(0x00, 0x00, 0x00);
+constexpr QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb bright_green = qRgb(0x00, 0xFF, 0x00);
+constexpr QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb cyan = qRgb(0x00, 0xFF, 0xFF);
+constexpr QRgb maroon = qRgb(0x80, 0x00, 0x00);
+
+constexpr QStringView rock = u":/design/rock.bmp";
+
+constexpr ControlLook era_button(QStringView caption)
 {
-    return control_spec(dino_control_table, name);
+    return {.caption = caption, .points = 9, .bold = true};
 }
 
-template <typename W>
-W *make(QWidget *parent, const ControlSpec &row)
+constexpr ControlLook close_button{.caption = u"Close", .points = 9};
+
+constexpr ControlLook era_box(QStringView text, bool arrow_cursor = false)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromUtf16(row.name.data(), qsizetype(row.name.size())));
-    widget->setGeometry(row.place);
-    return widget;
+    return {.caption = text, .points = 9.75, .colour = black, .background = white, .arrow_cursor = arrow_cursor};
 }
 
-QLabel *make_label(QWidget *parent, const ControlSpec &row, const QString &caption,
-                   const QFont &font, Qt::Alignment alignment, const QColor &text,
-                   const QColor &background = {})
+constexpr ControlLook fact_button(QStringView caption, double points)
 {
-    auto *label = make<CaptionLabel>(parent, row);
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setText(caption);
-    set_colours(label, text, background);
-    return label;
+    return {.caption = caption, .points = points, .picture = rock};
 }
 
-QPushButton *make_push_button(QWidget *parent, const ControlSpec &row, const QString &caption, bool bold)
+constexpr ControlLook fact_label{.caption = u" ", .points = 9.75, .bold = true, .colour = bright_green, .background = black};
+
+constexpr ControlLook map_label(QStringView caption)
 {
-    auto *button = make<QPushButton>(parent, row);
-    button->setText(caption);
-    button->setFont(design_font(9, bold));
-    // A push button takes Enter only when it may be a default button, which
-    // outside a dialog none is unless asked; Enter should press the focused
-    // one here as it presses the picture buttons.
-    button->setAutoDefault(true);
-    return button;
+    return {.caption = caption, .points = 9, .bold = true, .centred = true, .colour = yellow, .background = maroon};
 }
 
-QPlainTextEdit *make_era_box(QWidget *parent, const ControlSpec &row, const QString &text)
-{
-    auto *box = make<QPlainTextEdit>(parent, row);
-    // The text goes in before the font. A new font over many lines only marks
-    // them for layout when the box is first shown; over the one empty line of
-    // a new box it lays that line out at once, loading a face for a box that
-    // starts hidden.
-    box->setPlainText(text);
-    box->setFont(design_font(9.75));
-    set_colours(box, Qt::black, Qt::white);
-    box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return box;
-}
+using C = MainWindowControls;
+using K = ControlKind;
 
-PictureButton *make_picture_button(QWidget *parent, const ControlSpec &row, const QPixmap &picture, const QString &caption = {},
-                                   double caption_points = 9)
-{
-    auto *button = make<PictureButton>(parent, row);
-    button->set_picture(picture);
-    button->setText(caption);
-    button->setFont(design_font(caption_points, true));
-    return button;
-}
-
-ImageBox *make_image_box(QWidget *parent, const ControlSpec &row, bool bordered)
-{
-    auto *box = make<ImageBox>(parent, row);
-    box->set_bordered(bordered);
-    return box;
-}
-
-CircleShape *make_marker(QWidget *parent, const ControlSpec &row, const QColor &fill)
-{
-    auto *marker = make<CircleShape>(parent, row);
-    marker->set_colours(fill, Qt::black);
-    return marker;
-}
-
-LineShape *make_line(QWidget *parent, const ControlSpec &row)
-{
-    auto *line = new LineShape(parent);
-    line->setObjectName(QString::fromUtf16(row.name.data(), qsizetype(row.name.size())));
-    line->set_line(QLine(row.place.topLeft(), row.place.bottomRight()));
-    line->set_colour(Qt::black);
-    return line;
-}
-
-constexpr QColor bright_green{0x00, 0xFF, 0x00};
-constexpr QColor yellow{0xFF, 0xFF, 0x00};
-constexpr QColor maroon{0x80, 0x00, 0x00};
+// The controls of the main window in stacking order from the top down: design
+// name, kind, place, layer, Tab order, the order a change of record hides
+// the panels, member, look. The timer and the menu are no controls of the
+// client area and are not listed.
+constexpr auto control_rows = std::to_array<ControlRow<C>>({
+    {u"time_cre", K::push_button, {298, 261, 80, 21}, Layer::input, 20, 18, &C::cretaceous_button, era_button(u"Cretaceous")},
+    {u"time_jur", K::push_button, {167, 261, 80, 21}, Layer::input, 19, 16, &C::jurassic_button, era_button(u"Jurassic")},
+    {u"time_tri", K::push_button, {32, 261, 80, 21}, Layer::input, 18, 14, &C::triassic_button, era_button(u"Triassic")},
+    // The Jurassic text lives in the box named text_cre and the Cretaceous
+    // text in text_jur; each era button shows its own era's text.
+    {u"text_cre", K::text_box, {8, 284, 396, 129}, Layer::input, 17, 15, &C::jurassic_text, era_box(jurassic_era_text)},
+    {u"text_jur", K::text_box, {8, 284, 396, 129}, Layer::input, 16, 17, &C::cretaceous_text, era_box(cretaceous_era_text)},
+    {u"text_tri", K::text_box, {8, 284, 396, 129}, Layer::input, 15, 13, &C::triassic_text, era_box(triassic_era_text, true)},
+    {u"close_time", K::push_button, {566, 355, 60, 21}, Layer::input, 14, 8, &C::close_time_line, close_button},
+    {u"close_size", K::push_button, {566, 414, 60, 21}, Layer::input, 13, 5, &C::close_size, close_button},
+    {u"close_ord", K::push_button, {566, 296, 60, 21}, Layer::input, 11, 6, &C::close_order, close_button},
+    {u"close_tree", K::push_button, {566, 325, 60, 21}, Layer::input, 10, 7, &C::close_family_tree, close_button},
+    {u"Text7", K::text_field, {420, 164, 155, 21}, Layer::input, 9, 0, &C::species_shown,
+     {.caption = u" Click to search ----->\r\n", .points = 9, .bold = true, .colour = bright_green, .background = black,
+      .accessible_name = u"Species shown", .arrow_cursor = true}},
+    {u"Combo1", K::list, {420, 162, 171, 24}, Layer::input, 12, 0, &C::species_list,
+     {.caption = u"Combo1", .points = 9, .bold = true, .colour = qRgb(0xFF, 0xFF, 0x55), .background = qRgb(0x00, 0x80, 0x00),
+      .accessible_name = u"Species list"}},
+    {u"timepix", K::image_box, {6, 223, 401, 215}, Layer::picture, 0, 12, &C::time_line_box,
+     {.accessible_name = u"Time-line picture", .bordered = true}},
+    {u"sp_pix", K::image_box, {78, 35, 37, 46}, Layer::picture, 0, 9, &C::size_box, {.accessible_name = u"Size picture", .bordered = true}},
+    {u"text_latin", K::label, {384, 237, 243, 19}, Layer::picture, 0, 0, &C::latin_label,
+     {.caption = u"by Vantorel", .points = 9.75, .bold = true, .centred = true, .colour = bright_green}},
+    {u"text_name", K::label, {383, 205, 245, 25}, Layer::picture, 0, 0, &C::name_label,
+     {.caption = u"Brontolex", .points = 14.25, .centred = true, .colour = bright_green}},
+    {u"order_pix", K::image_box, {3, 160, 369, 264}, Layer::picture, 0, 11, &C::order_box, {.accessible_name = u"Order picture"}},
+    {u"fam_pix", K::image_box, {3, 11, 593, 131}, Layer::picture, 0, 10, &C::family_tree_box,
+     {.accessible_name = u"Family tree", .disabled = true}},
+    {u"rock_len", K::picture_button, {565, 414, 60, 21}, Layer::input, 8, 0, &C::size_button, fact_button(u"Size", 9)},
+    {u"rock_where", K::picture_button, {565, 384, 60, 21}, Layer::input, 7, 0, &C::where_button, fact_button(u"Where", 8.26)},
+    {u"rock_time", K::picture_button, {565, 354, 60, 21}, Layer::input, 6, 0, &C::time_button, fact_button(u"Time", 9.01)},
+    {u"rock_family", K::picture_button, {565, 325, 60, 21}, Layer::input, 5, 0, &C::family_button, fact_button(u"Family", 9.01)},
+    {u"rock_order", K::picture_button, {565, 296, 60, 21}, Layer::input, 4, 0, &C::order_button, fact_button(u"Order", 9.01)},
+    {u"rock_phon", K::picture_button, {565, 266, 60, 22}, Layer::input, 3, 0, &C::phonetic_button, fact_button(u"Phonetic", 8.25)},
+    {u"left", K::picture_button, {374, 153, 44, 42}, Layer::input, 1, 0, &C::previous_button,
+     {.points = 9, .picture = u":/design/arrow_left.bmp", .accessible_name = u"Previous species"}},
+    {u"right", K::picture_button, {592, 153, 44, 42}, Layer::input, 2, 0, &C::next_button,
+     {.points = 9, .picture = u":/design/arrow_right.bmp", .accessible_name = u"Next species"}},
+    {u"Shape2", K::marker, {408, 51, 10, 10}, Layer::picture, 0, 0, &C::site2_marker,
+     {.colour = cyan, .accessible_name = u"Second fossil site"}},
+    {u"Shape1", K::marker, {557, 42, 10, 10}, Layer::picture, 0, 0, &C::site1_marker,
+     {.colour = yellow, .accessible_name = u"First fossil site"}},
+    {u"Label1", K::label, {422, 0, 153, 21}, Layer::picture, 0, 3, &C::map_name_label, map_label(u"Brontolex")},
+    {u"Label2", K::label, {384, 134, 237, 19}, Layer::picture, 0, 4, &C::map_place_label, map_label(u"lived in")},
+    // Named for the title picture until the first record is shown, then for
+    // each species.
+    {u"dinopix", K::image_box, {37, 32, 298, 178}, Layer::picture, 0, 0, &C::species_picture,
+     {.picture = u":/design/title.bmp", .accessible_name = u"Brontolex", .draggable = true}},
+    {u"Line1", K::line, {QPoint(500, 10), QPoint(501, 11)}, Layer::picture, 0, 1, &C::site1_line,
+     {.accessible_name = u"Line to the first fossil site"}},
+    {u"Line2", K::line, {QPoint(500, 10), QPoint(501, 11)}, Layer::picture, 0, 2, &C::site2_line,
+     {.accessible_name = u"Line to the second fossil site"}},
+    {u"text_length", K::label, {383, 414, 180, 19}, Layer::picture, 0, 0, &C::length_label, fact_label},
+    {u"text_where", K::label, {383, 384, 180, 19}, Layer::picture, 0, 0, &C::where_label, fact_label},
+    {u"text_time", K::label, {383, 356, 180, 19}, Layer::picture, 0, 0, &C::period_label, fact_label},
+    {u"text_family", K::label, {383, 326, 180, 19}, Layer::picture, 0, 0, &C::family_label, fact_label},
+    {u"text_order", K::label, {383, 296, 180, 19}, Layer::picture, 0, 0, &C::order_label, fact_label},
+    {u"text_phon", K::label, {383, 266, 180, 21}, Layer::picture, 0, 0, &C::pronunciation_label, fact_label},
+    {u"dino_text", K::label, {23, 259, 336, 175}, Layer::picture, 0, 0, &C::description,
+     {.caption = welcome_caption, .points = 12, .colour = bright_green, .word_wrap = true}},
+});
+static_assert(rows_are_distinct(control_rows), "two rows of the main window share a name, Tab or panel position");
 
 } // namespace
 
 QString welcome_text()
 {
-    const QString spaces = QStringLiteral(" ");
-    return spaces.repeated(9) + u"Welcome to Brontolex."_s + spaces.repeated(83)
-           + u"Use the big left and right arrows to search"_s + spaces.repeated(5)
-           + u"back and forth for the Dinosaur you"_s + spaces.repeated(2) + u"want"_s
-           + spaces.repeated(6) + u"or click on the arrow between them to find"_s
-           + spaces.repeated(5) + u"a specific Dinosaur. Be sure to explore and"_s
-           + spaces.repeated(5) + u"click on all buttons, for more information."_s + spaces;
+    return welcome_caption.toString();
 }
 
-std::array<QWidget *, 18> DinoControls::panel_controls() const
+std::vector<QWidget *> MainWindowControls::panel_controls() const
 {
-    return {Line1,    Line2,      Label1,     Label2, close_size, close_ord,
-            close_tree, close_time, sp_pix,   fam_pix, order_pix, timepix,
-            text_tri, time_tri,   text_cre,   time_jur, text_jur, time_cre};
+    return brontolex::panel_controls(*this, MainWindow::control_table());
 }
 
-DinoWindow::DinoWindow(QWidget *parent)
+std::span<const ControlRow<MainWindowControls>> MainWindow::control_table()
+{
+    return control_rows;
+}
+
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("dino"));
@@ -247,153 +224,38 @@ DinoWindow::DinoWindow(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto *client = new DinoClient(this);
+    auto *client = new ClientArea(this);
     setCentralWidget(client);
-    create_controls(client);
-    create_menu();
-    apply_stacking_order();
-    apply_focus_order();
-}
-
-void DinoWindow::create_controls(QWidget *client)
-{
-    DinoControls &c = ui_;
-    const QPixmap rock = design_picture(this, u"rock.bmp"_s);
-
-    c.time_cre = make_push_button(client, design_row(u"time_cre"), QStringLiteral("Cretaceous"), true);
-    c.time_jur = make_push_button(client, design_row(u"time_jur"), QStringLiteral("Jurassic"), true);
-    c.time_tri = make_push_button(client, design_row(u"time_tri"), QStringLiteral("Triassic"), true);
-    // The Jurassic text lives in the box named text_cre and the Cretaceous
-    // text in text_jur; each era button shows its own era's text.
-    c.text_cre = make_era_box(client, design_row(u"text_cre"), era_text(jurassic_text));
-    c.text_jur = make_era_box(client, design_row(u"text_jur"), era_text(cretaceous_text));
-    c.text_tri = make_era_box(client, design_row(u"text_tri"), era_text(triassic_text));
-    c.text_tri->viewport()->setCursor(Qt::ArrowCursor);
-    c.close_time = make_push_button(client, design_row(u"close_time"), QStringLiteral("Close"), false);
-    c.close_size = make_push_button(client, design_row(u"close_size"), QStringLiteral("Close"), false);
-    c.close_ord = make_push_button(client, design_row(u"close_ord"), QStringLiteral("Close"), false);
-
-    c.Timer1 = new QTimer(this);
-    c.Timer1->setObjectName(QStringLiteral("Timer1"));
-    c.Timer1->setInterval(15000);
-    c.Timer1->start();
-
-    c.close_tree = make_push_button(client, design_row(u"close_tree"), QStringLiteral("Close"), false);
-
-    c.Text7 = make<QPlainTextEdit>(client, design_row(u"Text7"));
-    c.Text7->setFont(design_font(9, true));
-    set_colours(c.Text7, bright_green, Qt::black);
-    c.Text7->setFrameShape(QFrame::NoFrame);
-    c.Text7->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Text7->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.Text7->document()->setDocumentMargin(1);
-    c.Text7->viewport()->setCursor(Qt::ArrowCursor);
-    c.Text7->setPlainText(QStringLiteral(" Click to search ----->\r\n"));
-
-    c.Combo1 = make<QComboBox>(client, design_row(u"Combo1"));
-    c.Combo1->setEditable(true);
-    c.Combo1->setInsertPolicy(QComboBox::NoInsert);
-    c.Combo1->setFont(design_font(9, true));
-    set_colours(c.Combo1, QColor(0xFF, 0xFF, 0x55), QColor(0x00, 0x80, 0x00));
-    c.Combo1->view()->setPalette(c.Combo1->palette());
-    c.Combo1->setEditText(QStringLiteral("Combo1"));
-    c.Combo1->setAccessibleName(QStringLiteral("Species list"));
-
-    c.timepix = make_image_box(client, design_row(u"timepix"), true);
-    c.sp_pix = make_image_box(client, design_row(u"sp_pix"), true);
-    c.text_latin = make_label(client, design_row(u"text_latin"), QStringLiteral("by Vantorel"),
-                              design_font(9.75, true), Qt::AlignHCenter, bright_green);
-    c.text_name = make_label(client, design_row(u"text_name"), QStringLiteral("Brontolex"),
-                             design_font(14.25), Qt::AlignHCenter, bright_green);
-    c.order_pix = make_image_box(client, design_row(u"order_pix"), false);
-    c.fam_pix = make_image_box(client, design_row(u"fam_pix"), false);
-    c.fam_pix->setEnabled(false);
-    c.timepix->setAccessibleName(QStringLiteral("Time-line picture"));
-    c.sp_pix->setAccessibleName(QStringLiteral("Size picture"));
-    c.order_pix->setAccessibleName(QStringLiteral("Order picture"));
-    c.fam_pix->setAccessibleName(QStringLiteral("Family tree"));
-
-    c.rock_len = make_picture_button(client, design_row(u"rock_len"), rock, QStringLiteral("Size"), 9);
-    c.rock_where = make_picture_button(client, design_row(u"rock_where"), rock, QStringLiteral("Where"), 8.26);
-    c.rock_time = make_picture_button(client, design_row(u"rock_time"), rock, QStringLiteral("Time"), 9.01);
-    c.rock_family = make_picture_button(client, design_row(u"rock_family"), rock, QStringLiteral("Family"), 9.01);
-    c.rock_order = make_picture_button(client, design_row(u"rock_order"), rock, QStringLiteral("Order"), 9.01);
-    c.rock_phon = make_picture_button(client, design_row(u"rock_phon"), rock, QStringLiteral("Phonetic"), 8.25);
-    c.left = make_picture_button(client, design_row(u"left"), design_picture(this, u"arrow_left.bmp"_s));
-    c.left->setAccessibleName(QStringLiteral("Previous species"));
-    c.right = make_picture_button(client, design_row(u"right"), design_picture(this, u"arrow_right.bmp"_s));
-    c.right->setAccessibleName(QStringLiteral("Next species"));
-
-    c.Shape2 = make_marker(client, design_row(u"Shape2"), QColor(0x00, 0xFF, 0xFF));
-    c.Shape2->setAccessibleName(QStringLiteral("Second fossil site"));
-    c.Shape1 = make_marker(client, design_row(u"Shape1"), yellow);
-    c.Shape1->setAccessibleName(QStringLiteral("First fossil site"));
-    c.Label1 = make_label(client, design_row(u"Label1"), QStringLiteral("Brontolex"),
-                          design_font(9, true), Qt::AlignHCenter, yellow, maroon);
-    c.Label2 = make_label(client, design_row(u"Label2"), QStringLiteral("lived in"),
-                          design_font(9, true), Qt::AlignHCenter, yellow, maroon);
-
-    c.dinopix = make_image_box(client, design_row(u"dinopix"), false);
-    c.dinopix->set_picture(design_picture(this, u"title.bmp"_s));
-    c.dinopix->set_drag_mode(true);
-    // The title picture until the first record is shown, then each species'
-    // own name.
-    c.dinopix->setAccessibleName(QStringLiteral("Brontolex"));
-
-    c.Line1 = make_line(client, design_row(u"Line1"));
-    c.Line2 = make_line(client, design_row(u"Line2"));
-    c.Line1->setAccessibleName(QStringLiteral("Line to the first fossil site"));
-    c.Line2->setAccessibleName(QStringLiteral("Line to the second fossil site"));
-    c.Text7->setAccessibleName(QStringLiteral("Species shown"));
-
-    const QFont fact_font = design_font(9.75, true);
-    const QString blank = QStringLiteral(" ");
-    c.text_length = make_label(client, design_row(u"text_length"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_where = make_label(client, design_row(u"text_where"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_time = make_label(client, design_row(u"text_time"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_family = make_label(client, design_row(u"text_family"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_order = make_label(client, design_row(u"text_order"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.text_phon = make_label(client, design_row(u"text_phon"), blank, fact_font, Qt::AlignLeft, bright_green, Qt::black);
-    c.dino_text = make_label(client, design_row(u"dino_text"), welcome_text(), design_font(12),
-                             Qt::AlignLeft, bright_green);
-    c.dino_text->setWordWrap(true);
-
-    for (QWidget *hidden : c.panel_controls())
+    make_controls(client, control_table(), ui_);
+    for (QWidget *hidden : ui_.panel_controls())
         hidden->hide();
+
+    ui_.ambient_timer = new QTimer(this);
+    ui_.ambient_timer->setObjectName(QStringLiteral("Timer1"));
+    ui_.ambient_timer->setInterval(15000);
+    ui_.ambient_timer->start();
+
+    create_menu();
 }
 
-void DinoWindow::create_menu()
+void MainWindow::create_menu()
 {
-    DinoControls &c = ui_;
-    c.Filemenu = menuBar()->addMenu(QStringLiteral("File"));
-    c.Filemenu->setObjectName(QStringLiteral("Filemenu"));
-    c.playmatch = c.Filemenu->addAction(QStringLiteral("Play Match"));
-    c.playmatch->setObjectName(QStringLiteral("playmatch"));
-    c.soundtoggle = c.Filemenu->addAction(QStringLiteral("Sound"));
-    c.soundtoggle->setObjectName(QStringLiteral("soundtoggle"));
-    c.soundtoggle->setCheckable(true);
-    c.soundtoggle->setChecked(true);
-    c.sep = c.Filemenu->addSeparator();
-    c.sep->setObjectName(QStringLiteral("sep"));
-    c.exit = c.Filemenu->addAction(QStringLiteral("Exit"));
-    c.exit->setObjectName(QStringLiteral("exit"));
+    MainWindowControls &c = ui_;
+    c.file_menu = menuBar()->addMenu(QStringLiteral("File"));
+    c.file_menu->setObjectName(QStringLiteral("Filemenu"));
+    c.play_match_item = c.file_menu->addAction(QStringLiteral("Play Match"));
+    c.play_match_item->setObjectName(QStringLiteral("playmatch"));
+    c.sound_item = c.file_menu->addAction(QStringLiteral("Sound"));
+    c.sound_item->setObjectName(QStringLiteral("soundtoggle"));
+    c.sound_item->setCheckable(true);
+    c.sound_item->setChecked(true);
+    c.menu_separator = c.file_menu->addSeparator();
+    c.menu_separator->setObjectName(QStringLiteral("sep"));
+    c.exit_item = c.file_menu->addAction(QStringLiteral("Exit"));
+    c.exit_item->setObjectName(QStringLiteral("exit"));
 }
 
-void DinoWindow::apply_stacking_order()
-{
-    apply_stacking(centralWidget(), dino_control_table);
-}
-
-void DinoWindow::apply_focus_order()
-{
-    brontolex::apply_focus_order(centralWidget(), dino_control_table);
-    // Tab leaves a text box for the next control instead of typing a tab.
-    const DinoControls &c = ui_;
-    for (QPlainTextEdit *box : {c.Text7, c.text_tri, c.text_jur, c.text_cre})
-        box->setTabChangesFocus(true);
-}
-
-void DinoWindow::show_maximised()
+void MainWindow::show_maximised()
 {
     setGeometry(restored_client_area.adjusted(0, 0, 0, menuBar()->sizeHint().height()));
     showMaximized();

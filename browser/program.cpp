@@ -21,10 +21,10 @@ Program::Program(const QString &program_folder, Seams seams)
                                      seams.audio ? std::move(seams.audio) : make_audio_backend(program_folder),
                                      seams.ambient_random ? std::move(seams.ambient_random)
                                                           : std::make_unique<ClockSeededRandom>()))
-    , dino_(std::make_unique<Dino>(program_folder, variables_, *sound_))
+    , main_controller_(std::make_unique<MainWindowController>(program_folder, variables_, *sound_))
     , deal_random_(seams.deal_random ? std::move(seams.deal_random) : std::make_unique<ClockSeededRandom>())
 {
-    connect(dino_.get(), &Dino::play_match_chosen, this, &Program::play_match);
+    connect(main_controller_.get(), &MainWindowController::play_match_chosen, this, &Program::play_match);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Program::focus_window_changed);
 }
 
@@ -35,14 +35,14 @@ Program::~Program()
 
 void Program::start()
 {
-    dino_->start_up();
+    main_controller_->start_up();
 }
 
-DinoWindow *Program::reach_main_window()
+MainWindow *Program::reach_main_window()
 {
-    if (!dino_->window())
-        dino_->start_up();
-    return dino_->window();
+    if (!main_controller_->window())
+        main_controller_->start_up();
+    return main_controller_->window();
 }
 
 void Program::play_match()
@@ -50,7 +50,7 @@ void Program::play_match()
     // A window the player closed is gone with its game; the next one starts
     // afresh in the design layout.
     if (!match_)
-        match_ = new MatchForm(*this, *deal_random_);
+        match_ = new MatchWindow(*this, *deal_random_);
     match_->open();
 }
 
@@ -74,7 +74,7 @@ void Program::maximise_main_window()
 
 void Program::focus_window_changed(QWindow *now)
 {
-    const QWidget *main = dino_->window();
+    const QWidget *main = main_controller_->window();
     const QWindow *main_handle = main ? main->windowHandle() : nullptr;
     const QWindow *match_handle = match_ ? match_->windowHandle() : nullptr;
     // Another application, a message box or the species list's pop-up

@@ -18,7 +18,7 @@ class QWindow;
 
 namespace brontolex {
 
-class MatchForm;
+class MatchWindow;
 class Sound;
 
 // The running program: it lives for the whole run and owns the window
@@ -45,16 +45,16 @@ public:
     // The first start-up of the main window.
     void start();
 
-    Dino &dino() { return *dino_; }
+    MainWindowController &main_controller() { return *main_controller_; }
     Sound &sound() { return *sound_; }
 
     // The main window as it stands, or null if the player closed it.
-    DinoWindow *main_window() const { return dino_->window(); }
+    MainWindow *main_window() const { return main_controller_->window(); }
     // The main window, made again with a fresh start-up if it was closed.
-    DinoWindow *reach_main_window();
+    MainWindow *reach_main_window();
 
     // The match window, or null when it is not open.
-    MatchForm *match_window() const { return match_; }
+    MatchWindow *match_window() const { return match_; }
     // "Play Match": makes the match window if there is none, then restores,
     // enables and shows it.
     void play_match();
@@ -71,11 +71,11 @@ public:
 
 private:
     QDir folder_;
-    DinoVariables variables_;
+    MainWindowVariables variables_;
     std::unique_ptr<Sound> sound_;
-    std::unique_ptr<Dino> dino_;
+    std::unique_ptr<MainWindowController> main_controller_;
     std::unique_ptr<RandomSource> deal_random_;
-    QPointer<MatchForm> match_;
+    QPointer<MatchWindow> match_;
     QPointer<QWindow> active_; // the program's window that had the focus last
 };
 

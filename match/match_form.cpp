@@ -2,13 +2,14 @@
 #include "match/match_form.h"
 
 #include "catalogue/card_backs.h"
+#include "catalogue/lookup.h"
 #include "catalogue/random_source.h"
 #include "catalogue/sound_tables.h"
 #include "match/deal.h"
 #include "match/match_host.h"
 #include "match/match_tables.h"
 #include "match/pause_clock.h"
-#include "toolkit/design_font.h"
+#include "toolkit/control_table.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_file.h"
 #include "toolkit/runtime_error.h"
@@ -46,24 +47,32 @@ private:
     QElapsedTimer timer_;
 };
 
-struct LabelSpec
-{
-    std::string_view name;
-    int left, top, width, height;
-    std::string_view text;
-    QRgb colour;
-    int points;
-    bool centred;
-};
+constexpr QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb cyan = qRgb(0x00, 0xFF, 0xFF);
 
-inline constexpr std::array<LabelSpec, 6> labels{{
-    {"Label3", 15, -2, 87, 42, "Dino", qRgb(0xFF, 0xFF, 0x00), 24, true},
-    {"Label6", 99, -2, 99, 42, "Match", qRgb(0x00, 0xFF, 0xFF), 24, true},
-    {"Label4", 205, 10, 45, 19, "Tries", qRgb(0xFF, 0xFF, 0x00), 12, false},
-    {"Label5", 251, 10, 19, 21, "0", qRgb(0x00, 0xFF, 0xFF), 12, false},
-    {"Label2", 280, 10, 45, 20, "Score", qRgb(0xFF, 0xFF, 0x00), 12, false},
-    {"Label1", 322, 10, 30, 20, "0", qRgb(0x00, 0xFF, 0xFF), 12, true},
-}};
+constexpr ControlLook heading(QStringView caption, QRgb colour)
+{
+    return {.caption = caption, .points = 24, .centred = true, .colour = colour};
+}
+
+constexpr ControlLook count_caption(QStringView caption, QRgb colour, bool centred = false)
+{
+    return {.caption = caption, .points = 12, .centred = centred, .colour = colour};
+}
+
+using C = MatchWindowControls;
+
+// The labels above the cards: design name, kind, place, layer, Tab order,
+// panel order, member, look. The cards are made apart, after them.
+constexpr auto control_rows = std::to_array<ControlRow<C>>({
+    {u"Label3", ControlKind::label, {15, -2, 87, 42}, Layer::picture, 0, 0, {}, heading(u"Dino", yellow)},
+    {u"Label6", ControlKind::label, {99, -2, 99, 42}, Layer::picture, 0, 0, {}, heading(u"Match", cyan)},
+    {u"Label4", ControlKind::label, {205, 10, 45, 19}, Layer::picture, 0, 0, {}, count_caption(u"Tries", yellow)},
+    {u"Label5", ControlKind::label, {251, 10, 19, 21}, Layer::picture, 0, 0, &C::tries_label, count_caption(u"0", cyan)},
+    {u"Label2", ControlKind::label, {280, 10, 45, 20}, Layer::picture, 0, 0, {}, count_caption(u"Score", yellow)},
+    {u"Label1", ControlKind::label, {322, 10, 30, 20}, Layer::picture, 0, 0, &C::score_label, count_caption(u"0", cyan, true)},
+});
+static_assert(rows_are_distinct(control_rows), "two rows of the match window share a name");
 
 constexpr QSize client_size(363, 300);
 constexpr QSize card_size(80, 60);
@@ -75,7 +84,7 @@ constexpr int pause_wake_ms = 15;
 
 QString text_of(std::string_view text)
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return latin1(text);
 }
 
 QString species_of(std::string_view array)
@@ -89,7 +98,7 @@ QString species_of(std::string_view array)
 
 } // namespace
 
-MatchForm::MatchForm(MatchHost &host, QWidget *parent)
+MatchWindow::MatchWindow(MatchHost &host, QWidget *parent)
     : QWidget(parent)
     , host_(host)
     , own_random_(std::make_unique<ClockSeededRandom>())
@@ -98,7 +107,7 @@ MatchForm::MatchForm(MatchHost &host, QWidget *parent)
     make_window();
 }
 
-MatchForm::MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent)
+MatchWindow::MatchWindow(MatchHost &host, RandomSource &deal_random, QWidget *parent)
     : QWidget(parent)
     , host_(host)
     , random_(&deal_random)
@@ -106,9 +115,9 @@ MatchForm::MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent
     make_window();
 }
 
-MatchForm::~MatchForm() = default;
+MatchWindow::~MatchWindow() = default;
 
-void MatchForm::make_window()
+void MatchWindow::make_window()
 {
     clock_ = std::make_unique<ElapsedClock>();
     setObjectName(u"match_form"_s);
@@ -141,7 +150,7 @@ void MatchForm::make_window()
     // their size: it cannot be resized.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    make_labels();
+    make_controls(client_, control_table(), controls_);
     make_menu();
     make_cards();
     move(screen_place);
@@ -151,26 +160,12 @@ void MatchForm::make_window()
     show_score();
 }
 
-void MatchForm::make_labels()
+std::span<const ControlRow<MatchWindowControls>> MatchWindow::control_table()
 {
-    for (const LabelSpec &row : labels) {
-        auto *label = new QLabel(text_of(row.text), client_);
-        label->setObjectName(text_of(row.name));
-        label->setTextFormat(Qt::PlainText);
-        label->setGeometry(row.left, row.top, row.width, row.height);
-        label->setFont(design_font(row.points, false));
-        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(row.colour));
-        label->setPalette(palette);
-        if (row.name == "Label1")
-            score_label_ = label;
-        else if (row.name == "Label5")
-            tries_label_ = label;
-    }
+    return control_rows;
 }
 
-void MatchForm::make_menu()
+void MatchWindow::make_menu()
 {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(u"menu_bar"_s);
@@ -182,10 +177,10 @@ void MatchForm::make_menu()
 
     QAction *deal = file->addAction(u"New"_s);
     deal->setObjectName(u"new"_s);
-    connect(deal, &QAction::triggered, this, &MatchForm::deal_cards);
+    connect(deal, &QAction::triggered, this, &MatchWindow::deal_cards);
     QAction *shuffle = file->addAction(u"&Shuffle"_s);
     shuffle->setObjectName(u"shuffle2"_s);
-    connect(shuffle, &QAction::triggered, this, &MatchForm::deal_cards);
+    connect(shuffle, &QAction::triggered, this, &MatchWindow::deal_cards);
 
     QMenu *backs = file->addMenu(u"&Card Back"_s);
     backs->setObjectName(u"cardback"_s);
@@ -201,10 +196,10 @@ void MatchForm::make_menu()
 
     QAction *leave = file->addAction(u"E&xit"_s);
     leave->setObjectName(u"exitmatch"_s);
-    connect(leave, &QAction::triggered, this, &MatchForm::close_match);
+    connect(leave, &QAction::triggered, this, &MatchWindow::close_match);
 }
 
-void MatchForm::make_cards()
+void MatchWindow::make_cards()
 {
     // A missing picture leaves its boxes empty rather than stopping the game.
     const QPixmap back = read_resource_picture(u"match:back.bmp"_s, devicePixelRatioF());
@@ -243,7 +238,7 @@ void MatchForm::make_cards()
     order_keyboard_focus();
 }
 
-std::array<ImageBox *, 16> MatchForm::backs_in_reading_order() const
+std::array<ImageBox *, 16> MatchWindow::backs_in_reading_order() const
 {
     std::array<ImageBox *, 16> backs;
     auto next = backs.begin();
@@ -257,7 +252,7 @@ std::array<ImageBox *, 16> MatchForm::backs_in_reading_order() const
     return backs;
 }
 
-void MatchForm::order_keyboard_focus()
+void MatchWindow::order_keyboard_focus()
 {
     const std::array<ImageBox *, 16> backs = backs_in_reading_order();
     for (std::size_t i = 1; i < backs.size(); ++i)
@@ -265,7 +260,7 @@ void MatchForm::order_keyboard_focus()
     place_keyboard_focus();
 }
 
-void MatchForm::place_keyboard_focus()
+void MatchWindow::place_keyboard_focus()
 {
     // Also a won game dealt again, which leaves no covered card holding it.
     // A window closed to input cannot take it; open() asks again.
@@ -274,7 +269,7 @@ void MatchForm::place_keyboard_focus()
         backs_in_reading_order().front()->setFocus(Qt::TabFocusReason);
 }
 
-MatchForm::CardArray *MatchForm::find_array(std::string_view name)
+MatchWindow::CardArray *MatchWindow::find_array(std::string_view name)
 {
     for (std::size_t a = 0; a < card_arrays.size(); ++a) {
         if (card_arrays[a] == name)
@@ -283,7 +278,7 @@ MatchForm::CardArray *MatchForm::find_array(std::string_view name)
     return nullptr;
 }
 
-int MatchForm::find_box(const QObject *box) const
+int MatchWindow::find_box(const QObject *box) const
 {
     for (std::size_t a = 0; a < cards_.size(); ++a) {
         if (std::find(cards_[a].begin(), cards_[a].end(), box) != cards_[a].end())
@@ -292,7 +287,7 @@ int MatchForm::find_box(const QObject *box) const
     return -1;
 }
 
-ImageBox *MatchForm::card(std::string_view array, int index) const
+ImageBox *MatchWindow::card(std::string_view array, int index) const
 {
     for (std::size_t a = 0; a < card_arrays.size(); ++a) {
         if (card_arrays[a] == array && index >= 0 && index < 4)
@@ -301,12 +296,12 @@ ImageBox *MatchForm::card(std::string_view array, int index) const
     return nullptr;
 }
 
-void MatchForm::set_pause_clock(std::unique_ptr<PauseClock> clock)
+void MatchWindow::set_pause_clock(std::unique_ptr<PauseClock> clock)
 {
     clock_ = std::move(clock);
 }
 
-void MatchForm::open()
+void MatchWindow::open()
 {
     setWindowState(Qt::WindowNoState);
     if (!pausing_)
@@ -315,7 +310,7 @@ void MatchForm::open()
     show();
 }
 
-void MatchForm::deal_cards()
+void MatchWindow::deal_cards()
 {
     rules_.new_deal();
     show_tries();
@@ -337,7 +332,7 @@ void MatchForm::deal_cards()
     order_keyboard_focus();
 }
 
-void MatchForm::apply_card_back()
+void MatchWindow::apply_card_back()
 {
     // Every picture is read before any back changes, so a file that cannot
     // be read stops the program with the old backs still in place.
@@ -361,7 +356,7 @@ void MatchForm::apply_card_back()
     }
 }
 
-bool MatchForm::eventFilter(QObject *watched, QEvent *event)
+bool MatchWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the backs are watched. A click is a press and a release of the
     // left button on the same back.
@@ -400,7 +395,7 @@ bool MatchForm::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void MatchForm::closeEvent(QCloseEvent *event)
+void MatchWindow::closeEvent(QCloseEvent *event)
 {
     // The player cannot close the window in the middle of a pause; the
     // program still can.
@@ -411,7 +406,7 @@ void MatchForm::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void MatchForm::card_clicked(std::string_view array, int index)
+void MatchWindow::card_clicked(std::string_view array, int index)
 {
     CardArray *cards = find_array(array);
     if (!cards || index < 2)
@@ -434,7 +429,7 @@ void MatchForm::card_clicked(std::string_view array, int index)
     rules_.finish_click();
 }
 
-bool MatchForm::pair_found(bool game_won)
+bool MatchWindow::pair_found(bool game_won)
 {
     MatchHost &host = host_;
     if (game_won) {
@@ -453,7 +448,7 @@ bool MatchForm::pair_found(bool game_won)
     return true;
 }
 
-bool MatchForm::pair_missed()
+bool MatchWindow::pair_missed()
 {
     show_tries();
     if (!pause_one_second())
@@ -465,11 +460,11 @@ bool MatchForm::pair_missed()
     return true;
 }
 
-bool MatchForm::pause_one_second()
+bool MatchWindow::pause_one_second()
 {
     // Events go on being handled, so the second face is painted and the main
     // window keeps working; the match window takes no input meanwhile.
-    QPointer<MatchForm> self(this);
+    QPointer<MatchWindow> self(this);
     // Disabling the window takes the keyboard focus from its card; it goes
     // back to the same place afterwards.
     const QPointer<QWidget> focus = focusWidget();
@@ -489,7 +484,7 @@ bool MatchForm::pause_one_second()
     return true;
 }
 
-bool MatchForm::ask_play_again()
+bool MatchWindow::ask_play_again()
 {
     QMessageBox box(QMessageBox::NoIcon, u"Brontolex"_s, u"Play Again?"_s, QMessageBox::Yes | QMessageBox::No,
                     this);
@@ -498,14 +493,14 @@ bool MatchForm::ask_play_again()
     return box.exec() == QMessageBox::Yes;
 }
 
-void MatchForm::close_match()
+void MatchWindow::close_match()
 {
     MatchHost &host = host_;
     close();
     host.maximise_main_window();
 }
 
-void MatchForm::cover(std::string_view array)
+void MatchWindow::cover(std::string_view array)
 {
     for (std::string_view name : miss_cover_order) {
         if (name == array) {
@@ -517,14 +512,14 @@ void MatchForm::cover(std::string_view array)
     }
 }
 
-void MatchForm::show_score()
+void MatchWindow::show_score()
 {
-    score_label_->setText(QString::number(rules_.score()));
+    controls_.score_label->setText(QString::number(rules_.score()));
 }
 
-void MatchForm::show_tries()
+void MatchWindow::show_tries()
 {
-    tries_label_->setText(QString::number(rules_.tries()));
+    controls_.tries_label->setText(QString::number(rules_.tries()));
 }
 
 } // namespace brontolex

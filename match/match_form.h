@@ -2,12 +2,14 @@
 #pragma once
 
 #include "match/turn_rules.h"
+#include "toolkit/control_table.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 
 class QLabel;
@@ -19,19 +21,30 @@ class MatchHost;
 class PauseClock;
 class RandomSource;
 
+// The controls of the match window that it changes after it is made.
+struct MatchWindowControls
+{
+    QLabel *score_label = nullptr;
+    QLabel *tries_label = nullptr;
+};
+
 // The match window: sixteen cards face down on a 4 x 4 table, turned two at a
 // time in search of pairs. A new window is hidden and disabled until open();
 // closing it destroys it, so its owner keeps a QPointer.
-class MatchForm : public QWidget
+
+class MatchWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // Deals with a random source of its own, seeded from the clock.
-    explicit MatchForm(MatchHost &host, QWidget *parent = nullptr);
+    explicit MatchWindow(MatchHost &host, QWidget *parent = nullptr);
     // Deals with the owner's source; the owner keeps it alive.
-    MatchForm(MatchHost &host, RandomSource &deal_random, QWidget *parent = nullptr);
-    ~MatchForm() override;
+    MatchWindow(MatchHost &host, RandomSource &deal_random, QWidget *parent = nullptr);
+    ~MatchWindow() override;
+
+    // The labels above the cards, one row each.
+    static std::span<const ControlRow<MatchWindowControls>> control_table();
 
     // Normal state, enabled, shown. A pause in progress keeps the window
     // closed to input; it is enabled when the pause ends.
@@ -58,7 +71,6 @@ private:
     using CardArray = std::array<ImageBox *, 4>;
 
     void make_window();
-    void make_labels();
     void make_menu();
     void make_cards();
     // Tab visits the backs row by row, left to right, wherever they lie.
@@ -91,8 +103,7 @@ private:
     bool pausing_ = false;
 
     QWidget *client_ = nullptr;
-    QLabel *score_label_ = nullptr; // Label1
-    QLabel *tries_label_ = nullptr; // Label5
+    MatchWindowControls controls_;
     std::array<CardArray, 8> cards_{}; // in the order of card_arrays
     QObject *pressed_ = nullptr;       // the back a mouse button went down on
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound.h"
 
+#include "catalogue/lookup.h"
 #include "catalogue/random_source.h"
 #include "catalogue/sound_tables.h"
 
@@ -12,7 +13,7 @@ namespace brontolex {
 Sound::Sound(const QString &program_folder, std::unique_ptr<WaveBackend> backend,
              std::unique_ptr<RandomSource> random, QObject *parent)
     : QObject(parent)
-    , device_(std::make_unique<WaveDevice>(program_folder, std::move(backend), this))
+    , wave_device_(std::make_unique<WaveDevice>(program_folder, std::move(backend), this))
     , random_(std::move(random))
 {
 }
@@ -21,7 +22,7 @@ Sound::~Sound() = default;
 
 void Sound::set_up_wave_device()
 {
-    brontolex::set_up_wave_device(*device_);
+    brontolex::set_up_wave_device(*wave_device_);
 }
 
 void Sound::start_up_switch_on()
@@ -31,25 +32,25 @@ void Sound::start_up_switch_on()
 
 void Sound::attach(QTimer *ambient_timer, QAction *sound_switch)
 {
-    timer_ = ambient_timer;
-    switch_ = sound_switch;
+    ambient_timer_ = ambient_timer;
+    sound_switch_ = sound_switch;
     connect(ambient_timer, &QTimer::timeout, this, &Sound::ambient_tick);
     connect(sound_switch, &QAction::triggered, this, &Sound::sound_switch_click);
 }
 
 void Sound::play_wave(const QString &file_name)
 {
-    brontolex::play_wave(*device_, file_name);
+    brontolex::play_wave(*wave_device_, file_name);
 }
 
 void Sound::ambient_tick()
 {
     random_->reseed_from_clock();
-    const int k = int(10 * random_->next());
-    // k = 0 makes no new choice: the sound chosen last plays again, or
+    const int choice = int(10 * random_->next());
+    // 0 makes no new choice: the sound chosen last plays again, or
     // nothing is heard if none was ever chosen.
-    if (k >= 1 && k <= int(ambient_sounds.size()))
-        ambient_wav_ = QString::fromLatin1(ambient_sounds[k - 1].data(), qsizetype(ambient_sounds[k - 1].size()));
+    if (choice >= 1 && choice <= int(ambient_sounds.size()))
+        ambient_wav_ = latin1(ambient_sounds[choice - 1]);
     play_ambient();
 }
 
@@ -64,12 +65,12 @@ void Sound::sound_switch_click()
     // has already moved the check mark; set it from the flag all the same,
     // so it can never disagree with it. A sound that is playing plays on.
     if (sound_on_) {
-        switch_->setChecked(false);
-        if (timer_)
-            timer_->stop();
+        sound_switch_->setChecked(false);
+        if (ambient_timer_)
+            ambient_timer_->stop();
         sound_on_ = false;
     } else {
-        switch_->setChecked(true);
+        sound_switch_->setChecked(true);
         enable_timer();
         sound_on_ = true;
     }
@@ -78,8 +79,8 @@ void Sound::sound_switch_click()
 void Sound::enable_timer()
 {
     // Enabling a stopped timer starts a full interval; a running one goes on.
-    if (timer_ && !timer_->isActive())
-        timer_->start();
+    if (ambient_timer_ && !ambient_timer_->isActive())
+        ambient_timer_->start();
 }
 
 void Sound::main_window_activated()
@@ -90,8 +91,8 @@ void Sound::main_window_activated()
 
 void Sound::main_window_deactivated()
 {
-    if (timer_)
-        timer_->stop();
+    if (ambient_timer_)
+        ambient_timer_->stop();
 }
 
 } // namespace brontolex

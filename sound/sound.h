@@ -28,15 +28,15 @@ public:
           std::unique_ptr<RandomSource> random, QObject *parent = nullptr);
     ~Sound() override;
 
-    WaveDevice &device() { return *device_; }
+    WaveDevice &wave_device() { return *wave_device_; }
 
-    // The window variables that belong to sound.
+    // The main window's variables that belong to sound.
     bool sound_on() const { return sound_on_; }
     const QString &ambient_wav() const { return ambient_wav_; }
 
-    // Start-up: the wave device set-up (step 4), and the switch turned on
-    // (step 6). A window made again starts with its timer running and its
-    // "Sound" item checked, as designed.
+    // Start-up sets up the wave device, then, after the catalogue and the
+    // flags, turns the switch on. A window made again starts with its timer
+    // running and its "Sound" item checked, as designed.
     void set_up_wave_device();
     void start_up_switch_on();
 
@@ -45,7 +45,7 @@ public:
 
     void play_wave(const QString &file_name);
 
-    // The Timer of the ambient timer.
+    // The ambient timer went off: a random ambient sound, or the last one again.
     void ambient_tick();
 
     // The main window became, or stopped being, the program's active window.
@@ -57,10 +57,10 @@ private:
     void sound_switch_click();
     void enable_timer();
 
-    std::unique_ptr<WaveDevice> device_;
+    std::unique_ptr<WaveDevice> wave_device_;
     std::unique_ptr<RandomSource> random_;
-    QPointer<QTimer> timer_;
-    QPointer<QAction> switch_;
+    QPointer<QTimer> ambient_timer_;
+    QPointer<QAction> sound_switch_;
     bool sound_on_ = false;
     QString ambient_wav_;
 };

@@ -95,11 +95,11 @@ void act(const StartedProgram &program, const QString &actions)
 {
     for (const QString &action : actions.split(u',', Qt::SkipEmptyParts)) {
         if (action == u"r")
-            program.ui().right->click();
+            program.ui().next_button->click();
         else if (action == u"l")
-            program.ui().left->click();
+            program.ui().previous_button->click();
         else if (action.startsWith(u"s:")) {
-            QComboBox *list = program.ui().Combo1;
+            QComboBox *list = program.ui().species_list;
             // The entries are the name fields, padding and all.
             const int index = list->findText(action.mid(2), Qt::MatchStartsWith);
             QVERIFY2(index >= 0, qPrintable(action));
@@ -293,7 +293,7 @@ void TestAccessibility::species_picture_named_by_species()
 
     StartedProgram program(named_records);
     act(program, actions);
-    const std::optional<Heard> heard = heard_of(read_out(program.window()), program.ui().dinopix);
+    const std::optional<Heard> heard = heard_of(read_out(program.window()), program.ui().species_picture);
     QVERIFY2(heard, "the species picture is not read at all");
     QCOMPARE(role_name(heard->role), role_name(QAccessible::Graphic));
     QCOMPARE(heard->name, name);
@@ -318,7 +318,7 @@ void TestAccessibility::labels_read_their_captions()
     StartedProgram program(marked_up ? marked_up_records : [](int, FixtureRecord &) {});
     act(program, actions);
     // The Where panel shows the two labels that are hidden otherwise.
-    program.ui().rock_where->click();
+    program.ui().where_button->click();
     const QList<Heard> heard = read_out(program.window());
     int labels = 0;
     for (QLabel *label : program.window()->findChildren<QLabel *>()) {
@@ -362,20 +362,20 @@ void TestAccessibility::every_picture_control_has_a_name()
 void TestAccessibility::covered_cards_read_as_covered()
 {
     StartedProgram program;
-    MatchForm *form = program.open_match();
-    QVERIFY(form);
+    MatchWindow *match_window = program.open_match();
+    QVERIFY(match_window);
     // Sixteen covered cards and not one face: the faces lie under their backs.
-    QCOMPARE(graphics_read(read_out(form)), QStringList(16, u"Graphic Covered card"_s));
+    QCOMPARE(graphics_read(read_out(match_window)), QStringList(16, u"Graphic Covered card"_s));
     // The labels read as they show, the score and tries included.
-    const QList<Heard> heard = read_out(form);
-    for (QLabel *label : form->findChildren<QLabel *>()) {
+    const QList<Heard> heard = read_out(match_window);
+    for (QLabel *label : match_window->findChildren<QLabel *>()) {
         const std::optional<Heard> one = heard_of(heard, label);
         QVERIFY2(one, qPrintable(label->objectName()));
         QCOMPARE(one->name, label->text());
     }
     // Dealt again, the cards still read as covered.
-    form->deal_cards();
-    QCOMPARE(graphics_read(read_out(form)), QStringList(16, u"Graphic Covered card"_s));
+    match_window->deal_cards();
+    QCOMPARE(graphics_read(read_out(match_window)), QStringList(16, u"Graphic Covered card"_s));
 }
 
 void TestAccessibility::turned_card_read_by_species_data()
@@ -399,12 +399,12 @@ void TestAccessibility::turned_card_read_by_species()
     QFETCH(QString, species);
 
     StartedProgram program;
-    MatchForm *form = program.open_match();
+    MatchWindow *match_window = program.open_match();
     const std::string key = array.toStdString();
     // The first card of the pair turned from the keys, the second by a click.
-    QTest::keyClick(form->card(key, 2), Qt::Key_Space);
-    QVERIFY(form->card(key, 2)->isHidden());
-    QList<Heard> heard = read_out(form);
+    QTest::keyClick(match_window->card(key, 2), Qt::Key_Space);
+    QVERIFY(match_window->card(key, 2)->isHidden());
+    QList<Heard> heard = read_out(match_window);
     QStringList expected(15, u"Graphic Covered card"_s);
     expected << u"Graphic "_s + species;
     QStringList graphics = graphics_read(heard);
@@ -412,15 +412,15 @@ void TestAccessibility::turned_card_read_by_species()
     expected.sort();
     QCOMPARE(graphics, expected);
     // It is the face that was turned that is read, not its twin still covered.
-    QVERIFY(heard_of(heard, form->card(key, 0)));
-    QVERIFY(!heard_of(heard, form->card(key, 1)));
+    QVERIFY(heard_of(heard, match_window->card(key, 0)));
+    QVERIFY(!heard_of(heard, match_window->card(key, 1)));
 
-    QTest::keyClick(form->card(key, 3), Qt::Key_Space);
-    QCOMPARE(form->rules().score(), 1);
-    heard = read_out(form);
+    QTest::keyClick(match_window->card(key, 3), Qt::Key_Space);
+    QCOMPARE(match_window->rules().score(), 1);
+    heard = read_out(match_window);
     QCOMPARE(graphics_read(heard).count(u"Graphic "_s + species), 2);
     QCOMPARE(graphics_read(heard).count(u"Graphic Covered card"_s), 14);
-    QCOMPARE(heard_of(heard, form->findChild<QLabel *>(u"Label1"_s))->name, u"1"_s);
+    QCOMPARE(heard_of(heard, match_window->findChild<QLabel *>(u"Label1"_s))->name, u"1"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -47,7 +47,7 @@ QString picture_in(const QWidget *box)
 class Journal : public QObject
 {
 public:
-    explicit Journal(const DinoControls &c)
+    explicit Journal(const MainWindowControls &c)
     {
         for (QWidget *control : c.panel_controls())
             control->installEventFilter(this);
@@ -121,8 +121,8 @@ private Q_SLOTS:
     void era_button_by_period();
     void era_button_flips_the_flag_data();
     void era_button_flips_the_flag();
-    void period_flag_after_list_or_arrow_data();
-    void period_flag_after_list_or_arrow();
+    void era_flag_after_list_or_arrow_data();
+    void era_flag_after_list_or_arrow();
     void close_buttons_data();
     void close_buttons();
     void era_texts_data();
@@ -215,7 +215,7 @@ void TestFactPanels::panel_opens()
     program.click(button);
     QCOMPARE(seen.entries, journal);
     QCOMPARE(picture_in(program.control(box)), picture);
-    QCOMPARE(program.dino().period_flag(), title_screen ? 1 : 0);
+    QCOMPARE(program.main_controller().era_text_on(), title_screen);
 }
 
 void TestFactPanels::caption_written_otherwise_data()
@@ -310,10 +310,10 @@ void TestFactPanels::sizes()
     StartedProgram program(set_field(2, u"length_ft"_s, length_ft));
     program.right();
     // The label is not read: only the record's field counts.
-    program.ui().text_length->setText(u" Length= 31 Feet"_s);
+    program.ui().length_label->setText(u" Length= 31 Feet"_s);
     program.click(u"rock_len"_s);
-    QCOMPARE(picture_in(program.ui().sp_pix), picture);
-    QVERIFY(program.ui().sp_pix->isVisible());
+    QCOMPARE(picture_in(program.ui().size_box), picture);
+    QVERIFY(program.ui().size_box->isVisible());
     QVERIFY(program.ui().close_size->isVisible());
 }
 
@@ -344,7 +344,7 @@ void TestFactPanels::picture_kept_when_caption_selects_nothing()
     QFETCH(QString, picture);
 
     StartedProgram program(set_field(2, field, value));
-    program.ui().left->click(); // record 1
+    program.ui().previous_button->click(); // record 1
     program.click(button);
     QCOMPARE(picture_in(program.control(box)), picture);
     program.click(close);
@@ -362,34 +362,34 @@ void TestFactPanels::time_line_picture_read_on_every_click()
     StartedProgram program;
     program.right();
     program.click(u"rock_time"_s);
-    QCOMPARE(program.ui().timepix->picture().size(), QSize(398, 213));
+    QCOMPARE(program.ui().time_line_box->picture().size(), QSize(398, 213));
     // A new time line in the folder is read by the next click, open or not.
     program.folder.write_picture(u"time.bmp"_s, QSize(300, 200));
     program.click(u"rock_time"_s);
-    QCOMPARE(program.ui().timepix->picture().size(), QSize(300, 200));
+    QCOMPARE(program.ui().time_line_box->picture().size(), QSize(300, 200));
     program.click(u"close_time"_s);
     program.folder.write_picture(u"time.bmp"_s, QSize(301, 201));
     program.click(u"rock_time"_s);
-    QCOMPARE(program.ui().timepix->picture().size(), QSize(301, 201));
+    QCOMPARE(program.ui().time_line_box->picture().size(), QSize(301, 201));
 }
 
 void TestFactPanels::overlay_from_title_screen()
 {
     StartedProgram program;
-    const DinoControls &c = program.ui();
+    const MainWindowControls &c = program.ui();
     Journal seen(c);
     program.click(u"rock_where"_s);
     QCOMPARE(seen.entries, (QStringList{u"show Line1"_s, u"show Line2"_s, u"show Label1"_s, u"show Label2"_s}));
     // The design caption of text_name; the location comes from record 1, not
     // from the blank text_where.
-    QCOMPARE(c.Label1->text(), u"Brontolex"_s);
-    QCOMPARE(c.Label2->text(), u"lived in "_s + padded(fixture_record(1).location, 22));
+    QCOMPARE(c.map_name_label->text(), u"Brontolex"_s);
+    QCOMPARE(c.map_place_label->text(), u"lived in "_s + padded(fixture_record(1).location, 22));
     const FixtureRecord first = fixture_record(1);
-    QCOMPARE(c.Line1->line(), QLine(QPoint(500, 10), marker_end(first.marker1_x, first.marker1_y)));
-    QCOMPARE(c.Line2->line(), QLine(QPoint(500, 10), marker_end(first.marker2_x, first.marker2_y)));
+    QCOMPARE(c.site1_line->line(), QLine(QPoint(500, 10), marker_end(first.marker1_x, first.marker1_y)));
+    QCOMPARE(c.site2_line->line(), QLine(QPoint(500, 10), marker_end(first.marker2_x, first.marker2_y)));
     // The circles have not moved yet: the lines point where they will be.
-    QCOMPARE(c.Shape1->pos(), QPoint(557, 42));
-    QCOMPARE(c.Shape2->pos(), QPoint(408, 51));
+    QCOMPARE(c.site1_marker->pos(), QPoint(557, 42));
+    QCOMPARE(c.site2_marker->pos(), QPoint(408, 51));
 }
 
 void TestFactPanels::overlay_over_records()
@@ -403,21 +403,21 @@ void TestFactPanels::overlay_over_records()
             record.marker2_y = "-3 ";
         }
     });
-    const DinoControls &c = program.ui();
+    const MainWindowControls &c = program.ui();
     program.right();
     program.click(u"rock_where"_s);
-    QCOMPARE(c.Label1->text(), padded("Dino 02", 18));
-    QCOMPARE(c.Label2->text(), u"lived in North America, Europe "_s);
-    QCOMPARE(c.Line1->line(), QLine(QPoint(500, 10), QPoint(15, 8)));
-    QCOMPARE(c.Line2->line(), QLine(QPoint(500, 10), QPoint(703, 0)));
-    QCOMPARE(c.Shape1->pos(), QPoint(12, 5));
+    QCOMPARE(c.map_name_label->text(), padded("Dino 02", 18));
+    QCOMPARE(c.map_place_label->text(), u"lived in North America, Europe "_s);
+    QCOMPARE(c.site1_line->line(), QLine(QPoint(500, 10), QPoint(15, 8)));
+    QCOMPARE(c.site2_line->line(), QLine(QPoint(500, 10), QPoint(703, 0)));
+    QCOMPARE(c.site1_marker->pos(), QPoint(12, 5));
     // Each line starts at its design point again on the next record.
     program.right();
     program.click(u"rock_where"_s);
     const FixtureRecord third = fixture_record(3);
-    QCOMPARE(c.Line1->line(), QLine(QPoint(500, 10), marker_end(third.marker1_x, third.marker1_y)));
-    QCOMPARE(c.Line2->line(), QLine(QPoint(500, 10), marker_end(third.marker2_x, third.marker2_y)));
-    QCOMPARE(c.Label2->text(), u"lived in "_s + padded(third.location, 22));
+    QCOMPARE(c.site1_line->line(), QLine(QPoint(500, 10), marker_end(third.marker1_x, third.marker1_y)));
+    QCOMPARE(c.site2_line->line(), QLine(QPoint(500, 10), marker_end(third.marker2_x, third.marker2_y)));
+    QCOMPARE(c.map_place_label->text(), u"lived in "_s + padded(third.location, 22));
 }
 
 void TestFactPanels::era_button_by_period_data()
@@ -449,8 +449,8 @@ void TestFactPanels::era_button_by_period()
         QCOMPARE(program.control(era)->isVisible(), era == button);
     for (const QString &box : era_boxes)
         QVERIFY(!program.control(box)->isVisible());
-    QVERIFY(program.ui().timepix->isVisible());
-    QVERIFY(program.ui().close_time->isVisible());
+    QVERIFY(program.ui().time_line_box->isVisible());
+    QVERIFY(program.ui().close_time_line->isVisible());
 }
 
 void TestFactPanels::era_button_flips_the_flag_data()
@@ -473,7 +473,7 @@ void TestFactPanels::era_button_flips_the_flag()
 
     StartedProgram program(set_field(2, u"period_code"_s, code));
     program.right(); // the arrow clears the flag
-    QCOMPARE(program.dino().period_flag(), 0);
+    QCOMPARE(program.main_controller().era_text_on(), false);
     const auto boxes_shown = [&] {
         QStringList shown;
         for (const QString &any : era_boxes) {
@@ -487,7 +487,7 @@ void TestFactPanels::era_button_flips_the_flag()
 
     program.click(u"rock_time"_s);
     program.click(button);
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     QCOMPARE(boxes_shown(), only_box);
 
     // Opening the time line again leaves the era button and its text be.
@@ -496,53 +496,53 @@ void TestFactPanels::era_button_flips_the_flag()
     QCOMPARE(boxes_shown(), only_box);
 
     program.click(button);
-    QCOMPARE(program.dino().period_flag(), 0);
+    QCOMPARE(program.main_controller().era_text_on(), false);
     QCOMPARE(boxes_shown(), no_box);
     program.click(button);
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     QCOMPARE(boxes_shown(), only_box);
 
     // Closing hides the text but keeps the flag: after reopening, the first
     // click clears the flag and shows nothing, the second shows the text.
     program.click(u"close_time"_s);
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     program.click(u"rock_time"_s);
     QCOMPARE(boxes_shown(), no_box);
     program.click(button);
-    QCOMPARE(program.dino().period_flag(), 0);
+    QCOMPARE(program.main_controller().era_text_on(), false);
     QCOMPARE(boxes_shown(), no_box);
     program.click(button);
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     QCOMPARE(boxes_shown(), only_box);
 }
 
-void TestFactPanels::period_flag_after_list_or_arrow_data()
+void TestFactPanels::era_flag_after_list_or_arrow_data()
 {
     QTest::addColumn<bool>("by_list");
-    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("flag");
     QTest::addColumn<bool>("first_click_shows_text");
 
-    QTest::newRow("list search keeps the start-up flag") << true << 1 << false;
-    QTest::newRow("arrow clears the flag") << false << 0 << true;
+    QTest::newRow("list search keeps the start-up flag") << true << true << false;
+    QTest::newRow("arrow clears the flag") << false << false << true;
 }
 
-void TestFactPanels::period_flag_after_list_or_arrow()
+void TestFactPanels::era_flag_after_list_or_arrow()
 {
     QFETCH(bool, by_list);
-    QFETCH(int, flag);
+    QFETCH(bool, flag);
     QFETCH(bool, first_click_shows_text);
 
     StartedProgram program; // record 2 is Late Jurassic
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     if (by_list)
         program.choose(padded("Dino 02", 18));
     else
         program.right();
-    QCOMPARE(program.dino().rec_start(), 1 + 411);
-    QCOMPARE(program.dino().period_flag(), flag);
+    QCOMPARE(program.main_controller().rec_start(), 1 + 411);
+    QCOMPARE(program.main_controller().era_text_on(), flag);
     program.click(u"rock_time"_s);
     program.click(u"time_jur"_s);
-    QCOMPARE(program.ui().text_cre->isVisible(), first_click_shows_text);
+    QCOMPARE(program.ui().jurassic_text->isVisible(), first_click_shows_text);
 }
 
 void TestFactPanels::close_buttons_data()
@@ -569,11 +569,11 @@ void TestFactPanels::close_buttons()
     QFETCH(QStringList, journal);
 
     StartedProgram program;
-    const DinoControls &c = program.ui();
-    program.ui().left->click(); // record 1
+    const MainWindowControls &c = program.ui();
+    program.ui().previous_button->click(); // record 1
     for (const char *fact : {"rock_order", "rock_family", "rock_len", "rock_time", "rock_where", "time_jur"})
         program.click(QString::fromLatin1(fact));
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     // Every other era button and text too, so that each hide is seen.
     for (QWidget *control : c.panel_controls())
         control->show();
@@ -587,11 +587,11 @@ void TestFactPanels::close_buttons()
         closed << entry.section(u' ', 1, 1);
     for (QWidget *control : c.panel_controls())
         QCOMPARE(control->isVisible(), !closed.contains(control->objectName()));
-    QCOMPARE(picture_in(c.order_pix), u"ord_saur.bmp"_s);
-    QCOMPARE(picture_in(c.fam_pix), u"treecarn.bmp"_s);
-    QCOMPARE(picture_in(c.sp_pix), u"sp_0to3.bmp"_s);
-    QCOMPARE(picture_in(c.timepix), u"time.bmp"_s);
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(picture_in(c.order_box), u"ord_saur.bmp"_s);
+    QCOMPARE(picture_in(c.family_tree_box), u"treecarn.bmp"_s);
+    QCOMPARE(picture_in(c.size_box), u"sp_0to3.bmp"_s);
+    QCOMPARE(picture_in(c.time_line_box), u"time.bmp"_s);
+    QCOMPARE(program.main_controller().era_text_on(), true);
 }
 
 void TestFactPanels::era_texts_data()
@@ -661,26 +661,26 @@ void TestFactPanels::era_texts()
 void TestFactPanels::panels_stack_above_the_record()
 {
     StartedProgram program;
-    const DinoControls &c = program.ui();
-    const QList<QWidget *> order = program.dino().window()->client_area()->findChildren<QWidget *>(
+    const MainWindowControls &c = program.ui();
+    const QList<QWidget *> order = program.main_controller().window()->client_area()->findChildren<QWidget *>(
         Qt::FindDirectChildrenOnly);
     const auto at = [&](QWidget *w) { return order.indexOf(w); };
-    const QList<QWidget *> panels{c.order_pix, c.fam_pix,    c.sp_pix,    c.timepix,    c.text_tri,
-                                  c.text_jur,  c.text_cre,   c.time_tri,  c.time_jur,   c.time_cre,
-                                  c.close_ord, c.close_tree, c.close_size, c.close_time};
+    const QList<QWidget *> panels{c.order_box, c.family_tree_box,    c.size_box,    c.time_line_box,    c.triassic_text,
+                                  c.cretaceous_text,  c.jurassic_text,   c.triassic_button,  c.jurassic_button,   c.cretaceous_button,
+                                  c.close_order, c.close_family_tree, c.close_size, c.close_time_line};
     for (QWidget *panel : panels) {
-        for (QWidget *record : std::initializer_list<QWidget *>{c.dinopix, c.dino_text, c.Shape1, c.Shape2})
+        for (QWidget *record : std::initializer_list<QWidget *>{c.species_picture, c.description, c.site1_marker, c.site2_marker})
             QVERIFY2(at(panel) > at(record),
                      qPrintable(panel->objectName() + u" under "_s + record->objectName()));
     }
     // The overlay's labels lie over the picture and the description; its
     // lines over the description.
-    for (QWidget *label : std::initializer_list<QWidget *>{c.Label1, c.Label2}) {
-        QVERIFY(at(label) > at(c.dinopix));
-        QVERIFY(at(label) > at(c.dino_text));
+    for (QWidget *label : std::initializer_list<QWidget *>{c.map_name_label, c.map_place_label}) {
+        QVERIFY(at(label) > at(c.species_picture));
+        QVERIFY(at(label) > at(c.description));
     }
-    QVERIFY(at(c.Line1) > at(c.dino_text));
-    QVERIFY(at(c.Line2) > at(c.dino_text));
+    QVERIFY(at(c.site1_line) > at(c.description));
+    QVERIFY(at(c.site2_line) > at(c.description));
 }
 
 void TestFactPanels::panels_cover_the_record_data()
@@ -712,8 +712,8 @@ void TestFactPanels::panels_cover_the_record()
     // the panels as a real one does.
     StartedProgram program;
     program.folder.write_picture(u"allo.bmp"_s, QSize(298, 178));
-    program.ui().left->click(); // record 1, Late Jurassic
-    QWidget *client = program.dino().window()->client_area();
+    program.ui().previous_button->click(); // record 1, Late Jurassic
+    QWidget *client = program.main_controller().window()->client_area();
     client->resize(640, 445);
     program.click(button);
     QVERIFY(program.control(covered)->geometry().contains(where));
@@ -750,10 +750,10 @@ void TestFactPanels::tab_order_with_panels_open()
         if (program.control(era)->isVisible())
             program.click(era);
     }
-    DinoWindow *window = program.dino().window();
+    MainWindow *window = program.main_controller().window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    program.ui().Text7->setFocus();
+    program.ui().species_shown->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < after_text7.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

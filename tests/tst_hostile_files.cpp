@@ -100,20 +100,20 @@ void TestHostileFiles::text_fields_shown_as_written()
         record.description = value;
     }));
     const auto program = start_program(folder.path());
-    const DinoControls &c = program->dino().window()->controls();
-    c.right->click();
-    c.rock_where->click();
+    const MainWindowControls &c = program->main_controller().window()->controls();
+    c.next_button->click();
+    c.where_button->click();
 
     const QList<std::pair<QLabel *, QString>> expected{
-        {c.text_name, field_text(value, field::name)},
-        {c.text_phon, u" "_s + field_text(value, field::pronunciation)},
-        {c.text_latin, u"Latin for "_s + field_text(value, field::meaning)},
-        {c.text_order, u" "_s + field_text(value, field::order)},
-        {c.text_family, u" "_s + field_text(value, field::family)},
-        {c.text_where, u" "_s + field_text(value, field::location)},
-        {c.dino_text, field_text(value, field::description)},
-        {c.Label1, field_text(value, field::name)},
-        {c.Label2, u"lived in "_s + field_text(value, field::location)},
+        {c.name_label, field_text(value, field::name)},
+        {c.pronunciation_label, u" "_s + field_text(value, field::pronunciation)},
+        {c.latin_label, u"Latin for "_s + field_text(value, field::meaning)},
+        {c.order_label, u" "_s + field_text(value, field::order)},
+        {c.family_label, u" "_s + field_text(value, field::family)},
+        {c.where_label, u" "_s + field_text(value, field::location)},
+        {c.description, field_text(value, field::description)},
+        {c.map_name_label, field_text(value, field::name)},
+        {c.map_place_label, u"lived in "_s + field_text(value, field::location)},
     };
     for (const auto &[label, text] : expected) {
         QCOMPARE(label->text(), text);
@@ -121,9 +121,9 @@ void TestHostileFiles::text_fields_shown_as_written()
         // markup shows as its characters and no picture is fetched.
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
     }
-    QCOMPARE(c.Combo1->itemText(0), field_text(value, field::name));
+    QCOMPARE(c.species_list->itemText(0), field_text(value, field::name));
     // Drawing the window with these captions must not fail either.
-    QVERIFY(!program->dino().window()->grab().isNull());
+    QVERIFY(!program->main_controller().window()->grab().isNull());
 }
 
 // The catalogue is read at fixed places, 411 characters a record, whatever
@@ -144,20 +144,20 @@ void TestHostileFiles::lines_ending_in_line_feed_only()
     folder.write_species_pictures();
     folder.write_catalogue(bytes);
     const auto program = start_program(folder.path());
-    const DinoControls &c = program->dino().window()->controls();
-    QCOMPARE(c.Combo1->count(), record_count);
+    const MainWindowControls &c = program->main_controller().window()->controls();
+    QCOMPARE(c.species_list->count(), record_count);
     // The species list is sorted; the shifted name is in it as read.
-    QVERIFY(c.Combo1->findText(u"ino 02"_s.leftJustified(field::name.width)) >= 0);
+    QVERIFY(c.species_list->findText(u"ino 02"_s.leftJustified(field::name.width)) >= 0);
 
     // From the title screen the arrow shows the second record.
-    c.right->click();
-    QCOMPARE(program->dino().rec_start(), record_start(2));
+    c.next_button->click();
+    QCOMPARE(program->main_controller().rec_start(), record_start(2));
     const auto read_at = [&](int r, FieldSpec layout) {
         return from_windows1252(bytes.mid(record_start(r) - 1 + layout.offset, layout.width));
     };
-    QCOMPARE(c.text_name->text(), u"ino 02"_s.leftJustified(field::name.width));
-    QCOMPARE(c.text_where->text(), u" "_s + read_at(2, field::location));
-    QCOMPARE(c.dino_text->text(), read_at(2, field::description));
+    QCOMPARE(c.name_label->text(), u"ino 02"_s.leftJustified(field::name.width));
+    QCOMPARE(c.where_label->text(), u" "_s + read_at(2, field::location));
+    QCOMPARE(c.description->text(), read_at(2, field::description));
 }
 
 void TestHostileFiles::program_ends_data()

@@ -5,6 +5,7 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/lookup.h"
 #include "match/match_form.h"
 #include "match/match_tables.h"
 #include "match/deal.h"
@@ -35,11 +36,6 @@ using namespace brontolex::test;
 namespace {
 
 constexpr QColor frame_yellow{0xFF, 0xFF, 0x00};
-
-QString text_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The focused widget, or the named control its focus belongs to.
 QWidget *focused_control()
@@ -87,7 +83,7 @@ private Q_SLOTS:
 private:
     void start_program_window();
     QWidget *control(const QString &name) const;
-    MatchForm &open_match(bool deal);
+    MatchWindow &open_match(bool deal);
 
     // Main window.
     std::unique_ptr<ProgramFolder> folder_;
@@ -100,7 +96,7 @@ private:
     QStringList log_;
     std::unique_ptr<RecordingHost> host_;
     ScriptedRandom random_;
-    QPointer<MatchForm> form_;
+    QPointer<MatchWindow> match_window_;
 };
 
 void TestKeyboard::init()
@@ -111,7 +107,7 @@ void TestKeyboard::init()
 
 void TestKeyboard::cleanup()
 {
-    delete form_.data();
+    delete match_window_.data();
     host_.reset();
     pictures_.reset();
     program_.reset();
@@ -127,14 +123,14 @@ void TestKeyboard::start_program_window()
     folder_->write_species_pictures();
     folder_->write_panel_pictures();
     program_ = start_program(folder_->path());
-    DinoWindow *window = program_->dino().window();
+    MainWindow *window = program_->main_controller().window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 QWidget *TestKeyboard::control(const QString &name) const
 {
-    auto *widget = program_->dino().window()->findChild<QWidget *>(name);
+    auto *widget = program_->main_controller().window()->findChild<QWidget *>(name);
     if (!widget)
         qFatal("no control %s", qPrintable(name));
     return widget;
@@ -282,20 +278,20 @@ void TestKeyboard::species_list_opens_from_keys()
     QVERIFY(shown != before);
 }
 
-MatchForm &TestKeyboard::open_match(bool deal)
+MatchWindow &TestKeyboard::open_match(bool deal)
 {
     pictures_ = std::make_unique<FixturePictures>();
     host_ = std::make_unique<RecordingHost>(match_folder_.path(), log_);
     random_ = ScriptedRandom();
-    form_ = new MatchForm(*host_, random_);
+    match_window_ = new MatchWindow(*host_, random_);
     // A pause that is over as soon as it starts.
-    form_->set_pause_clock(std::make_unique<SteppingClock>(1000));
+    match_window_->set_pause_clock(std::make_unique<SteppingClock>(1000));
     if (deal)
-        form_->deal_cards();
-    form_->open();
-    form_->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(form_)); }();
-    return *form_;
+        match_window_->deal_cards();
+    match_window_->open();
+    match_window_->activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(match_window_)); }();
+    return *match_window_;
 }
 
 void TestKeyboard::tab_reads_the_cards_row_by_row_data()
@@ -306,13 +302,13 @@ void TestKeyboard::tab_reads_the_cards_row_by_row_data()
     // The design layout is listed row by row.
     QStringList design;
     for (const CardSpot &spot : design_layout)
-        design << text_of(spot.array) + u' ' + QString::number(spot.card + 2);
+        design << QString(latin1(spot.array)) + u' ' + QString::number(spot.card + 2);
     QTest::newRow("design layout") << false << design;
 
     // Unscripted, a deal puts the n-th slot in the n-th cell, row by row.
     QStringList dealt;
     for (const DealSlot &slot : deal_slots)
-        dealt << text_of(slot.array) + u' ' + QString::number(slot.card + 2);
+        dealt << QString(latin1(slot.array)) + u' ' + QString::number(slot.card + 2);
     QTest::newRow("after a deal") << true << dealt;
 }
 
@@ -321,7 +317,7 @@ void TestKeyboard::tab_reads_the_cards_row_by_row()
     QFETCH(bool, deal);
     QFETCH(QStringList, reading_order);
 
-    MatchForm &form = open_match(deal);
+    MatchWindow &match_window = open_match(deal);
     QStringList visited{card_name(QApplication::focusWidget())};
     for (int i = 1; i < reading_order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -333,7 +329,7 @@ void TestKeyboard::tab_reads_the_cards_row_by_row()
     QCOMPARE(card_name(QApplication::focusWidget()), reading_order.first());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(card_name(QApplication::focusWidget()), reading_order.last());
-    QVERIFY(form.isActiveWindow());
+    QVERIFY(match_window.isActiveWindow());
 }
 
 void TestKeyboard::key_turns_the_focused_card_data()
@@ -349,33 +345,33 @@ void TestKeyboard::key_turns_the_focused_card()
 {
     QFETCH(Qt::Key, key);
 
-    MatchForm &form = open_match(true);
-    ImageBox *first = form.card("ankly", 2);
+    MatchWindow &match_window = open_match(true);
+    ImageBox *first = match_window.card("ankly", 2);
     QCOMPARE(QApplication::focusWidget(), first);
 
     QTest::keyClick(first, key);
     // Turned as a click turns it: the back gone, the face showing, one
     // click of the turn counted.
     QVERIFY(first->isHidden());
-    QVERIFY(form.card("ankly", 0)->isVisible());
-    QCOMPARE(form.rules().turn_clicks(), 1);
-    QCOMPARE(form.rules().last_name(), "ankly");
+    QVERIFY(match_window.card("ankly", 0)->isVisible());
+    QCOMPARE(match_window.rules().turn_clicks(), 1);
+    QCOMPARE(match_window.rules().last_name(), "ankly");
     // The next covered card takes the focus, and the second key makes the pair.
-    ImageBox *second = form.card("ankly", 3);
+    ImageBox *second = match_window.card("ankly", 3);
     QCOMPARE(QApplication::focusWidget(), second);
     QTest::keyClick(second, key);
     QVERIFY(second->isHidden());
-    QCOMPARE(form.rules().score(), 1);
-    QCOMPARE(form.rules().tries(), 1);
+    QCOMPARE(match_window.rules().score(), 1);
+    QCOMPARE(match_window.rules().tries(), 1);
     QCOMPARE(log_, QStringList{u"play:win.wav"_s});
 
     // Held down, the key turns one card only.
-    ImageBox *third = form.card("tricer", 2);
+    ImageBox *third = match_window.card("tricer", 2);
     QCOMPARE(QApplication::focusWidget(), third);
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(third, &repeat);
     QVERIFY(third->isVisible());
-    QCOMPARE(form.rules().turn_clicks(), 0);
+    QCOMPARE(match_window.rules().turn_clicks(), 0);
     // A key that is not for turning leaves the card alone.
     QTest::keyClick(third, Qt::Key_A);
     QVERIFY(third->isVisible());
@@ -383,28 +379,28 @@ void TestKeyboard::key_turns_the_focused_card()
 
 void TestKeyboard::face_up_cards_are_skipped()
 {
-    MatchForm &form = open_match(true);
+    MatchWindow &match_window = open_match(true);
     // The second card of the first row turned by the mouse.
-    click(form, "ankly", 3);
-    QVERIFY(form.card("ankly", 3)->isHidden());
+    click(match_window, "ankly", 3);
+    QVERIFY(match_window.card("ankly", 3)->isHidden());
 
-    form.card("ankly", 2)->setFocus(Qt::TabFocusReason);
+    match_window.card("ankly", 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(card_name(QApplication::focusWidget()), u"tricer 2"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(card_name(QApplication::focusWidget()), u"ankly 2"_s);
     // The faces never take the focus.
     for (std::string_view array : card_arrays) {
-        QCOMPARE(form.card(array, 0)->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.card(array, 1)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(match_window.card(array, 0)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(match_window.card(array, 1)->focusPolicy(), Qt::NoFocus);
     }
 }
 
 void TestKeyboard::focused_card_wears_a_frame()
 {
-    MatchForm &form = open_match(true);
-    ImageBox *focused = form.card("ankly", 2);
-    ImageBox *other = form.card("ankly", 3);
+    MatchWindow &match_window = open_match(true);
+    ImageBox *focused = match_window.card("ankly", 2);
+    ImageBox *other = match_window.card("ankly", 3);
     QCOMPARE(QApplication::focusWidget(), focused);
 
     const QColor back = FixturePictures::back_colour();
@@ -423,25 +419,25 @@ void TestKeyboard::focused_card_wears_a_frame()
 
 void TestKeyboard::focus_comes_back_after_a_missed_pair()
 {
-    MatchForm &form = open_match(true);
-    ImageBox *first = form.card("ankly", 2);
+    MatchWindow &match_window = open_match(true);
+    ImageBox *first = match_window.card("ankly", 2);
     QTest::keyClick(first, Qt::Key_Space);
-    ImageBox *second = form.card("ankly", 3);
+    ImageBox *second = match_window.card("ankly", 3);
     QTest::keyClick(second, Qt::Key_Tab);
-    ImageBox *third = form.card("tricer", 2);
+    ImageBox *third = match_window.card("tricer", 2);
     QCOMPARE(QApplication::focusWidget(), third);
     QTest::keyClick(third, Qt::Key_Space);
 
     // A missed pair: the pause has come and gone and both are covered again.
-    QVERIFY(form.isEnabled());
-    QCOMPARE(form.rules().tries(), 1);
+    QVERIFY(match_window.isEnabled());
+    QCOMPARE(match_window.rules().tries(), 1);
     QVERIFY(first->isVisible());
     QVERIFY(third->isVisible());
     // The keyboard is where it was when the pause began: after the card
     // just turned.
     QCOMPARE(card_name(QApplication::focusWidget()), u"tricer 3"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(form.rules().turn_clicks(), 1);
+    QCOMPARE(match_window.rules().turn_clicks(), 1);
 }
 
 QTEST_MAIN(TestKeyboard)

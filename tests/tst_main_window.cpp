@@ -48,16 +48,9 @@ QString caption_of(QWidget *control)
 }
 
 // Every control of the main window by its design name: the widgets of the
-// client area, the ambient timer and the File menu with its items.
-const QStringList client_controls{
-    u"time_cre"_s,  u"time_jur"_s,    u"time_tri"_s,    u"text_cre"_s,   u"text_jur"_s,    u"text_tri"_s,
-    u"close_time"_s, u"close_size"_s, u"close_ord"_s,   u"close_tree"_s, u"Text7"_s,       u"Combo1"_s,
-    u"timepix"_s,   u"sp_pix"_s,      u"text_latin"_s,  u"text_name"_s,  u"order_pix"_s,   u"fam_pix"_s,
-    u"rock_len"_s,  u"rock_where"_s,  u"rock_time"_s,   u"rock_family"_s, u"rock_order"_s, u"rock_phon"_s,
-    u"left"_s,      u"right"_s,       u"Shape2"_s,      u"Shape1"_s,     u"Label1"_s,      u"Label2"_s,
-    u"dinopix"_s,   u"Line1"_s,       u"Line2"_s,       u"text_length"_s, u"text_where"_s, u"text_time"_s,
-    u"text_family"_s, u"text_order"_s, u"text_phon"_s,  u"dino_text"_s,
-};
+// client area as the window's control table lists them, the ambient timer and
+// the File menu with its items.
+const QStringList client_controls = control_names(MainWindow::control_table());
 const QStringList other_controls{u"Timer1"_s, u"Filemenu"_s, u"playmatch"_s, u"soundtoggle"_s, u"sep"_s, u"exit"_s};
 
 // The ambient timer's draw, pinned so that a tick always picks rand3.wav.
@@ -110,7 +103,7 @@ private Q_SLOTS:
 private:
     QWidget *control(const char *name) const
     {
-        auto *widget = program->dino().window()->findChild<QWidget *>(QString::fromLatin1(name));
+        auto *widget = program->main_controller().window()->findChild<QWidget *>(QString::fromLatin1(name));
         if (!widget)
             qFatal("no control %s", name);
         return widget;
@@ -143,7 +136,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::window_properties()
 {
-    DinoWindow *window = program->dino().window();
+    MainWindow *window = program->main_controller().window();
     QCOMPARE(window->objectName(), QStringLiteral("dino"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Brontolex"));
     QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -212,7 +205,7 @@ void TestMainWindow::design_state()
     QFETCH(QString, caption);
 
     QWidget *widget = control(qPrintable(name));
-    QCOMPARE(widget->parentWidget(), program->dino().window()->client_area());
+    QCOMPARE(widget->parentWidget(), program->main_controller().window()->client_area());
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->isVisible(), shown);
     QCOMPARE(caption_of(widget), caption);
@@ -222,12 +215,12 @@ void TestMainWindow::design_state()
 
 void TestMainWindow::text_boxes_and_list()
 {
-    auto *text7 = qobject_cast<QPlainTextEdit *>(control("Text7"));
-    QVERIFY(text7);
-    QCOMPARE(text7->geometry(), QRect(420, 164, 155, 21));
-    QVERIFY(text7->toPlainText().startsWith(u" Click to search ----->"));
-    QVERIFY(!text7->isReadOnly());
-    QCOMPARE(text7->frameShape(), QFrame::NoFrame);
+    auto *species_shown = qobject_cast<QPlainTextEdit *>(control("Text7"));
+    QVERIFY(species_shown);
+    QCOMPARE(species_shown->geometry(), QRect(420, 164, 155, 21));
+    QVERIFY(species_shown->toPlainText().startsWith(u" Click to search ----->"));
+    QVERIFY(!species_shown->isReadOnly());
+    QCOMPARE(species_shown->frameShape(), QFrame::NoFrame);
 
     for (const char *name : {"text_tri", "text_jur", "text_cre"}) {
         auto *box = qobject_cast<QPlainTextEdit *>(control(name));
@@ -254,7 +247,7 @@ void TestMainWindow::text_boxes_and_list()
     QVERIFY(list->isEditable());
     QCOMPARE(list->insertPolicy(), QComboBox::NoInsert);
 
-    auto *timer = program->dino().window()->findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer = program->main_controller().window()->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 15000);
     QVERIFY(timer->isActive());
@@ -341,7 +334,7 @@ void TestMainWindow::stacking()
     top->show();
     bottom->show();
     // Circles and lines let the mouse through, so ask the stacking itself.
-    QWidget *client = program->dino().window()->client_area();
+    QWidget *client = program->main_controller().window()->client_area();
     client->resize(640, 445); // the offscreen screen does not maximise
     const QList<QWidget *> order = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     const auto at = [&](QWidget *w) { return order.indexOf(w); };
@@ -358,7 +351,7 @@ void TestMainWindow::stacking()
 
 void TestMainWindow::focus_order()
 {
-    DinoWindow *window = program->dino().window();
+    MainWindow *window = program->main_controller().window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), control("left"));
@@ -385,15 +378,15 @@ void TestMainWindow::focus_order()
     for (const char *name : {"close_tree", "close_ord", "close_size", "close_time", "text_tri", "time_tri"})
         control(name)->show();
     control("Text7")->setFocus();
-    QStringList after_text7;
+    QStringList after_species_shown;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         while (focus && focus->objectName().isEmpty())
             focus = focus->parentWidget();
-        after_text7 << focus->objectName();
+        after_species_shown << focus->objectName();
     }
-    QCOMPARE(after_text7,
+    QCOMPARE(after_species_shown,
              (QStringList{QStringLiteral("close_tree"), QStringLiteral("close_ord"), QStringLiteral("Combo1"),
                           QStringLiteral("close_size"), QStringLiteral("close_time"), QStringLiteral("text_tri"),
                           QStringLiteral("time_tri"), QStringLiteral("left")}));
@@ -401,7 +394,7 @@ void TestMainWindow::focus_order()
 
 void TestMainWindow::menu()
 {
-    QMenuBar *bar = program->dino().window()->menuBar();
+    QMenuBar *bar = program->main_controller().window()->menuBar();
     const QList<QAction *> top = bar->actions();
     QCOMPARE(top.size(), 1);
     QMenu *file = top.first()->menu();
@@ -431,12 +424,12 @@ void TestMainWindow::menu()
 
 void TestMainWindow::start_up_values()
 {
-    QCOMPARE(program->dino().rec_start(), 1);
-    QCOMPARE(program->dino().period_flag(), 1);
-    QCOMPARE(program->dino().sound_on(), true);
-    QCOMPARE(program->dino().species_wav(), QString());
-    QCOMPARE(program->dino().ambient_wav(), QString());
-    QCOMPARE(program->dino().catalogue_text().size(), 18397);
+    QCOMPARE(program->main_controller().rec_start(), 1);
+    QCOMPARE(program->main_controller().era_text_on(), true);
+    QCOMPARE(program->main_controller().sound_on(), true);
+    QCOMPARE(program->main_controller().species_wav(), QString());
+    QCOMPARE(program->main_controller().ambient_wav(), QString());
+    QCOMPARE(program->main_controller().catalogue_text().size(), 18397);
     // Files are found by their path: the working directory stays as it was.
     QCOMPARE(QDir::currentPath(), working_directory);
     // The title screen: nothing of record 1 is shown yet.
@@ -464,7 +457,7 @@ void TestMainWindow::species_list_is_sorted_with_duplicates()
 
 void TestMainWindow::restored_client_area()
 {
-    DinoWindow *window = program->dino().window();
+    MainWindow *window = program->main_controller().window();
     window->showNormal();
     QTRY_COMPARE(window->client_area()->size(), QSize(390, 292));
     QCOMPARE(window->geometry().topLeft(), QPoint(39, 136));
@@ -489,7 +482,7 @@ void TestMainWindow::design_pixels()
 {
     QFETCH(QPoint, where);
     QFETCH(QColor, colour);
-    QWidget *client = program->dino().window()->client_area();
+    QWidget *client = program->main_controller().window()->client_area();
     client->resize(800, 500);
     const QImage shot = client->grab().toImage();
     QCOMPARE(QColor(shot.pixel(where)), colour);
@@ -507,13 +500,13 @@ void TestMainWindow::dragging_the_picture_changes_nothing()
     QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(60, 40));
     QVERIFY(!picture->dragging());
     QCOMPARE(picture->geometry(), before);
-    QCOMPARE(program->dino().rec_start(), 1);
+    QCOMPARE(program->main_controller().rec_start(), 1);
     QCOMPARE(caption_of(control("text_name")), QStringLiteral("Brontolex"));
 }
 
 void TestMainWindow::every_control_once()
 {
-    DinoWindow *window = program->dino().window();
+    MainWindow *window = program->main_controller().window();
     for (const QString &name : client_controls + other_controls)
         QVERIFY2(window->findChildren<QObject *>(name).size() == 1, qPrintable(name));
 
@@ -537,21 +530,21 @@ void TestMainWindow::made_again_after_the_player_closed_it()
 
     // Variables start-up does not set: a displayed record's sound and an
     // ambient sound.
-    program->dino().window()->controls().right->click();
+    program->main_controller().window()->controls().next_button->click();
     program->sound().ambient_tick();
-    QCOMPARE(program->dino().species_wav(), u"anch.wav"_s);
+    QCOMPARE(program->main_controller().species_wav(), u"anch.wav"_s);
     QCOMPARE(program->sound().ambient_wav(), u"rand3.wav"_s);
-    QCOMPARE(program->dino().rec_start(), 412);
-    QCOMPARE(program->dino().period_flag(), 0);
+    QCOMPARE(program->main_controller().rec_start(), 412);
+    QCOMPARE(program->main_controller().era_text_on(), false);
 
-    QPointer<DinoWindow> closed = program->main_window();
+    QPointer<MainWindow> closed = program->main_window();
     QVERIFY(closed->testAttribute(Qt::WA_DeleteOnClose));
     QVERIFY(closed->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
     QVERIFY(!program->main_window());
 
-    DinoWindow *window = program->reach_main_window();
+    MainWindow *window = program->reach_main_window();
     QVERIFY(window);
     QCOMPARE(program->main_window(), window);
     QVERIFY(window->isVisible());
@@ -572,21 +565,21 @@ void TestMainWindow::made_again_after_the_player_closed_it()
         QCOMPARE(window->findChildren<QObject *>(name).size(), 1);
 
     // Start-up set these again ...
-    QCOMPARE(program->dino().rec_start(), 1);
-    QCOMPARE(program->dino().period_flag(), 1);
-    QVERIFY(program->dino().sound_on());
-    QCOMPARE(program->dino().catalogue_text().size(), 18397);
+    QCOMPARE(program->main_controller().rec_start(), 1);
+    QCOMPARE(program->main_controller().era_text_on(), true);
+    QVERIFY(program->main_controller().sound_on());
+    QCOMPARE(program->main_controller().catalogue_text().size(), 18397);
     // ... and left these as the closed window had them.
-    QCOMPARE(program->dino().species_wav(), u"anch.wav"_s);
+    QCOMPARE(program->main_controller().species_wav(), u"anch.wav"_s);
     QCOMPARE(program->sound().ambient_wav(), u"rand3.wav"_s);
 
     // The new window's arrows are wired once, to the same catalogue.
-    window->controls().right->click();
-    QCOMPARE(program->dino().rec_start(), 412);
+    window->controls().next_button->click();
+    QCOMPARE(program->main_controller().rec_start(), 412);
     QCOMPARE(caption_of(control("text_name")), u"allosaurus        "_s);
     // Reaching a window that stands makes no new one.
     QCOMPARE(program->reach_main_window(), window);
-    QCOMPARE(program->dino().rec_start(), 412);
+    QCOMPARE(program->main_controller().rec_start(), 412);
 }
 
 

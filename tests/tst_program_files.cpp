@@ -51,7 +51,7 @@ void TestProgramFiles::cleanupTestCase()
 
 void TestProgramFiles::species_list_holds_every_species()
 {
-    QComboBox *list = program->dino().window()->controls().Combo1;
+    QComboBox *list = program->main_controller().window()->controls().species_list;
     QCOMPARE(list->count(), 45);
     QSet<QString> keys;
     for (int i = 0; i < list->count(); ++i) {
@@ -67,25 +67,25 @@ void TestProgramFiles::species_list_holds_every_species()
 
 void TestProgramFiles::every_species_displays()
 {
-    const DinoControls &c = program->dino().window()->controls();
+    const MainWindowControls &c = program->main_controller().window()->controls();
     const QRect map(382 - 5, 15 - 5, 623 - 382 + 1, 140 - 15 + 1);
     QSet<QString> sounds;
     for (int r = 1; r <= 45; ++r) {
-        c.right->click();
+        c.next_button->click();
         if (r == 45)
-            QCOMPARE(program->dino().rec_start(), 1); // wrapped round to the first
-        const QString id = read_field(program->dino().catalogue_text(), program->dino().rec_start(), field::id);
-        QCOMPARE(id, QStringLiteral("%1").arg(program->dino().rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
+            QCOMPARE(program->main_controller().rec_start(), 1); // wrapped round to the first
+        const QString id = read_field(program->main_controller().catalogue_text(), program->main_controller().rec_start(), field::id);
+        QCOMPARE(id, QStringLiteral("%1").arg(program->main_controller().rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
 
-        QVERIFY2(c.text_time->text().endsWith(u"IC") || c.text_time->text().endsWith(u"US"),
-                 qPrintable(c.text_time->text()));
-        QVERIFY(find_row(order_table, &CaptionPicture::caption, c.text_order->text()));
-        QVERIFY(find_row(family_table, &CaptionPicture::caption, c.text_family->text()));
-        QVERIFY2(map.contains(c.Shape1->pos()), qPrintable(c.text_name->text()));
-        QVERIFY2(map.contains(c.Shape2->pos()), qPrintable(c.text_name->text()));
-        QVERIFY(c.dinopix->picture().width() <= 298 && c.dinopix->picture().height() <= 177);
-        QVERIFY(c.dinopix->picture().width() > 200);
-        sounds.insert(program->dino().species_wav());
+        QVERIFY2(c.period_label->text().endsWith(u"IC") || c.period_label->text().endsWith(u"US"),
+                 qPrintable(c.period_label->text()));
+        QVERIFY(find_row(order_table, &CaptionPicture::caption, c.order_label->text()));
+        QVERIFY(find_row(family_table, &CaptionPicture::caption, c.family_label->text()));
+        QVERIFY2(map.contains(c.site1_marker->pos()), qPrintable(c.name_label->text()));
+        QVERIFY2(map.contains(c.site2_marker->pos()), qPrintable(c.name_label->text()));
+        QVERIFY(c.species_picture->picture().width() <= 298 && c.species_picture->picture().height() <= 177);
+        QVERIFY(c.species_picture->picture().width() > 200);
+        sounds.insert(program->main_controller().species_wav());
     }
     QCOMPARE(sounds.size(), 45);
 }

@@ -185,7 +185,7 @@ void TestRecordBrowser::fields_past_the_end()
 
     const FieldSpec *layout = nullptr;
     for (const FieldSpec &candidate : record_fields) {
-        if (QLatin1StringView(candidate.name.data(), qsizetype(candidate.name.size())) == field)
+        if (latin1(candidate.name) == field)
             layout = &candidate;
     }
     QVERIFY(layout);

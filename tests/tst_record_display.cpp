@@ -28,12 +28,12 @@ QString padded(const QByteArray &value, int width)
 
 QString name_shown(const StartedProgram &program)
 {
-    return program.ui().text_name->text();
+    return program.ui().name_label->text();
 }
 
 int record_shown(const StartedProgram &program)
 {
-    return (program.dino().rec_start() - 1) / 411 + 1;
+    return (program.main_controller().rec_start() - 1) / 411 + 1;
 }
 
 int marker_value(const QByteArray &field)
@@ -68,23 +68,23 @@ QStringList expected_display(const FixtureRecord &record, const QString &time, c
 
 QStringList display_shown(const StartedProgram &program)
 {
-    const DinoControls &c = program.ui();
-    const QSize size = c.dinopix->picture().size();
+    const MainWindowControls &c = program.ui();
+    const QSize size = c.species_picture->picture().size();
     return {
-        u"text_name: "_s + c.text_name->text(),
-        u"text_phon: "_s + c.text_phon->text(),
-        u"text_latin: "_s + c.text_latin->text(),
-        u"text_order: "_s + c.text_order->text(),
-        u"text_family: "_s + c.text_family->text(),
-        u"text_time: "_s + c.text_time->text(),
-        u"text_where: "_s + c.text_where->text(),
-        u"text_length: "_s + c.text_length->text(),
-        u"dino_text: "_s + c.dino_text->text(),
-        u"Text7: "_s + c.Text7->toPlainText(),
-        u"Shape1: %1,%2"_s.arg(c.Shape1->x()).arg(c.Shape1->y()),
-        u"Shape2: %1,%2"_s.arg(c.Shape2->x()).arg(c.Shape2->y()),
+        u"text_name: "_s + c.name_label->text(),
+        u"text_phon: "_s + c.pronunciation_label->text(),
+        u"text_latin: "_s + c.latin_label->text(),
+        u"text_order: "_s + c.order_label->text(),
+        u"text_family: "_s + c.family_label->text(),
+        u"text_time: "_s + c.period_label->text(),
+        u"text_where: "_s + c.where_label->text(),
+        u"text_length: "_s + c.length_label->text(),
+        u"dino_text: "_s + c.description->text(),
+        u"Text7: "_s + c.species_shown->toPlainText(),
+        u"Shape1: %1,%2"_s.arg(c.site1_marker->x()).arg(c.site1_marker->y()),
+        u"Shape2: %1,%2"_s.arg(c.site2_marker->x()).arg(c.site2_marker->y()),
         u"dinopix: %1x%2"_s.arg(size.width()).arg(size.height()),
-        u"species_wav: "_s + program.dino().species_wav(),
+        u"species_wav: "_s + program.main_controller().species_wav(),
     };
 }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void search_by_first_seven_characters();
     void search_shows_what_an_arrow_shows_data();
     void search_shows_what_an_arrow_shows();
-    void search_and_arrows_treat_period_flag_differently();
+    void search_and_arrows_treat_the_era_flag_differently();
     void every_display_closes_the_panels();
     void species_media_data();
     void species_media();
@@ -141,9 +141,9 @@ void TestRecordDisplay::arrows()
     StartedProgram program;
     for (QChar click : clicks)
         click == u'l' ? program.left() : program.right();
-    QCOMPARE(program.dino().rec_start(), 1 + 411 * (record - 1));
+    QCOMPARE(program.main_controller().rec_start(), 1 + 411 * (record - 1));
     QCOMPARE(name_shown(program), padded(fixture_record(record).name, 18));
-    QCOMPARE(program.dino().period_flag(), 0);
+    QCOMPARE(program.main_controller().era_text_on(), false);
 }
 
 void TestRecordDisplay::every_field_written_as_read()
@@ -166,20 +166,20 @@ void TestRecordDisplay::every_field_written_as_read()
         }
     });
     program.right();
-    const DinoControls &c = program.ui();
-    QCOMPARE(c.text_name->text(), QStringLiteral("Stegosaurus       "));
-    QCOMPARE(c.text_phon->text(), QStringLiteral(" STEG-oh-SORE-us      "));
-    QCOMPARE(c.text_latin->text(), QStringLiteral("Latin for roof lizard         "));
-    QCOMPARE(c.text_order->text(), QStringLiteral(" ORNITHISCHIA      "));
-    QCOMPARE(c.text_family->text(), QStringLiteral(" STEGOSAURIA       "));
-    QCOMPARE(c.text_time->text(), QStringLiteral(" LATE JURASSIC"));
-    QCOMPARE(c.text_where->text(), QStringLiteral(" USA, Portugal         "));
-    QCOMPARE(c.text_length->text(), QStringLiteral(" Length=  7 Feet"));
-    QCOMPARE(c.dino_text->text(), padded("It had <b>plates</b> & spikes.", 263));
-    QCOMPARE(c.dino_text->textFormat(), Qt::PlainText);
-    QCOMPARE(c.Text7->toPlainText(), QStringLiteral(" Stegosaurus       "));
-    QCOMPARE(c.Shape1->pos(), QPoint(7, 42));
-    QCOMPARE(c.Shape2->pos(), QPoint(600, 99));
+    const MainWindowControls &c = program.ui();
+    QCOMPARE(c.name_label->text(), QStringLiteral("Stegosaurus       "));
+    QCOMPARE(c.pronunciation_label->text(), QStringLiteral(" STEG-oh-SORE-us      "));
+    QCOMPARE(c.latin_label->text(), QStringLiteral("Latin for roof lizard         "));
+    QCOMPARE(c.order_label->text(), QStringLiteral(" ORNITHISCHIA      "));
+    QCOMPARE(c.family_label->text(), QStringLiteral(" STEGOSAURIA       "));
+    QCOMPARE(c.period_label->text(), QStringLiteral(" LATE JURASSIC"));
+    QCOMPARE(c.where_label->text(), QStringLiteral(" USA, Portugal         "));
+    QCOMPARE(c.length_label->text(), QStringLiteral(" Length=  7 Feet"));
+    QCOMPARE(c.description->text(), padded("It had <b>plates</b> & spikes.", 263));
+    QCOMPARE(c.description->textFormat(), Qt::PlainText);
+    QCOMPARE(c.species_shown->toPlainText(), QStringLiteral(" Stegosaurus       "));
+    QCOMPARE(c.site1_marker->pos(), QPoint(7, 42));
+    QCOMPARE(c.site2_marker->pos(), QPoint(600, 99));
 }
 
 void TestRecordDisplay::period_captions_data()
@@ -211,12 +211,12 @@ void TestRecordDisplay::period_captions()
             record.name = "Searched";
     });
     program.right();
-    QCOMPARE(program.ui().text_time->text(), caption);
+    QCOMPARE(program.ui().period_label->text(), caption);
     // The search looks the period up in the same table.
     program.left();
     program.choose(QStringLiteral("Searched          "));
     QCOMPARE(record_shown(program), 3);
-    QCOMPARE(program.ui().text_time->text(), caption);
+    QCOMPARE(program.ui().period_label->text(), caption);
 }
 
 void TestRecordDisplay::last_record_description_is_cut()
@@ -228,7 +228,7 @@ void TestRecordDisplay::last_record_description_is_cut()
     });
     program.right(44);
     QCOMPARE(record_shown(program), 45);
-    QCOMPARE(program.ui().dino_text->text(), QString::fromLatin1(long_text.left(168)));
+    QCOMPARE(program.ui().description->text(), QString::fromLatin1(long_text.left(168)));
 }
 
 void TestRecordDisplay::search_by_first_seven_characters()
@@ -246,9 +246,9 @@ void TestRecordDisplay::search_by_first_seven_characters()
     program.choose(QStringLiteral("Stegosaurus A     "));
     QCOMPARE(record_shown(program), 3);
     QCOMPARE(name_shown(program), QStringLiteral("Stegosaurus B     "));
-    QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Stegosaurus B     "));
-    QCOMPARE(program.ui().Shape1->pos(), QPoint(403, 23));
-    QCOMPARE(program.dino().species_wav(), QStringLiteral("nodo.wav"));
+    QCOMPARE(program.ui().species_shown->toPlainText(), QStringLiteral(" Stegosaurus B     "));
+    QCOMPARE(program.ui().site1_marker->pos(), QPoint(403, 23));
+    QCOMPARE(program.main_controller().species_wav(), QStringLiteral("nodo.wav"));
 
     program.choose(QStringLiteral("Stegoceras        "));
     QCOMPARE(record_shown(program), 9);
@@ -317,28 +317,28 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows()
     QCOMPARE(display_shown(program), expected);
 }
 
-void TestRecordDisplay::search_and_arrows_treat_period_flag_differently()
+void TestRecordDisplay::search_and_arrows_treat_the_era_flag_differently()
 {
     StartedProgram program;
-    QCOMPARE(program.dino().period_flag(), 1);
+    QCOMPARE(program.main_controller().era_text_on(), true);
     program.choose(QStringLiteral("Dino 05           "));
-    QCOMPARE(program.dino().period_flag(), 1); // the search leaves it
-    QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Dino 05           "));
+    QCOMPARE(program.main_controller().era_text_on(), true); // the search leaves it
+    QCOMPARE(program.ui().species_shown->toPlainText(), QStringLiteral(" Dino 05           "));
     program.right();
-    QCOMPARE(program.dino().period_flag(), 0); // an arrow clears it
-    QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Dino 06           "));
+    QCOMPARE(program.main_controller().era_text_on(), false); // an arrow clears it
+    QCOMPARE(program.ui().species_shown->toPlainText(), QStringLiteral(" Dino 06           "));
     program.choose(QStringLiteral("Dino 20           "));
-    QCOMPARE(program.dino().period_flag(), 0);
+    QCOMPARE(program.main_controller().era_text_on(), false);
     QCOMPARE(record_shown(program), 20);
 }
 
 void TestRecordDisplay::every_display_closes_the_panels()
 {
     StartedProgram program;
-    const DinoControls &c = program.ui();
+    const MainWindowControls &c = program.ui();
     QList<QWidget *> panel;
     for (const QString &name : panel_control_names) {
-        const QList<QWidget *> found = program.dino().window()->findChildren<QWidget *>(name);
+        const QList<QWidget *> found = program.main_controller().window()->findChildren<QWidget *>(name);
         QCOMPARE(found.size(), 1);
         panel << found.first();
     }
@@ -373,12 +373,12 @@ void TestRecordDisplay::every_display_closes_the_panels()
     QCOMPARE(still_open(), QStringList());
 
     // The markers are no panel: they stay, moved to the record's places.
-    QVERIFY(c.Shape1->isVisible());
-    QVERIFY(c.Shape2->isVisible());
-    QCOMPARE(c.Shape1->pos(), QPoint(430, 50));
-    QCOMPARE(c.Shape2->pos(), QPoint(530, 90));
-    for (QWidget *stays : std::initializer_list<QWidget *>{c.text_name, c.Text7, c.Combo1, c.dinopix, c.left,
-                                                           c.right, c.rock_phon, c.rock_len, c.dino_text})
+    QVERIFY(c.site1_marker->isVisible());
+    QVERIFY(c.site2_marker->isVisible());
+    QCOMPARE(c.site1_marker->pos(), QPoint(430, 50));
+    QCOMPARE(c.site2_marker->pos(), QPoint(530, 90));
+    for (QWidget *stays : std::initializer_list<QWidget *>{c.name_label, c.species_shown, c.species_list, c.species_picture, c.previous_button,
+                                                           c.next_button, c.phonetic_button, c.size_button, c.description})
         QVERIFY(stays->isVisible());
 }
 
@@ -416,9 +416,9 @@ void TestRecordDisplay::species_media()
     const QString expected_picture = picture.isEmpty() ? QStringLiteral("nodo.bmp") : picture;
     const QString expected_sound = sound.isEmpty() ? QStringLiteral("nodo.wav") : sound;
     const auto check = [&](const QString &shown_picture, const QString &shown_sound) {
-        QCOMPARE(program.ui().dinopix->size(), ProgramFolder::picture_size(shown_picture));
-        QCOMPARE(program.ui().dinopix->pos(), QPoint(37, 32));
-        QCOMPARE(program.dino().species_wav(), shown_sound);
+        QCOMPARE(program.ui().species_picture->size(), ProgramFolder::picture_size(shown_picture));
+        QCOMPARE(program.ui().species_picture->pos(), QPoint(37, 32));
+        QCOMPARE(program.main_controller().species_wav(), shown_sound);
     };
 
     program.right(2);
@@ -449,18 +449,18 @@ void TestRecordDisplay::species_media()
 void TestRecordDisplay::title_screen_until_first_display()
 {
     StartedProgram program;
-    const DinoControls &c = program.ui();
-    QCOMPARE(program.dino().species_wav(), QString());
-    QCOMPARE(c.dinopix->size(), QSize(298, 178));
-    QVERIFY(c.Text7->toPlainText().startsWith(u" Click to search ----->"));
-    QCOMPARE(c.text_time->text(), QStringLiteral(" "));
-    QCOMPARE(c.Shape1->pos(), QPoint(557, 42));
-    QCOMPARE(c.Shape2->pos(), QPoint(408, 51));
+    const MainWindowControls &c = program.ui();
+    QCOMPARE(program.main_controller().species_wav(), QString());
+    QCOMPARE(c.species_picture->size(), QSize(298, 178));
+    QVERIFY(c.species_shown->toPlainText().startsWith(u" Click to search ----->"));
+    QCOMPARE(c.period_label->text(), QStringLiteral(" "));
+    QCOMPARE(c.site1_marker->pos(), QPoint(557, 42));
+    QCOMPARE(c.site2_marker->pos(), QPoint(408, 51));
     // Typing into Text7 changes nothing else, and the next display overwrites it.
-    QTest::keyClicks(c.Text7, QStringLiteral("Rex"));
-    QCOMPARE(program.dino().rec_start(), 1);
+    QTest::keyClicks(c.species_shown, QStringLiteral("Rex"));
+    QCOMPARE(program.main_controller().rec_start(), 1);
     program.right();
-    QCOMPARE(c.Text7->toPlainText(), QStringLiteral(" Dino 02           "));
+    QCOMPARE(c.species_shown->toPlainText(), QStringLiteral(" Dino 02           "));
 }
 
 QTEST_MAIN(TestRecordDisplay)

@@ -78,16 +78,11 @@ void drain_deletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString name_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // Each card back picture of its own size, so a test sees which one a back wears.
 QSize card_back_size(const QString &picture)
 {
     for (std::size_t i = 0; i < card_backs.size(); ++i) {
-        if (picture == name_of(card_backs[i].picture))
+        if (picture == latin1(card_backs[i].picture))
             return QSize(70 + 2 * int(i), 50);
     }
     return {};
@@ -122,12 +117,12 @@ void fill_program_folder(ProgramFolder &folder)
     folder.write_species_pictures();
     folder.write_panel_pictures();
     for (const CardBack &back : card_backs)
-        folder.write_picture(name_of(back.picture), card_back_size(name_of(back.picture)));
-    QStringList sounds{name_of(pair_found_sound), name_of(pair_missed_sound)};
+        folder.write_picture(latin1(back.picture), card_back_size(latin1(back.picture)));
+    QStringList sounds{latin1(pair_found_sound), latin1(pair_missed_sound)};
     for (std::string_view sound : ambient_sounds)
-        sounds << name_of(sound);
+        sounds << QString(latin1(sound));
     for (const SpeciesMedia &row : species_media_table)
-        sounds << name_of(row.sound);
+        sounds << QString(latin1(row.sound));
     for (const QString &sound : sounds)
         folder.write(sound, silent_wave());
 }
@@ -195,10 +190,10 @@ private:
     std::unique_ptr<Program> program_;
     std::mt19937_64 chance_;
 
-    QPointer<DinoWindow> main_;
+    QPointer<MainWindow> main_;
     bool browsed_ = false;       // an arrow or a search since main_ was made
     bool record_changed_ = false; // ... during the action under way
-    QPointer<MatchForm> match_;
+    QPointer<MatchWindow> match_;
     std::set<std::string> found_; // the pairs found since match_'s last deal
 
     int number_ = 0;
@@ -243,19 +238,19 @@ void Player::note(const QString &action)
 // pause clock the player steps.
 void Player::follow_windows()
 {
-    DinoWindow *main = program_->main_window();
+    MainWindow *main = program_->main_window();
     if (main && main != main_) {
         if (main_.isNull() && number_ > 0)
             ++main_windows;
         main_ = main;
         browsed_ = false;
-        const DinoControls &c = main->controls();
+        const MainWindowControls &c = main->controls();
         const auto changed = [this] { browsed_ = record_changed_ = true; };
-        QObject::connect(c.left, &PictureButton::clicked, main, changed);
-        QObject::connect(c.right, &PictureButton::clicked, main, changed);
-        QObject::connect(c.Combo1, &QComboBox::activated, main, changed);
+        QObject::connect(c.previous_button, &PictureButton::clicked, main, changed);
+        QObject::connect(c.next_button, &PictureButton::clicked, main, changed);
+        QObject::connect(c.species_list, &QComboBox::activated, main, changed);
     }
-    MatchForm *match = program_->match_window();
+    MatchWindow *match = program_->match_window();
     if (match != match_) {
         found_.clear();
         match_ = match;
@@ -365,7 +360,7 @@ bool Player::try_action(Action action)
         if (!main_shown())
             return false;
         note(u"Play Match"_s);
-        main_->controls().playmatch->trigger();
+        main_->controls().play_match_item->trigger();
         if (!program_->match_window() || !program_->match_window()->isVisible())
             problems_ << u"Play Match shows no match window"_s;
         return true;
@@ -373,7 +368,7 @@ bool Player::try_action(Action action)
         if (!main_shown())
             return false;
         note(u"Sound"_s);
-        main_->controls().soundtoggle->trigger();
+        main_->controls().sound_item->trigger();
         return true;
     case Action::deal: {
         if (!match_open)
@@ -390,12 +385,12 @@ bool Player::try_action(Action action)
         if (!match_open)
             return false;
         const CardBack &back = card_backs[std::size_t(below(int(card_backs.size())))];
-        note(u"Card Back "_s + name_of(back.caption));
+        note(u"Card Back "_s + QString(latin1(back.caption)));
         trigger(match_, back.menu_item.data());
-        const QSize size = card_back_size(name_of(back.picture));
+        const QSize size = card_back_size(latin1(back.picture));
         for (std::string_view array : card_arrays) {
             if (match_->card(array, 2)->picture().size() != size || match_->card(array, 3)->picture().size() != size)
-                problems_ << u"%1 does not wear %2"_s.arg(name_of(array), name_of(back.picture));
+                problems_ << u"%1 does not wear %2"_s.arg(latin1(array), latin1(back.picture));
         }
         return true;
     }
@@ -448,7 +443,7 @@ void Player::click_card(ImageBox *back)
     const bool again = chance(50);
     if (second && score == TurnRules::pairs - 1)
         answerer = std::make_unique<ModalAnswerer>(again ? QMessageBox::Yes : QMessageBox::No, answers_);
-    QPointer<MatchForm> form = match_;
+    QPointer<MatchWindow> match_window = match_;
     click_through_window(back);
     drain_deletes();
 
@@ -457,16 +452,16 @@ void Player::click_card(ImageBox *back)
         found_.clear();
         if (again) {
             ++play_again_yes;
-            if (!form || covered_backs().size() != 16 || form->rules().score() != 0 || form->rules().tries() != 0)
+            if (!match_window || covered_backs().size() != 16 || match_window->rules().score() != 0 || match_window->rules().tries() != 0)
                 problems_ << u"Play Again? Yes does not deal afresh"_s;
-        } else if (form || !program_->main_window()) {
+        } else if (match_window || !program_->main_window()) {
             problems_ << u"Play Again? No leaves the match window or no catalogue"_s;
         }
         return;
     }
-    if (!form)
+    if (!match_window)
         return;
-    const TurnRules &rules = form->rules();
+    const TurnRules &rules = match_window->rules();
     if (answerer && rules.score() == TurnRules::pairs)
         problems_ << u"the eighth pair asks nothing"_s;
     if (second && rules.score() == score + 1)
@@ -482,12 +477,12 @@ bool Player::click_main_button()
 {
     if (!main_shown())
         return false;
-    const DinoControls &c = main_->controls();
-    const std::array<QWidget *, 15> buttons{c.left,      c.right,     c.rock_phon, c.rock_order, c.rock_family,
-                                            c.rock_len,  c.rock_time, c.rock_where, c.close_ord, c.close_tree,
-                                            c.close_size, c.close_time, c.time_tri, c.time_jur,  c.time_cre};
+    // Every button of the window, as its control table lists them.
     QList<QWidget *> shown;
-    for (QWidget *button : buttons) {
+    for (const ControlRow<MainWindowControls> &row : MainWindow::control_table()) {
+        if (row.kind != ControlKind::push_button && row.kind != ControlKind::picture_button)
+            continue;
+        QWidget *button = member_control(main_->controls(), row.member);
         if (button->isVisibleTo(main_))
             shown << button;
     }
@@ -503,13 +498,13 @@ bool Player::choose_species()
 {
     if (!main_shown())
         return false;
-    QComboBox *list = main_->controls().Combo1;
+    QComboBox *list = main_->controls().species_list;
     const int index = below(list->count());
     note(u"species %1"_s.arg(index));
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
-    if (main_shown() && main_->controls().text_name->text() != list->itemText(index))
-        problems_ << u"choosing \"%1\" shows \"%2\""_s.arg(list->itemText(index), main_->controls().text_name->text());
+    if (main_shown() && main_->controls().name_label->text() != list->itemText(index))
+        problems_ << u"choosing \"%1\" shows \"%2\""_s.arg(list->itemText(index), main_->controls().name_label->text());
     return true;
 }
 
@@ -544,14 +539,14 @@ void Player::pause_look(int read)
 
 void Player::pause_action()
 {
-    MatchForm *form = match_;
+    MatchWindow *match_window = match_;
     switch (below(7)) {
     case 0: {
         // The window takes no click; the turn stays as it is.
         ImageBox *back = match_->card(card_arrays[std::size_t(below(8))], 2 + below(2));
         note(u"(pause) card %1 %2"_s.arg(back->objectName()).arg(back->property("index").toInt()));
         click_through_window(back);
-        if (form->rules().turn_clicks() != 2 || !form->pausing())
+        if (match_window->rules().turn_clicks() != 2 || !match_window->pausing())
             problems_ << u"a card took a click during the pause"_s;
         break;
     }
@@ -564,28 +559,28 @@ void Player::pause_action()
             trail_.last().append(u" (in the pause)"_s);
         break;
     case 3:
-        if (DinoWindow *main = program_->main_window()) {
+        if (MainWindow *main = program_->main_window()) {
             note(u"(pause) Play Match"_s);
-            main->controls().playmatch->trigger();
-            if (program_->match_window() != form || form->isEnabled())
+            main->controls().play_match_item->trigger();
+            if (program_->match_window() != match_window || match_window->isEnabled())
                 problems_ << u"Play Match during the pause opens the window to input"_s;
         }
         break;
     case 4:
         note(u"(pause) close box of the match window"_s);
-        if (close_box(form))
+        if (close_box(match_window))
             problems_ << u"the match window closed during the pause"_s;
         break;
     case 5:
-        if (DinoWindow *main = program_->main_window()) {
+        if (MainWindow *main = program_->main_window()) {
             note(u"(pause) close box of the main window"_s);
             close_box(main);
         }
         break;
     case 6:
-        if (DinoWindow *main = program_->main_window()) {
+        if (MainWindow *main = program_->main_window()) {
             note(u"(pause) Sound"_s);
-            main->controls().soundtoggle->trigger();
+            main->controls().sound_item->trigger();
         }
         break;
     }

@@ -80,18 +80,18 @@ struct SoundRun
         QCoreApplication::processEvents();
     }
 
-    const DinoControls &ui() const { return program->main_window()->controls(); }
+    const MainWindowControls &ui() const { return program->main_window()->controls(); }
     Sound &sound() const { return program->sound(); }
-    QTimer *timer() const { return ui().Timer1; }
-    QAction *sound_item() const { return ui().soundtoggle; }
+    QTimer *timer() const { return ui().ambient_timer; }
+    QAction *sound_item() const { return ui().sound_item; }
     QWindow *main_handle() const { return program->main_window()->windowHandle(); }
 
     void right(int times) const
     {
         for (int i = 0; i < times; ++i)
-            ui().right->click();
+            ui().next_button->click();
     }
-    void phonetic() const { ui().rock_phon->click(); }
+    void phonetic() const { ui().phonetic_button->click(); }
     // One Timer of the ambient timer, through its own signal, drawing r.
     void tick(double r) const
     {
@@ -189,7 +189,7 @@ void TestSound::wave_device_set_up()
     QVERIFY(read(bare) != value);
 
     SoundRun run;
-    WaveDevice &device = run.sound().device();
+    WaveDevice &device = run.sound().wave_device();
     QCOMPARE(device.objectName(), u"MMControl1"_s);
     QCOMPARE(read(device), value);
     // Setting up gives the device no command.
@@ -215,11 +215,11 @@ void TestSound::phonetic()
 
     SoundRun run;
     for (QChar arrow : arrows)
-        (arrow == u'l' ? run.ui().left : run.ui().right)->click();
+        (arrow == u'l' ? run.ui().previous_button : run.ui().next_button)->click();
     run.log->clear();
     run.phonetic();
 
-    QCOMPARE(run.program->dino().species_wav(), sound);
+    QCOMPARE(run.program->main_controller().species_wav(), sound);
     // The fixture folder holds no sound file at all: the device is told all
     // the same, and nothing is reported.
     QCOMPARE(*run.log, played(sound.isEmpty() ? QString() : run.folder.file(sound)));
@@ -416,9 +416,9 @@ void TestSound::activation_from_outside_changes_nothing()
         box.show();
         away = box.windowHandle();
     } else if (outside == u"pop-up") {
-        run.ui().Combo1->showPopup();
+        run.ui().species_list->showPopup();
         QCoreApplication::processEvents();
-        away = run.ui().Combo1->view()->window()->windowHandle();
+        away = run.ui().species_list->view()->window()->windowHandle();
     }
     if (outside != u"null")
         QVERIFY(away && away != main);
@@ -448,7 +448,7 @@ void TestSound::activation_from_outside_changes_nothing()
     run.program->focus_window_changed(main);
     QVERIFY(full_interval_ahead(run.timer()));
     box.hide();
-    run.ui().Combo1->hidePopup();
+    run.ui().species_list->hidePopup();
 }
 
 void TestSound::window_made_again_starts_with_sound_data()
@@ -466,7 +466,7 @@ void TestSound::window_made_again_starts_with_sound()
     SoundRun run;
     if (switched_off_before)
         run.sound_item()->trigger();
-    QPointer<DinoWindow> old = run.program->main_window();
+    QPointer<MainWindow> old = run.program->main_window();
     old->close();
     QTRY_VERIFY(!old);
     QVERIFY(!run.program->main_window());

@@ -324,17 +324,17 @@ void TestSoundHeard::program_sounds_heard()
     ScriptedDraws *ambient = draws.get();
     const auto program = start_program(folder.path(), Program::Seams{make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)),
                                                                      std::move(draws), nullptr});
-    const DinoControls &ui = program->main_window()->controls();
-    ui.right->click();
+    const MainWindowControls &ui = program->main_window()->controls();
+    ui.next_button->click();
     program->sound().play_wave(u"silence.wav"_s);
     const std::size_t before = recording.samples().size();
     QTRY_VERIFY_WITH_TIMEOUT(recording.samples().size() > before + SoundServer::rate / 5, 10000);
     const std::size_t from = recording.samples().size();
     if (action == u"rock_phon") {
-        ui.rock_phon->click();
+        ui.phonetic_button->click();
     } else {
         ambient->queue(0.35);
-        QVERIFY(QMetaObject::invokeMethod(ui.Timer1, "timeout", Qt::DirectConnection));
+        QVERIFY(QMetaObject::invokeMethod(ui.ambient_timer, "timeout", Qt::DirectConnection));
     }
     QTest::qWait(300);
     wait_for_silence(recording);
@@ -372,31 +372,31 @@ void TestSoundHeard::game_sounds_heard()
 
     // The window may close itself (No to the question), so it lives on the
     // heap like the program's own.
-    QPointer<MatchForm> window = new MatchForm(host, random);
+    QPointer<MatchWindow> window = new MatchWindow(host, random);
     const auto cleanup = qScopeGuard([&] { delete window.data(); });
-    MatchForm &form = *window;
-    form.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MatchWindow &match_window = *window;
+    match_window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&match_window));
     int expected = 4;
     std::unique_ptr<ModalAnswerer> answerer;
     if (turn == u"miss") {
         expected = 5;
     } else {
         for (std::size_t pair = 0; pair < 7; ++pair) {
-            click(form, card_arrays[pair], 2);
-            click(form, card_arrays[pair], 3);
+            click(match_window, card_arrays[pair], 2);
+            click(match_window, card_arrays[pair], 3);
         }
         answerer = std::make_unique<ModalAnswerer>(turn == u"Yes" ? QMessageBox::Yes : QMessageBox::No, log);
-        click(form, card_arrays[7], 2);
+        click(match_window, card_arrays[7], 2);
     }
     wait_for_silence(recording);
     const std::size_t from = recording.samples().size();
     const double clicked = recording.now_ms();
     if (turn == u"miss") {
-        click(form, card_arrays[0], 2);
-        click(form, card_arrays[1], 2); // returns after the pause
+        click(match_window, card_arrays[0], 2);
+        click(match_window, card_arrays[1], 2); // returns after the pause
     } else {
-        click(form, card_arrays[7], 3);
+        click(match_window, card_arrays[7], 3);
         QVERIFY(answerer->answered());
     }
     const double returned = recording.now_ms();

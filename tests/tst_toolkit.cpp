@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/dino_window.h"
 #include "toolkit/caption_label.h"
+#include "toolkit/control_table.h"
 #include "toolkit/design_font.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
@@ -9,6 +10,10 @@
 #include "toolkit/program_style.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
@@ -21,6 +26,34 @@
 
 using namespace Qt::StringLiterals;
 using namespace brontolex;
+
+namespace {
+
+// A small window's controls, made from the table below.
+struct FixtureControls
+{
+    QPushButton *ok = nullptr;
+    QLabel *note = nullptr;
+    QPlainTextEdit *text = nullptr;
+    ImageBox *picture = nullptr;
+    QComboBox *list = nullptr;
+};
+
+using F = FixtureControls;
+
+// Stacking from the top down, with the input layer above the picture one
+// whatever the order of the rows; Tab order by number, not by row; panel
+// order by number too.
+constexpr auto fixture_rows = std::to_array<ControlRow<F>>({
+    {u"note", ControlKind::label, {0, 0, 50, 20}, Layer::picture, 0, 2, &F::note, {.caption = u"a note", .points = 9}},
+    {u"ok", ControlKind::push_button, {0, 0, 50, 20}, Layer::input, 3, 0, &F::ok, {.caption = u"OK", .points = 9}},
+    {u"plain", ControlKind::label, {0, 0, 50, 20}, Layer::picture, 0, 0, {}, {.caption = u"fills nothing", .points = 9}},
+    {u"text", ControlKind::text_box, {0, 0, 50, 20}, Layer::input, 1, 3, &F::text, {.caption = u"words", .points = 9}},
+    {u"picture", ControlKind::image_box, {0, 0, 50, 20}, Layer::picture, 0, 1, &F::picture, {.bordered = true}},
+    {u"list", ControlKind::list, {10, 5, 60, 24}, Layer::input, 2, 0, &F::list, {.caption = u"choose", .points = 9}},
+});
+
+} // namespace
 
 class TestToolkit : public QObject
 {
@@ -50,6 +83,7 @@ private Q_SLOTS:
     void picture_files_show_as_qt_or_are_reported();
     void overflow_arrows_are_the_base_styles_data();
     void overflow_arrows_are_the_base_styles();
+    void control_table_makes_its_rows();
 };
 
 void TestToolkit::wrapped_caption_data()
@@ -687,6 +721,64 @@ void TestToolkit::overflow_arrows_are_the_base_styles()
     // A copy draws the same arrow.
     const QIcon copy = icon;
     QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
+}
+
+void TestToolkit::control_table_makes_its_rows()
+{
+    QWidget client;
+    FixtureControls controls;
+    make_controls(&client, std::span<const ControlRow<F>>(fixture_rows), controls);
+
+    // Every row made once, named by its design name, each member filled with
+    // its own control.
+    const QList<QWidget *> children = client.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QStringList names;
+    for (const QWidget *child : children)
+        names << child->objectName();
+    names.sort();
+    QCOMPARE(names, (QStringList{u"list"_s, u"note"_s, u"ok"_s, u"picture"_s, u"plain"_s, u"text"_s}));
+    QCOMPARE(control_names(std::span<const ControlRow<F>>(fixture_rows)),
+             (QStringList{u"note"_s, u"ok"_s, u"plain"_s, u"text"_s, u"picture"_s, u"list"_s}));
+    QCOMPARE(controls.ok->objectName(), u"ok"_s);
+    QCOMPARE(controls.ok->text(), u"OK"_s);
+    QCOMPARE(controls.note->objectName(), u"note"_s);
+    QCOMPARE(controls.note->text(), u"a note"_s);
+    QCOMPARE(controls.note->textFormat(), Qt::PlainText);
+    QCOMPARE(controls.text->toPlainText(), u"words"_s);
+    QVERIFY(controls.text->isReadOnly());
+    QVERIFY(controls.text->tabChangesFocus());
+    QVERIFY(controls.picture->bordered());
+    QCOMPARE(controls.list->geometry(), QRect(10, 5, 60, 24));
+    QCOMPARE(controls.list->currentText(), u"choose"_s);
+
+    // Stacking: children later in the list lie above earlier ones.
+    const auto stacked = [&] {
+        QStringList order;
+        for (const QWidget *child : client.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            order.prepend(child->objectName());
+        return order;
+    };
+    QCOMPARE(stacked(), (QStringList{u"ok"_s, u"text"_s, u"list"_s, u"note"_s, u"plain"_s, u"picture"_s}));
+
+    // Tab order: text, list, ok, and round again.
+    client.show();
+    client.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&client));
+    controls.text->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // The list's edit field hands its focus on to the list itself.
+        while (focus && focus->parentWidget() != &client)
+            focus = focus->parentWidget();
+        visited << (focus ? focus->objectName() : u"(none)"_s);
+    }
+    QCOMPARE(visited, (QStringList{u"list"_s, u"ok"_s, u"text"_s}));
+
+    // The panel controls in their own order; a row of no panel is left out.
+    const std::vector<QWidget *> panel = panel_controls(controls, std::span<const ControlRow<F>>(fixture_rows));
+    QCOMPARE(panel, (std::vector<QWidget *>{controls.picture, controls.note, controls.text}));
 }
 
 QTEST_MAIN(TestToolkit)

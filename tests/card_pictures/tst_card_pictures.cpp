@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/card_backs.h"
+#include "catalogue/lookup.h"
 
 #include "tool_run.h"
 #include "picture_checks.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <map>
 
+using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
 using brontolex::test::double_size_fault;
@@ -56,7 +58,7 @@ QStringList card_back_names()
 {
     QStringList names;
     for (const auto& back : brontolex::card_backs)
-        names.append(QString::fromLatin1(back.picture.data(), qsizetype(back.picture.size())));
+        names.append(QString(latin1(back.picture)));
     return names;
 }
 

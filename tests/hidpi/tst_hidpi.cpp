@@ -2,6 +2,7 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
 #include "toolkit/image_box.h"
 #include "match/match_form.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr QSize species_size(298, 177);
 
-QString picture_name(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // The ratio this run was started with; the suite runs once at 2 and once at 1.
 qreal screen_ratio()
 {
@@ -43,15 +39,15 @@ struct Started
     {
         folder.write_catalogue(catalogue_bytes());
         for (const SpeciesMedia &row : species_media_table) {
-            const QString name = picture_name(row.picture);
+            const QString name = latin1(row.picture);
             folder.write_picture(name, species_size);
             if (with_double_size)
                 folder.write_picture(double_size_name(name), species_size * 2);
         }
         running = start_program(folder.path());
     }
-    DinoWindow *window() const { return running->dino().window(); }
-    const DinoControls &ui() const { return window()->controls(); }
+    MainWindow *window() const { return running->main_controller().window(); }
+    const MainWindowControls &ui() const { return window()->controls(); }
 };
 
 } // namespace
@@ -166,8 +162,8 @@ void TestHidpi::window_icon()
 void TestHidpi::species_picture()
 {
     Started program;
-    program.ui().right->click();
-    ImageBox *box = program.ui().dinopix;
+    program.ui().next_button->click();
+    ImageBox *box = program.ui().species_picture;
     QCOMPARE(box->size(), species_size);
     QCOMPARE(box->pos(), QPoint(37, 32));
     QCOMPARE(box->picture().devicePixelRatio(), screen_ratio());
@@ -178,8 +174,8 @@ void TestHidpi::species_picture()
 void TestHidpi::species_picture_without_double_size()
 {
     Started program(false);
-    program.ui().right->click();
-    ImageBox *box = program.ui().dinopix;
+    program.ui().next_button->click();
+    ImageBox *box = program.ui().species_picture;
     QCOMPARE(box->size(), species_size);
     QCOMPARE(box->picture().devicePixelRatio(), 1.0);
     QCOMPARE(box->picture().size(), species_size);
@@ -191,7 +187,7 @@ void TestHidpi::match_cards()
 {
     Started program;
     program.running->play_match();
-    MatchForm *match = program.running->match_window();
+    MatchWindow *match = program.running->match_window();
     QVERIFY(match);
     QCOMPARE(match->devicePixelRatioF(), screen_ratio());
     const QList<ImageBox *> cards = match->findChildren<ImageBox *>();

@@ -43,9 +43,9 @@ private:
     QDir folder_;
 };
 
-QList<qint64> back_pictures(const MatchForm &form);
+QList<qint64> back_pictures(const MatchWindow &form);
 
-int backs_changed(const MatchForm &form, const QList<qint64> &before)
+int backs_changed(const MatchWindow &form, const QList<qint64> &before)
 {
     const QList<qint64> now = back_pictures(form);
     int changed = 0;
@@ -54,7 +54,7 @@ int backs_changed(const MatchForm &form, const QList<qint64> &before)
     return changed;
 }
 
-QList<qint64> back_pictures(const MatchForm &form)
+QList<qint64> back_pictures(const MatchWindow &form)
 {
     QList<qint64> keys;
     for (std::string_view array : card_arrays) {
@@ -67,7 +67,7 @@ QList<qint64> back_pictures(const MatchForm &form)
 class AnswerMessageBoxes : public QObject
 {
 public:
-    QPointer<MatchForm> form;
+    QPointer<MatchWindow> form;
     QList<qint64> backs_before;
 
 protected:
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     QDir::setSearchPaths(u"match"_s, {folder});
 
     FolderHost host(folder);
-    auto *form = new MatchForm(host);
+    auto *form = new MatchWindow(host);
     form->open();
     AnswerMessageBoxes answer;
     answer.form = form;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match_fixture.h"
 
+#include "catalogue/lookup.h"
 #include "match/match_form.h"
 #include "match/match_tables.h"
 #include "toolkit/image_box.h"
@@ -62,7 +63,7 @@ void ModalAnswerer::look()
 FixturePictures::FixturePictures()
 {
     for (std::string_view array : card_arrays)
-        write(path(), QString::fromLatin1(array.data(), qsizetype(array.size())) + u".bmp"_s, QSize(80, 60),
+        write(path(), QString(latin1(array)) + u".bmp"_s, QSize(80, 60),
               face_colour(array));
     write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
     QDir::setSearchPaths(QStringLiteral("match"), {path()});
@@ -103,7 +104,7 @@ void click(ImageBox *box)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, box->rect().center()));
 }
 
-void click(MatchForm &form, std::string_view array, int index)
+void click(MatchWindow &form, std::string_view array, int index)
 {
     click(form.card(array, index));
 }

@@ -18,7 +18,7 @@ class QMessageBox;
 
 namespace brontolex {
 class ImageBox;
-class MatchForm;
+class MatchWindow;
 }
 
 namespace brontolex::test {
@@ -110,6 +110,6 @@ QColor picture_colour(const ImageBox *box);
 // A left click in the middle of a box, through the window as the player
 // makes it: it lands on whatever lies on top there.
 void click(ImageBox *box);
-void click(MatchForm &form, std::string_view array, int index);
+void click(MatchWindow &form, std::string_view array, int index);
 
 } // namespace brontolex::test

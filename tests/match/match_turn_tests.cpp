@@ -27,12 +27,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What the player sees of the counts: score, then tries.
-QString counts(const MatchForm &form)
+QString counts(const MatchWindow &form)
 {
     return form.findChild<QLabel *>(u"Label1"_s)->text() + u'/' + form.findChild<QLabel *>(u"Label5"_s)->text();
 }
 
-QList<bool> backs_shown(const MatchForm &form, std::string_view array)
+QList<bool> backs_shown(const MatchWindow &form, std::string_view array)
 {
     return {form.card(array, 2)->isVisible(), form.card(array, 3)->isVisible()};
 }
@@ -73,9 +73,9 @@ private:
     QStringList log_;
     std::unique_ptr<RecordingHost> host_;
     ScriptedRandom random_;
-    QPointer<MatchForm> form_;
+    QPointer<MatchWindow> form_;
 
-    MatchForm &open_form(qint64 clock_step = 1000, std::function<void(int)> probe = {});
+    MatchWindow &open_form(qint64 clock_step = 1000, std::function<void(int)> probe = {});
     void play_pairs(int pairs);
 };
 
@@ -85,7 +85,7 @@ void TestMatchTurns::init()
     log_.clear();
     host_ = std::make_unique<RecordingHost>(folder_.path(), log_);
     random_ = ScriptedRandom();
-    form_ = new MatchForm(*host_, random_);
+    form_ = new MatchWindow(*host_, random_);
 }
 
 void TestMatchTurns::cleanup()
@@ -94,7 +94,7 @@ void TestMatchTurns::cleanup()
     drain_deletes();
 }
 
-MatchForm &TestMatchTurns::open_form(qint64 clock_step, std::function<void(int)> probe)
+MatchWindow &TestMatchTurns::open_form(qint64 clock_step, std::function<void(int)> probe)
 {
     form_->set_pause_clock(std::make_unique<SteppingClock>(clock_step, std::move(probe)));
     form_->open();
@@ -112,7 +112,7 @@ void TestMatchTurns::play_pairs(int pairs)
 
 void TestMatchTurns::first_card()
 {
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     click(form, "carn", 3);
     QVERIFY(form.card("carn", 3)->isHidden());
     QVERIFY(form.card("carn", 1)->isVisible());
@@ -126,7 +126,7 @@ void TestMatchTurns::first_card()
 
 void TestMatchTurns::pair()
 {
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     click(form, "tricer", 3);
     click(form, "tricer", 2);
     QCOMPARE(backs_shown(form, "tricer"), (QList<bool>{false, false}));
@@ -143,8 +143,8 @@ void TestMatchTurns::pair()
 void TestMatchTurns::miss()
 {
     QStringList during; // what the pause shows at its first look at the clock
-    MatchForm *form = form_;
-    MatchForm &shown = open_form(250, [&](int read) {
+    MatchWindow *form = form_;
+    MatchWindow &shown = open_form(250, [&](int read) {
         if (read == 1) {
             during << counts(*form) << u"enabled=%1"_s.arg(form->isEnabled())
                    << u"faces up=%1"_s.arg(form->card("tyr", 2)->isHidden() && form->card("steg", 3)->isHidden())
@@ -174,7 +174,7 @@ void TestMatchTurns::miss()
 
 void TestMatchTurns::face_up_card_takes_no_click()
 {
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     click(form, "diplo", 3);
     click(form, "diplo", 3); // lands on the face now
     click(form, "diplo", 1);
@@ -200,7 +200,7 @@ void TestMatchTurns::tries_bound()
 {
     QFETCH(QString, second_card);
 
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     for (int miss = 0; miss < 99; ++miss) {
         click(form, "tyr", 2);
         click(form, "steg", 2);
@@ -230,7 +230,7 @@ void TestMatchTurns::eighth_pair()
     QFETCH(int, answer);
     QFETCH(QStringList, log_end);
 
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     play_pairs(7);
     click(form, "avim", 2);
     click(form, "tyr", 2); // a found card: nothing
@@ -266,7 +266,7 @@ void TestMatchTurns::eighth_pair()
 
 void TestMatchTurns::exit_mid_game()
 {
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     click(form, "steg", 2);
     click(form, "steg", 3);
     click(form, "avim", 2);
@@ -283,7 +283,7 @@ void TestMatchTurns::opening_during_the_pause()
     // The owner opens the window again, the player clicks another card and
     // closes the window from its title bar, all while the pause lasts.
     QStringList during;
-    MatchForm *form = form_;
+    MatchWindow *form = form_;
     const auto title_bar_close = [form] {
         QCloseEvent close;
         // As the window system sends it; sendEvent() would make it our own.
@@ -317,7 +317,7 @@ void TestMatchTurns::opening_during_the_pause()
 void TestMatchTurns::window_destroyed_during_the_pause()
 {
     // The program may go away mid-pause and take the window with it.
-    MatchForm *form = form_;
+    MatchWindow *form = form_;
     open_form(100, [&](int read) {
         if (read == 2)
             QTimer::singleShot(0, [form] { delete form; });
@@ -345,7 +345,7 @@ void TestMatchTurns::pause_lasts_a_second()
 void TestMatchTurns::whole_game()
 {
     // A dealt game from the first click to the question.
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     form.findChild<QAction *>(u"new"_s)->trigger();
     const struct
     {

@@ -2,6 +2,7 @@
 #include "match_fixture.h"
 #include "scripted_random.h"
 
+#include "catalogue/lookup.h"
 #include "match/match_form.h"
 #include "match/match_tables.h"
 #include "toolkit/image_box.h"
@@ -23,12 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString name_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QString label_text(const MatchForm &form, const QString &name)
+QString label_text(const MatchWindow &form, const QString &name)
 {
     return form.findChild<QLabel *>(name)->text();
 }
@@ -70,9 +66,9 @@ private:
     QStringList log_;
     std::unique_ptr<RecordingHost> host_;
     ScriptedRandom random_;
-    QPointer<MatchForm> form_;
+    QPointer<MatchWindow> form_;
 
-    MatchForm &open_form();
+    MatchWindow &open_form();
 };
 
 void TestMatchWindow::init()
@@ -82,7 +78,7 @@ void TestMatchWindow::init()
     log_.clear();
     host_ = std::make_unique<RecordingHost>(folder_->path(), log_);
     random_ = ScriptedRandom();
-    form_ = new MatchForm(*host_, random_);
+    form_ = new MatchWindow(*host_, random_);
 }
 
 void TestMatchWindow::cleanup()
@@ -90,7 +86,7 @@ void TestMatchWindow::cleanup()
     delete form_.data();
 }
 
-MatchForm &TestMatchWindow::open_form()
+MatchWindow &TestMatchWindow::open_form()
 {
     form_->open();
     [&] { QVERIFY(QTest::qWaitForWindowExposed(form_)); }();
@@ -99,7 +95,7 @@ MatchForm &TestMatchWindow::open_form()
 
 void TestMatchWindow::new_window()
 {
-    MatchForm &form = *form_;
+    MatchWindow &form = *form_;
     QVERIFY(form.isHidden());
     QVERIFY(!form.isEnabled());
     QCOMPARE(form.objectName(), u"match_form"_s);
@@ -171,7 +167,7 @@ void TestMatchWindow::design_cards()
     QFETCH(int, card);
     QFETCH(QPoint, place);
 
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     const std::string name = array.toStdString();
     ImageBox *face = form.card(name, card);
     ImageBox *back = form.card(name, card + 2);
@@ -224,7 +220,7 @@ void TestMatchWindow::labels()
     QFETCH(QString, name);
     QFETCH(bool, centred);
 
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     const QList<QLabel *> found = form.findChildren<QLabel *>(name);
     QCOMPARE(found.size(), 1);
     const QLabel *label = found.first();
@@ -242,7 +238,7 @@ void TestMatchWindow::labels()
 
 void TestMatchWindow::menu()
 {
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     auto *bar = form.findChild<QMenuBar *>();
     QVERIFY(bar);
     QCOMPARE(bar->actions().size(), 1);
@@ -276,11 +272,11 @@ void TestMatchWindow::missing_pictures_leave_empty_boxes()
     // yet the boxes stay empty and the game still plays.
     QTemporaryDir empty;
     QDir::setSearchPaths(u"match"_s, {empty.path(), u":/match"_s});
-    MatchForm form(*host_, random_);
+    MatchWindow form(*host_, random_);
     form.open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (std::string_view array : card_arrays) {
-        const bool built = QFile::exists(u":/match/"_s + name_of(array) + u".bmp"_s);
+        const bool built = QFile::exists(u":/match/"_s + QString(latin1(array)) + u".bmp"_s);
         QCOMPARE(form.card(array, 0)->picture().isNull(), !built);
         QCOMPARE(form.card(array, 1)->size(), QSize(80, 60));
     }
@@ -309,7 +305,7 @@ void TestMatchWindow::deal_places_the_cards()
     QFETCH(int, card);
     QFETCH(QPoint, place);
 
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     form.findChild<QAction *>(u"new"_s)->trigger();
     const std::string name = array.toStdString();
     QCOMPARE(form.card(name, card)->geometry(), QRect(place, QSize(80, 60)));
@@ -330,7 +326,7 @@ void TestMatchWindow::deal_commands()
     // turn face up.
     QFETCH(QString, command);
 
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     form.set_pause_clock(std::make_unique<SteppingClock>(1000));
     FixturePictures::write(folder_->path(), u"card1.bmp"_s, QSize(80, 60), Qt::darkGreen);
     form.findChild<QAction *>(u"cardtree"_s)->trigger();
@@ -372,7 +368,7 @@ void TestMatchWindow::deal_commands()
 void TestMatchWindow::every_deal_puts_one_card_in_each_cell()
 {
     SeededRandom random(0);
-    MatchForm form(*host_, random);
+    MatchWindow form(*host_, random);
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         random.seed(seed);
         form.deal_cards();
@@ -410,7 +406,7 @@ void TestMatchWindow::card_back()
 
     const QColor colour(0x11, 0x99, 0x55);
     FixturePictures::write(folder_->path(), file, size, colour);
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     form.set_pause_clock(std::make_unique<SteppingClock>(1000));
     // Face up: a found pair and the first card of a turn.
     click(form, "diplo", 2);
@@ -448,7 +444,7 @@ void TestMatchWindow::card_back_load_order()
     for (int n = 0; n < 16; ++n)
         FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6), QColor(n * 10, 0, 200));
     host_->file_path = [this](const QString &, int n) { return folder_->filePath(u"load%1.bmp"_s.arg(n)); };
-    MatchForm &form = open_form();
+    MatchWindow &form = open_form();
     form.findChild<QAction *>(u"cardspit"_s)->trigger();
     const char *order[] = {"ankly", "tricer", "carn", "tyr", "diplo", "avim", "steg", "troo"};
     int n = 0;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/lookup.h"
 #include "catalogue/panel_tables.h"
 #include "catalogue/record_browser.h"
 #include "tools/catalogue/species_table.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <string_view>
 
+using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
 using brontolex::test::distinct_colours;
@@ -39,23 +41,18 @@ constexpr QSize order_box(369, 264);
 constexpr QSize family_box(593, 131);
 constexpr QSize size_box(285, 198);
 
-QString picture_name(std::string_view picture)
-{
-    return QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
-}
-
 template <typename Table>
 QStringList names_of(const Table& table)
 {
     QStringList names;
     for (const auto& row : table)
-        names.append(picture_name(row.picture));
+        names.append(QString(latin1(row.picture)));
     return names;
 }
 
 QStringList all_names()
 {
-    return QStringList{picture_name(brontolex::time_line_picture)} + names_of(brontolex::order_table)
+    return QStringList{QString(latin1(brontolex::time_line_picture))} + names_of(brontolex::order_table)
            + names_of(brontolex::family_table) + names_of(brontolex::size_table);
 }
 
@@ -152,8 +149,8 @@ void TestPanelPictures::every_picture_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("box");
-    QTest::newRow(qPrintable(picture_name(brontolex::time_line_picture)))
-        << picture_name(brontolex::time_line_picture) << time_box;
+    QTest::newRow(qPrintable(latin1(brontolex::time_line_picture)))
+        << QString(latin1(brontolex::time_line_picture)) << time_box;
     for (const QString& name : names_of(brontolex::order_table))
         QTest::newRow(qPrintable(name)) << name << order_box;
     for (const QString& name : names_of(brontolex::family_table))
@@ -192,7 +189,7 @@ void TestPanelPictures::time_line_fills_its_box()
 {
     // The box draws its border inside its own size, so the picture fills
     // exactly what is left.
-    const QImage picture(first_run.filePath(picture_name(brontolex::time_line_picture)));
+    const QImage picture(first_run.filePath(latin1(brontolex::time_line_picture)));
     QCOMPARE(picture.size(), time_box - QSize(2, 2));
 }
 
@@ -252,7 +249,7 @@ void TestPanelPictures::size_labels_follow_the_table_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     for (const brontolex::SizeRange& row : brontolex::size_table)
-        QTest::newRow(row.picture.data()) << picture_name(row.picture) << int(row.from) << int(row.to);
+        QTest::newRow(row.picture.data()) << QString(latin1(row.picture)) << int(row.from) << int(row.to);
 }
 
 void TestPanelPictures::size_labels_follow_the_table()
@@ -335,7 +332,7 @@ void TestPanelPictures::refuses_bad_output_data()
     QTest::newRow("no folder") << QStringList{};
     QTest::newRow("two folders") << QStringList{first_run.filePath(u"a"_s), first_run.filePath(u"b"_s)};
     // A folder cannot be made inside an ordinary file.
-    QTest::newRow("folder inside a file") << QStringList{first_run.filePath(picture_name(brontolex::time_line_picture) + u"/inside"_s)};
+    QTest::newRow("folder inside a file") << QStringList{first_run.filePath(QString(latin1(brontolex::time_line_picture)) + u"/inside"_s)};
 }
 
 void TestPanelPictures::refuses_bad_output()
@@ -352,7 +349,7 @@ void TestPanelPictures::reports_a_picture_it_cannot_write()
     // and name that picture, not end quietly with one picture missing.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString blocked = picture_name(brontolex::size_table.back().picture);
+    const QString blocked = latin1(brontolex::size_table.back().picture);
     QVERIFY(QDir(folder.path()).mkdir(blocked));
     const auto run = run_generator({folder.path()});
     QVERIFY(run.exit_code > 0);

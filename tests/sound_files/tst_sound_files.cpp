@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/lookup.h"
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
 #include "tools/sounds/levels.h"
@@ -20,16 +21,12 @@
 #include <optional>
 #include <span>
 
+using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int rate = 22050;
-
-QString file_name(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 enum class Kind { species, ambient, game };
 
@@ -45,11 +42,11 @@ QList<Expected> expected_sounds()
 {
     QList<Expected> sounds;
     for (const auto &media : brontolex::species_media_table)
-        sounds.append({file_name(media.sound), Kind::species, 0.6, 2.6});
+        sounds.append({QString(latin1(media.sound)), Kind::species, 0.6, 2.6});
     for (const auto ambient : brontolex::ambient_sounds)
-        sounds.append({file_name(ambient), Kind::ambient, 1.0, 4.0});
-    sounds.append({file_name(brontolex::pair_found_sound), Kind::game, 0.6, 1.5});
-    sounds.append({file_name(brontolex::pair_missed_sound), Kind::game, 0.4, 1.2});
+        sounds.append({QString(latin1(ambient)), Kind::ambient, 1.0, 4.0});
+    sounds.append({QString(latin1(brontolex::pair_found_sound)), Kind::game, 0.6, 1.5});
+    sounds.append({QString(latin1(brontolex::pair_missed_sound)), Kind::game, 0.4, 1.2});
     return sounds;
 }
 
@@ -460,7 +457,7 @@ void TestSoundFiles::species_sounds_differ()
 {
     QHash<QByteArray, QString> seen;
     for (const auto &media : brontolex::species_media_table) {
-        const QString name = file_name(media.sound);
+        const QString name = latin1(media.sound);
         const QByteArray bytes = file_bytes(first_run.filePath(name));
         QVERIFY2(!bytes.isEmpty(), qPrintable(name));
         QVERIFY2(!seen.contains(bytes), qPrintable(u"%1 is the same sound as %2"_s.arg(name, seen.value(bytes))));
@@ -473,7 +470,7 @@ void TestSoundFiles::ambient_sounds_differ()
     QList<std::array<double, 12>> profiles;
     for (const auto name : brontolex::ambient_sounds) {
         QString problem;
-        const auto samples = canonical_samples(file_bytes(first_run.filePath(file_name(name))), &problem);
+        const auto samples = canonical_samples(file_bytes(first_run.filePath(latin1(name))), &problem);
         QVERIFY2(!samples.isEmpty(), qPrintable(problem));
         profiles.append(spectrum_profile(samples));
     }
@@ -483,8 +480,8 @@ void TestSoundFiles::ambient_sounds_differ()
             for (std::size_t k = 0; k < 12; ++k)
                 distance += std::abs(profiles[a][k] - profiles[b][k]) / 12;
             QVERIFY2(distance > 3, qPrintable(u"%1 and %2 sound alike (%3 dB apart)"_s.arg(
-                                       file_name(brontolex::ambient_sounds[a]),
-                                       file_name(brontolex::ambient_sounds[b]))
+                                       latin1(brontolex::ambient_sounds[a]),
+                                       latin1(brontolex::ambient_sounds[b]))
                                                   .arg(distance)));
         }
     }

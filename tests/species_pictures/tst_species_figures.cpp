@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/lookup.h"
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/heads.h"
 #include "tools/pictures/limbs.h"
@@ -13,6 +14,7 @@
 using namespace brontolex::pictures;
 
 Q_DECLARE_METATYPE(brontolex::pictures::Figure)
+using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -205,8 +207,7 @@ void TestSpeciesFigures::no_two_species_share_a_silhouette()
         for (std::size_t b = a + 1; b < masks.size(); ++b) {
             const double shared = overlap(masks[a], masks[b]);
             if (shared > max_shared)
-                alike << u"%1 and %2 (%3)"_s.arg(QLatin1StringView(species_looks[a].picture.data()),
-                                                 QLatin1StringView(species_looks[b].picture.data()))
+                alike << u"%1 and %2 (%3)"_s.arg(latin1(species_looks[a].picture), latin1(species_looks[b].picture))
                              .arg(shared, 0, 'f', 2);
         }
     }

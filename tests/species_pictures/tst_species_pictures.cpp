@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
 
 #include "tool_run.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
 using brontolex::test::distinct_colours;
@@ -26,17 +28,12 @@ namespace {
 constexpr int frame_width = 298;
 constexpr int frame_height = 177;
 
-QString picture_name(std::string_view picture)
-{
-    return QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
-}
-
 QStringList picture_names()
 {
     QStringList names;
     for (const auto& media : brontolex::species_media_table)
-        if (!names.contains(picture_name(media.picture)))
-            names.append(picture_name(media.picture));
+        if (!names.contains(latin1(media.picture)))
+            names.append(QString(latin1(media.picture)));
     return names;
 }
 

@@ -32,11 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString name_of(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 bool shown(const QWidget *control)
 {
     return control->isVisibleTo(control->window());
@@ -47,19 +42,19 @@ bool shown(const QWidget *control)
 QStringList main_window_problems(Program &program, bool browsed)
 {
     QStringList problems;
-    const DinoWindow *window = program.main_window();
+    const MainWindow *window = program.main_window();
     if (!window)
         return problems;
-    const DinoControls &c = window->controls();
-    const Dino &dino = program.dino();
+    const MainWindowControls &c = window->controls();
+    const MainWindowController &controller = program.main_controller();
 
-    if (c.soundtoggle->isChecked() != dino.sound_on())
+    if (c.sound_item->isChecked() != controller.sound_on())
         problems << u"the Sound item's check mark disagrees with the sound flag"_s;
-    const int rec_start = dino.rec_start();
+    const int rec_start = controller.rec_start();
     if (rec_start < 1 || rec_start > catalogue_end || (rec_start - 1) % record_length != 0)
         problems << u"rec_start %1 is no record's start"_s.arg(rec_start);
-    if (c.Combo1->count() != record_count)
-        problems << u"the species list holds %1 entries"_s.arg(c.Combo1->count());
+    if (c.species_list->count() != record_count)
+        problems << u"the species list holds %1 entries"_s.arg(c.species_list->count());
 
     // Each panel with a close button: the button shows exactly when its box
     // does, and an open box shows the picture its caption or length asks for.
@@ -69,10 +64,10 @@ QStringList main_window_problems(Program &program, bool browsed)
         const QWidget *close;
         std::optional<QString> picture;
     } panels[] = {
-        {c.order_pix, c.close_ord, order_picture(c.text_order->text())},
-        {c.fam_pix, c.close_tree, family_picture(c.text_family->text())},
-        {c.sp_pix, c.close_size, size_picture(lenient_number(read_field(dino.catalogue_text(), rec_start, field::length_ft)))},
-        {c.timepix, c.close_time, QString(latin1(time_line_picture))},
+        {c.order_box, c.close_order, order_picture(c.order_label->text())},
+        {c.family_tree_box, c.close_family_tree, family_picture(c.family_label->text())},
+        {c.size_box, c.close_size, size_picture(lenient_number(read_field(controller.catalogue_text(), rec_start, field::length_ft)))},
+        {c.time_line_box, c.close_time_line, QString(latin1(time_line_picture))},
     };
     for (const auto &panel : panels) {
         if (shown(panel.box) != shown(panel.close))
@@ -86,13 +81,13 @@ QStringList main_window_problems(Program &program, bool browsed)
     }
 
     // The map panel's four controls open and close together.
-    const std::array<const QWidget *, 4> map{c.Line1, c.Line2, c.Label1, c.Label2};
+    const std::array<const QWidget *, 4> map{c.site1_line, c.site2_line, c.map_name_label, c.map_place_label};
     for (const QWidget *control : map) {
         if (shown(control) != shown(map.front()))
             problems << u"%1 and Line1 disagree on being shown"_s.arg(control->objectName());
     }
-    if (shown(c.Label1) && c.Label1->text() != c.text_name->text())
-        problems << u"the map names \"%1\" beside \"%2\""_s.arg(c.Label1->text(), c.text_name->text());
+    if (shown(c.map_name_label) && c.map_name_label->text() != c.name_label->text())
+        problems << u"the map names \"%1\" beside \"%2\""_s.arg(c.map_name_label->text(), c.name_label->text());
 
     // The era buttons and texts belong to the time-line panel, and the one
     // button shown is the record's era.
@@ -100,22 +95,22 @@ QStringList main_window_problems(Program &program, bool browsed)
     {
         const QWidget *button;
         Era era;
-    } eras[] = {{c.time_tri, Era::triassic}, {c.time_jur, Era::jurassic}, {c.time_cre, Era::cretaceous}};
+    } eras[] = {{c.triassic_button, Era::triassic}, {c.jurassic_button, Era::jurassic}, {c.cretaceous_button, Era::cretaceous}};
     for (const auto &era : eras) {
-        if (shown(era.button) && !shown(c.timepix))
+        if (shown(era.button) && !shown(c.time_line_box))
             problems << u"%1 shows without the time-line"_s.arg(era.button->objectName());
-        if (shown(era.button) && era_of(c.text_time->text()) != era.era)
-            problems << u"%1 shows for \"%2\""_s.arg(era.button->objectName(), c.text_time->text());
+        if (shown(era.button) && era_of(c.period_label->text()) != era.era)
+            problems << u"%1 shows for \"%2\""_s.arg(era.button->objectName(), c.period_label->text());
     }
-    for (const QWidget *text : {c.text_tri, c.text_jur, c.text_cre}) {
-        if (shown(text) && !shown(c.timepix))
+    for (const QWidget *text : {c.triassic_text, c.cretaceous_text, c.jurassic_text}) {
+        if (shown(text) && !shown(c.time_line_box))
             problems << u"%1 shows without the time-line"_s.arg(text->objectName());
     }
 
     if (!browsed)
         return problems;
     // Every caption, the picture and the markers are the current record's.
-    const auto field = [&](FieldSpec layout) { return read_field(dino.catalogue_text(), rec_start, layout); };
+    const auto field = [&](FieldSpec layout) { return read_field(controller.catalogue_text(), rec_start, layout); };
     const QString time = u" "_s + field(field::period_code);
     const struct
     {
@@ -123,16 +118,16 @@ QStringList main_window_problems(Program &program, bool browsed)
         QString caption;
         QString expected;
     } captions[] = {
-        {c.text_name, c.text_name->text(), field(field::name)},
-        {c.text_phon, c.text_phon->text(), u" "_s + field(field::pronunciation)},
-        {c.text_latin, c.text_latin->text(), u"Latin for "_s + field(field::meaning)},
-        {c.text_order, c.text_order->text(), u" "_s + field(field::order)},
-        {c.text_family, c.text_family->text(), u" "_s + field(field::family)},
-        {c.text_time, c.text_time->text(), period_caption(time).value_or(time)},
-        {c.text_where, c.text_where->text(), u" "_s + field(field::location)},
-        {c.text_length, c.text_length->text(), u" Length= "_s + field(field::length_ft) + u" Feet"_s},
-        {c.dino_text, c.dino_text->text(), field(field::description)},
-        {c.Text7, c.Text7->toPlainText(), u" "_s + field(field::name)},
+        {c.name_label, c.name_label->text(), field(field::name)},
+        {c.pronunciation_label, c.pronunciation_label->text(), u" "_s + field(field::pronunciation)},
+        {c.latin_label, c.latin_label->text(), u"Latin for "_s + field(field::meaning)},
+        {c.order_label, c.order_label->text(), u" "_s + field(field::order)},
+        {c.family_label, c.family_label->text(), u" "_s + field(field::family)},
+        {c.period_label, c.period_label->text(), period_caption(time).value_or(time)},
+        {c.where_label, c.where_label->text(), u" "_s + field(field::location)},
+        {c.length_label, c.length_label->text(), u" Length= "_s + field(field::length_ft) + u" Feet"_s},
+        {c.description, c.description->text(), field(field::description)},
+        {c.species_shown, c.species_shown->toPlainText(), u" "_s + field(field::name)},
     };
     for (const auto &caption : captions) {
         if (caption.caption != caption.expected)
@@ -141,24 +136,24 @@ QStringList main_window_problems(Program &program, bool browsed)
                             .arg(caption.expected);
     }
     if (const SpeciesMedia *media = species_media(field(field::id))) {
-        if (c.dinopix->picture().size() != ProgramFolder::picture_size(latin1(media->picture)))
+        if (c.species_picture->picture().size() != ProgramFolder::picture_size(latin1(media->picture)))
             problems << u"dinopix does not show %1"_s.arg(latin1(media->picture));
-        if (dino.species_wav() != latin1(media->sound))
-            problems << u"Phonetic would say %1, not %2"_s.arg(dino.species_wav(), latin1(media->sound));
+        if (controller.species_wav() != latin1(media->sound))
+            problems << u"Phonetic would say %1, not %2"_s.arg(controller.species_wav(), latin1(media->sound));
     }
     const QPoint marker1(strict_number(field(field::marker1_x)).value_or(-1), strict_number(field(field::marker1_y)).value_or(-1));
     const QPoint marker2(strict_number(field(field::marker2_x)).value_or(-1), strict_number(field(field::marker2_y)).value_or(-1));
-    if (c.Shape1->pos() != marker1 || c.Shape2->pos() != marker2)
+    if (c.site1_marker->pos() != marker1 || c.site2_marker->pos() != marker2)
         problems << u"the map markers stand elsewhere than the record's"_s;
-    if (shown(c.Label2) && c.Label2->text() != u"lived in "_s + field(field::location))
-        problems << u"the map says \"%1\""_s.arg(c.Label2->text());
+    if (shown(c.map_place_label) && c.map_place_label->text() != u"lived in "_s + field(field::location))
+        problems << u"the map says \"%1\""_s.arg(c.map_place_label->text());
     return problems;
 }
 
 QStringList panels_closed_problems(Program &program)
 {
     QStringList problems;
-    if (const DinoWindow *window = program.main_window()) {
+    if (const MainWindow *window = program.main_window()) {
         for (const QWidget *control : window->controls().panel_controls()) {
             if (shown(control))
                 problems << u"%1 is still shown after a change of record"_s.arg(control->objectName());
@@ -167,11 +162,11 @@ QStringList panels_closed_problems(Program &program)
     return problems;
 }
 
-QStringList match_window_problems(const MatchForm &form, const std::set<std::string> &found)
+QStringList match_window_problems(const MatchWindow &match_window, const std::set<std::string> &found)
 {
     QStringList problems;
-    const TurnRules &rules = form.rules();
-    const QWidget *client = form.client_area();
+    const TurnRules &rules = match_window.rules();
+    const QWidget *client = match_window.client_area();
 
     const auto label = [&](const char *name) { return client->findChild<QLabel *>(QString::fromLatin1(name))->text(); };
     if (label("Label1") != QString::number(rules.score()))
@@ -190,10 +185,10 @@ QStringList match_window_problems(const MatchForm &form, const std::set<std::str
     int uncovered = 0;
     QPixmap first_back;
     for (std::string_view array : card_arrays) {
-        const QString name = name_of(array);
+        const QString name = latin1(array);
         for (int card = 0; card < 2; ++card) {
-            const ImageBox *face = form.card(array, card);
-            const ImageBox *back = form.card(array, card + 2);
+            const ImageBox *face = match_window.card(array, card);
+            const ImageBox *back = match_window.card(array, card + 2);
             const QPoint at = face->pos();
             const int column = (at.x() - 20) / 80, row = (at.y() - 40) / 60;
             if (CardCell{column, row}.left() != at.x() || CardCell{column, row}.top() != at.y() || column < 0
@@ -229,12 +224,12 @@ QStringList match_window_problems(const MatchForm &form, const std::set<std::str
     }
     // Between clicks a turn holds at most its first card; during the pause
     // both of a miss.
-    const int turn = form.pausing() ? 2 : rules.turn_clicks();
+    const int turn = match_window.pausing() ? 2 : rules.turn_clicks();
     if (uncovered != 2 * int(found.size()) + turn)
         problems << u"%1 cards are face up with %2 pairs found and %3 of a turn"_s.arg(uncovered).arg(found.size()).arg(turn);
-    if (form.pausing() && (form.isEnabled() || rules.turn_clicks() != 2))
+    if (match_window.pausing() && (match_window.isEnabled() || rules.turn_clicks() != 2))
         problems << u"the pause takes input or holds no miss"_s;
-    if (!form.pausing() && rules.turn_clicks() > 1)
+    if (!match_window.pausing() && rules.turn_clicks() > 1)
         problems << u"a turn of %1 cards is still open"_s.arg(rules.turn_clicks());
     return problems;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace brontolex {
-class MatchForm;
+class MatchWindow;
 class Program;
 }
 
@@ -34,6 +34,6 @@ QStringList panels_closed_problems(Program &program);
 // the pairs in `found` are face up and are the only cards face up besides
 // the first card of a turn, every back wears the chosen card back. During
 // the pause the turn's two cards show and the window takes no input.
-QStringList match_window_problems(const MatchForm &form, const std::set<std::string> &found);
+QStringList match_window_problems(const MatchWindow &match_window, const std::set<std::string> &found);
 
 } // namespace brontolex::test

@@ -35,25 +35,25 @@ void StartedProgram::click(const QString &button) const
 
 void StartedProgram::left() const
 {
-    ui().left->click();
+    ui().previous_button->click();
 }
 
 void StartedProgram::right(int times) const
 {
     for (int i = 0; i < times; ++i)
-        ui().right->click();
+        ui().next_button->click();
 }
 
 void StartedProgram::choose(const QString &entry) const
 {
-    QComboBox *list = ui().Combo1;
+    QComboBox *list = ui().species_list;
     const int index = list->findText(entry);
     QVERIFY2(index >= 0, qPrintable(entry));
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
 }
 
-MatchForm *StartedProgram::open_match() const
+MatchWindow *StartedProgram::open_match() const
 {
     running->play_match();
     return running->match_window();

@@ -14,7 +14,7 @@
 class QWidget;
 
 namespace brontolex {
-class MatchForm;
+class MatchWindow;
 }
 
 namespace brontolex::test {
@@ -31,9 +31,9 @@ struct StartedProgram
 
     explicit StartedProgram(const RecordEdit &edit = [](int, FixtureRecord &) {});
 
-    Dino &dino() const { return running->dino(); }
-    DinoWindow *window() const { return dino().window(); }
-    const DinoControls &ui() const { return window()->controls(); }
+    MainWindowController &main_controller() const { return running->main_controller(); }
+    MainWindow *window() const { return main_controller().window(); }
+    const MainWindowControls &ui() const { return window()->controls(); }
     // The main window's control of that design name; the test ends without one.
     QWidget *control(const QString &name) const;
     // Clicks the button of that design name.
@@ -42,7 +42,7 @@ struct StartedProgram
     void right(int times = 1) const;
     // Chooses the species list's entry with exactly that text.
     void choose(const QString &entry) const;
-    MatchForm *open_match() const;
+    MatchWindow *open_match() const;
 };
 
 } // namespace brontolex::test

@@ -5,6 +5,7 @@
 
 #include "catalogue/card_backs.h"
 #include "catalogue/double_size.h"
+#include "catalogue/lookup.h"
 
 #include <QDir>
 #include <QImage>
@@ -17,11 +18,6 @@ using namespace brontolex;
 using namespace brontolex::cards;
 
 namespace {
-
-QString file_name(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
 
 // density 2 draws the same card at twice the size for screens with twice the
 // pixels; the painter still works in the 1x card's coordinates.
@@ -41,12 +37,12 @@ QImage draw_card(const CardDrawing& drawing, std::string_view file, int density)
 bool write_card(QTextStream& errors, const QDir& folder, const CardDrawing* drawing, std::string_view file)
 {
     if (drawing == nullptr) {
-        errors << "make_card_pictures: no drawing for " << file_name(file) << '\n';
+        errors << "make_card_pictures: no drawing for " << QString(latin1(file)) << '\n';
         return false;
     }
     // Every card also as name@2x.bmp, beside it.
     for (const int density : {1, 2}) {
-        const QString name = file_name(file);
+        const QString name = latin1(file);
         const QString path = folder.filePath(density == 1 ? name : double_size_name(name));
         if (!draw_card(*drawing, file, density).save(path, "BMP")) {
             errors << "make_card_pictures: cannot write " << path << '\n';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/catalogue/species_table.h"
 
+#include "catalogue/lookup.h"
 #include "catalogue/panel_tables.h"
 #include "catalogue/period_table.h"
 #include "catalogue/record_layout.h"
@@ -58,11 +59,6 @@ static_assert(captions_fit(family_table, field::family));
 // names that begin alike would hide the later record from the list.
 constexpr int species_list_key_length = 7;
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // A caption without its leading space and its padding: what the table holds.
 QString caption_value(std::string_view caption)
 {
@@ -87,7 +83,7 @@ QString header_line()
 {
     QStringList names;
     for (std::string_view name : column_names)
-        names.append(latin1(name));
+        names.append(QString(latin1(name)));
     return names.join(u'\t');
 }
 

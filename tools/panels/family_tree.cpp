@@ -3,6 +3,8 @@
 
 #include "panel_canvas.h"
 
+#include "catalogue/lookup.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -225,8 +227,8 @@ QImage draw_family_tree(std::string_view caption, int density)
     const bool text_right = tip.x() < tree_picture_width / 2;
     const QRectF member = paint_species(painter, found->member, QRectF(card_x, 4, card_width, card_height),
                                         text_right ? Facing::right : Facing::left);
-    const QString name = QString::fromLatin1(found->family.data(), qsizetype(found->family.size()));
-    const QString friendly = QString::fromLatin1(found->friendly);
+    const QString name = latin1(found->family);
+    const QString friendly = latin1(found->friendly);
     const QPainterPath big = lettering(name, 15, {0, 0});
     const QPainterPath small = lettering(friendly, 12, {0, 0}, false);
     const qreal text_width = std::max(big.boundingRect().width(), small.boundingRect().width());

@@ -3,6 +3,7 @@
 
 #include "panel_canvas.h"
 
+#include "catalogue/lookup.h"
 #include "tools/drawing/drawing_kit.h"
 
 #include <QLinearGradient>
@@ -131,8 +132,8 @@ QImage draw_hip_picture(std::string_view caption, int density)
         painter.drawLine(0, y, hip_picture_width, y + 3);
 
     const QColor ink(0x10, 0x18, 0x24);
-    paint_lettering(painter, lettering(QString::fromLatin1(look->title), 28, {118, 24}), QColor(0xff, 0xe6, 0x7a), ink, 4);
-    paint_lettering(painter, lettering(QString::fromLatin1(look->order.data(), qsizetype(look->order.size())), 13, {118, 47}),
+    paint_lettering(painter, lettering(latin1(look->title), 28, {118, 24}), QColor(0xff, 0xe6, 0x7a), ink, 4);
+    paint_lettering(painter, lettering(latin1(look->order), 13, {118, 47}),
                     Qt::white, ink, 3);
     paint_member_card(painter, look->member, QRectF(240, 6, 122, 76));
 
@@ -159,10 +160,10 @@ QImage draw_hip_picture(std::string_view caption, int density)
         paint_arrow(painter, place.map(QPointF(40, 80)), place.map(QPointF(-2, 140)), pubis_red);
     }
     const qreal lesson_y = look->exception != nullptr ? 238 : 252;
-    paint_lettering(painter, lettering(QString::fromLatin1(look->lesson), 13, {hip_picture_width / 2.0, lesson_y}),
+    paint_lettering(painter, lettering(latin1(look->lesson), 13, {hip_picture_width / 2.0, lesson_y}),
                     QColor(0xff, 0xc0, 0xb0), ink, 3.5);
     if (look->exception != nullptr)
-        paint_lettering(painter, lettering(QString::fromLatin1(look->exception), 12, {hip_picture_width / 2.0, 255}),
+        paint_lettering(painter, lettering(latin1(look->exception), 12, {hip_picture_width / 2.0, 255}),
                         Qt::white, ink, 3.2);
     painter.end();
     return image;

@@ -6,6 +6,7 @@
 #include "time_line.h"
 
 #include "catalogue/double_size.h"
+#include "catalogue/lookup.h"
 #include "catalogue/panel_tables.h"
 
 #include <QDir>
@@ -21,11 +22,6 @@ using namespace brontolex;
 using namespace brontolex::panels;
 
 namespace {
-
-QString file_name(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 } // namespace
 
@@ -48,7 +44,7 @@ int main(int argc, char* argv[])
         QTextStream out(stdout);
         try {
             for (const SizeRange& row : size_table)
-                out << file_name(row.picture) << '\t' << size_label(row) << '\n';
+                out << latin1(row.picture) << '\t' << size_label(row) << '\n';
         } catch (const std::exception& problem) {
             errors << problem.what() << '\n';
             return 1;
@@ -65,7 +61,7 @@ int main(int argc, char* argv[])
     // size for screens with twice the pixels.
     const auto write = [&](std::string_view name, const std::function<QImage(int)>& draw) {
         for (const int density : {1, 2}) {
-            const QString path = folder.filePath(density == 1 ? file_name(name) : double_size_name(file_name(name)));
+            const QString path = folder.filePath(density == 1 ? latin1(name) : double_size_name(latin1(name)));
             if (!save_picture(draw(density), path)) {
                 errors << "cannot write " << path << '\n';
                 return false;

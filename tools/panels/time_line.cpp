@@ -3,6 +3,8 @@
 
 #include "panel_canvas.h"
 
+#include "catalogue/lookup.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -171,7 +173,7 @@ QImage draw_time_line(int density)
         painter.fillPath(band, shine);
         painter.strokePath(band, QPen(colour.darker(200), 1.5));
         const qreal middle = (left + right) / 2;
-        paint_lettering(painter, lettering(QString::fromLatin1(period.name), 14, {middle, band_top + 11}), Qt::white, ink, 3);
+        paint_lettering(painter, lettering(latin1(period.name), 14, {middle, band_top + 11}), Qt::white, ink, 3);
         const QString lasted = u"%1 million years"_s.arg(period.start_mya - period.end_mya);
         paint_lettering(painter, lettering(lasted, 10, {middle, band_top + 25}, false), Qt::white, colour.darker(220), 2.2);
     }

@@ -6,6 +6,7 @@
 #include "species_looks.h"
 
 #include "catalogue/double_size.h"
+#include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
 
 #include <QDir>
@@ -118,10 +119,10 @@ int main(int argc, char* argv[])
     for (const auto& media : species_media_table) {
         const SpeciesLook* look = find_look(media.picture);
         if (look == nullptr) {
-            errors << "no drawing for " << QLatin1StringView(media.picture.data(), media.picture.size()) << '\n';
+            errors << "no drawing for " << latin1(media.picture) << '\n';
             return 1;
         }
-        const QString name = QLatin1StringView(media.picture.data(), media.picture.size());
+        const QString name = latin1(media.picture);
         std::optional<BuiltFigure> built;
         for (const int density : {1, 2}) {
             const QString path = folder.filePath(density == 1 ? name : double_size_name(name));
