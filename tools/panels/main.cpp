@@ -61,7 +61,8 @@ int main(int argc, char* argv[])
     // size for screens with twice the pixels.
     const auto write = [&](std::string_view name, const std::function<QImage(int)>& draw) {
         for (const int density : {1, 2}) {
-            const QString path = folder.filePath(density == 1 ? latin1(name) : double_size_name(latin1(name)));
+            const QString file = latin1(name);
+            const QString path = folder.filePath(density == 1 ? file : double_size_name(file));
             if (!save_picture(draw(density), path)) {
                 errors << "cannot write " << path << '\n';
                 return false;
