@@ -8,8 +8,8 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/cards.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
@@ -398,12 +398,13 @@ void TestAccessibility::turned_card_read_by_species()
     QFETCH(QString, array);
     QFETCH(QString, species);
 
+    const std::optional<Card> key = card_named(array.toStdString());
+    QVERIFY(key);
     StartedProgram program;
     MatchForm *form = program.open_match();
-    const std::string key = array.toStdString();
     // The first card of the pair turned from the keys, the second by a click.
-    QTest::keyClick(form->card(key, 2), Qt::Key_Space);
-    QVERIFY(form->card(key, 2)->isHidden());
+    QTest::keyClick(form->card(*key, 2), Qt::Key_Space);
+    QVERIFY(form->card(*key, 2)->isHidden());
     QList<Heard> heard = read_out(form);
     QStringList expected(15, u"Graphic Covered card"_s);
     expected << u"Graphic "_s + species;
@@ -412,10 +413,10 @@ void TestAccessibility::turned_card_read_by_species()
     expected.sort();
     QCOMPARE(graphics, expected);
     // It is the face that was turned that is read, not its twin still covered.
-    QVERIFY(heard_of(heard, form->card(key, 0)));
-    QVERIFY(!heard_of(heard, form->card(key, 1)));
+    QVERIFY(heard_of(heard, form->card(*key, 0)));
+    QVERIFY(!heard_of(heard, form->card(*key, 1)));
 
-    QTest::keyClick(form->card(key, 3), Qt::Key_Space);
+    QTest::keyClick(form->card(*key, 3), Qt::Key_Space);
     QCOMPARE(form->rules().score(), 1);
     heard = read_out(form);
     QCOMPARE(graphics_read(heard).count(u"Graphic "_s + species), 2);

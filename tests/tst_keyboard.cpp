@@ -11,9 +11,10 @@
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
+#include "card_text.h"
 #include "catalogue_fixture.h"
 #include "match/match_fixture.h"
-#include "match/scripted_random.h"
+#include "scripted_random.h"
 #include "program_folder.h"
 
 #include <QAbstractItemView>
@@ -87,7 +88,9 @@ private Q_SLOTS:
 private:
     void start_program_window();
     QWidget *control(const QString &name) const;
-    MatchForm &open_match(bool deal);
+    // Opens form_ active; false if it never becomes the active window,
+    // which the calling test must stop at.
+    [[nodiscard]] bool open_match(bool deal);
 
     // Main window.
     std::unique_ptr<ProgramFolder> folder_;
@@ -282,7 +285,7 @@ void TestKeyboard::species_list_opens_from_keys()
     QVERIFY(shown != before);
 }
 
-MatchForm &TestKeyboard::open_match(bool deal)
+bool TestKeyboard::open_match(bool deal)
 {
     pictures_ = std::make_unique<FixturePictures>();
     host_ = std::make_unique<RecordingHost>(match_folder_.path(), log_);
@@ -294,8 +297,7 @@ MatchForm &TestKeyboard::open_match(bool deal)
         form_->deal_cards();
     form_->open();
     form_->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(form_)); }();
-    return *form_;
+    return QTest::qWaitForWindowActive(form_);
 }
 
 void TestKeyboard::tab_reads_the_cards_row_by_row_data()
@@ -306,13 +308,13 @@ void TestKeyboard::tab_reads_the_cards_row_by_row_data()
     // The design layout is listed row by row.
     QStringList design;
     for (const CardSpot &spot : design_layout)
-        design << text_of(spot.array) + u' ' + QString::number(spot.card + 2);
+        design << text_of(card_row(spot.card).name) + u' ' + QString::number(spot.face + 2);
     QTest::newRow("design layout") << false << design;
 
     // Unscripted, a deal puts the n-th slot in the n-th cell, row by row.
     QStringList dealt;
     for (const DealSlot &slot : deal_slots)
-        dealt << text_of(slot.array) + u' ' + QString::number(slot.card + 2);
+        dealt << text_of(card_row(slot.card).name) + u' ' + QString::number(slot.face + 2);
     QTest::newRow("after a deal") << true << dealt;
 }
 
@@ -321,7 +323,8 @@ void TestKeyboard::tab_reads_the_cards_row_by_row()
     QFETCH(bool, deal);
     QFETCH(QStringList, reading_order);
 
-    MatchForm &form = open_match(deal);
+    QVERIFY(open_match(deal));
+    MatchForm &form = *form_;
     QStringList visited{card_name(QApplication::focusWidget())};
     for (int i = 1; i < reading_order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -349,19 +352,20 @@ void TestKeyboard::key_turns_the_focused_card()
 {
     QFETCH(Qt::Key, key);
 
-    MatchForm &form = open_match(true);
-    ImageBox *first = form.card("ankly", 2);
+    QVERIFY(open_match(true));
+    MatchForm &form = *form_;
+    ImageBox *first = form.card(Card::ankylosaurus, 2);
     QCOMPARE(QApplication::focusWidget(), first);
 
     QTest::keyClick(first, key);
     // Turned as a click turns it: the back gone, the face showing, one
     // click of the turn counted.
     QVERIFY(first->isHidden());
-    QVERIFY(form.card("ankly", 0)->isVisible());
+    QVERIFY(form.card(Card::ankylosaurus, 0)->isVisible());
     QCOMPARE(form.rules().turn_clicks(), 1);
-    QCOMPARE(form.rules().last_name(), "ankly");
+    QCOMPARE(form.rules().last_name(), std::optional(Card::ankylosaurus));
     // The next covered card takes the focus, and the second key makes the pair.
-    ImageBox *second = form.card("ankly", 3);
+    ImageBox *second = form.card(Card::ankylosaurus, 3);
     QCOMPARE(QApplication::focusWidget(), second);
     QTest::keyClick(second, key);
     QVERIFY(second->isHidden());
@@ -370,7 +374,7 @@ void TestKeyboard::key_turns_the_focused_card()
     QCOMPARE(log_, QStringList{u"play:win.wav"_s});
 
     // Held down, the key turns one card only.
-    ImageBox *third = form.card("tricer", 2);
+    ImageBox *third = form.card(Card::triceratops, 2);
     QCOMPARE(QApplication::focusWidget(), third);
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(third, &repeat);
@@ -383,28 +387,30 @@ void TestKeyboard::key_turns_the_focused_card()
 
 void TestKeyboard::face_up_cards_are_skipped()
 {
-    MatchForm &form = open_match(true);
+    QVERIFY(open_match(true));
+    MatchForm &form = *form_;
     // The second card of the first row turned by the mouse.
-    click(form, "ankly", 3);
-    QVERIFY(form.card("ankly", 3)->isHidden());
+    click(form, Card::ankylosaurus, 3);
+    QVERIFY(form.card(Card::ankylosaurus, 3)->isHidden());
 
-    form.card("ankly", 2)->setFocus(Qt::TabFocusReason);
+    form.card(Card::ankylosaurus, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(card_name(QApplication::focusWidget()), u"tricer 2"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(card_name(QApplication::focusWidget()), u"ankly 2"_s);
     // The faces never take the focus.
-    for (std::string_view array : card_arrays) {
-        QCOMPARE(form.card(array, 0)->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.card(array, 1)->focusPolicy(), Qt::NoFocus);
+    for (const CardRow &row : card_table) {
+        QCOMPARE(form.card(row.card, 0)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(form.card(row.card, 1)->focusPolicy(), Qt::NoFocus);
     }
 }
 
 void TestKeyboard::focused_card_wears_a_frame()
 {
-    MatchForm &form = open_match(true);
-    ImageBox *focused = form.card("ankly", 2);
-    ImageBox *other = form.card("ankly", 3);
+    QVERIFY(open_match(true));
+    MatchForm &form = *form_;
+    ImageBox *focused = form.card(Card::ankylosaurus, 2);
+    ImageBox *other = form.card(Card::ankylosaurus, 3);
     QCOMPARE(QApplication::focusWidget(), focused);
 
     const QColor back = FixturePictures::back_colour();
@@ -423,12 +429,13 @@ void TestKeyboard::focused_card_wears_a_frame()
 
 void TestKeyboard::focus_comes_back_after_a_missed_pair()
 {
-    MatchForm &form = open_match(true);
-    ImageBox *first = form.card("ankly", 2);
+    QVERIFY(open_match(true));
+    MatchForm &form = *form_;
+    ImageBox *first = form.card(Card::ankylosaurus, 2);
     QTest::keyClick(first, Qt::Key_Space);
-    ImageBox *second = form.card("ankly", 3);
+    ImageBox *second = form.card(Card::ankylosaurus, 3);
     QTest::keyClick(second, Qt::Key_Tab);
-    ImageBox *third = form.card("tricer", 2);
+    ImageBox *third = form.card(Card::triceratops, 2);
     QCOMPARE(QApplication::focusWidget(), third);
     QTest::keyClick(third, Qt::Key_Space);
 

@@ -2,7 +2,6 @@
 #include "match_fixture.h"
 
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 
 #include <QAbstractButton>
@@ -61,20 +60,16 @@ void ModalAnswerer::look()
 
 FixturePictures::FixturePictures()
 {
-    for (std::string_view array : card_arrays)
-        write(path(), QString::fromLatin1(array.data(), qsizetype(array.size())) + u".bmp"_s, QSize(80, 60),
-              face_colour(array));
+    for (const CardRow &row : card_table)
+        write(path(), QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())), QSize(80, 60),
+              face_colour(row.card));
     write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
     QDir::setSearchPaths(QStringLiteral("match"), {path()});
 }
 
-QColor FixturePictures::face_colour(std::string_view array)
+QColor FixturePictures::face_colour(Card card)
 {
-    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
-        if (card_arrays[a] == array)
-            return QColor(QColor::fromHsv(int(a) * 40, 200, 220).rgb());
-    }
-    return {};
+    return QColor(QColor::fromHsv(int(card_index(card)) * 40, 200, 220).rgb());
 }
 
 void FixturePictures::write(const QString &folder, const QString &name, QSize size, QColor colour)
@@ -103,9 +98,9 @@ void click(ImageBox *box)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, box->rect().center()));
 }
 
-void click(MatchForm &form, std::string_view array, int index)
+void click(MatchForm &form, Card card, int index)
 {
-    click(form.card(array, index));
+    click(form.card(card, index));
 }
 
 } // namespace brontolex::test
