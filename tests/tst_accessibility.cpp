@@ -91,7 +91,8 @@ QStringList graphics_read(const QList<Heard> &heard)
 // The actions on the main window a row asks for, separated by commas: "r"
 // and "l" are the arrows, "s:<start of an entry>" chooses from the species
 // list.
-void act(const StartedProgram &program, const QString &actions)
+// False at an action it cannot take, which the calling test must stop at.
+bool act(const StartedProgram &program, const QString &actions)
 {
     for (const QString &action : actions.split(u',', Qt::SkipEmptyParts)) {
         if (action == u"r")
@@ -102,13 +103,18 @@ void act(const StartedProgram &program, const QString &actions)
             QComboBox *list = program.ui().Combo1;
             // The entries are the name fields, padding and all.
             const int index = list->findText(action.mid(2), Qt::MatchStartsWith);
-            QVERIFY2(index >= 0, qPrintable(action));
+            if (index < 0) {
+                qWarning("no entry for %s", qPrintable(action));
+                return false;
+            }
             list->setCurrentIndex(index);
             Q_EMIT list->activated(index);
         } else {
-            QFAIL(qPrintable(u"no action "_s + action));
+            qWarning("no action %s", qPrintable(action));
+            return false;
         }
     }
+    return true;
 }
 
 // The names the fixture gives its records: some padded to the field's width,
@@ -292,7 +298,7 @@ void TestAccessibility::species_picture_named_by_species()
     QFETCH(QString, name);
 
     StartedProgram program(named_records);
-    act(program, actions);
+    QVERIFY(act(program, actions));
     const std::optional<Heard> heard = heard_of(read_out(program.window()), program.ui().dinopix);
     QVERIFY2(heard, "the species picture is not read at all");
     QCOMPARE(role_name(heard->role), role_name(QAccessible::Graphic));
@@ -316,7 +322,7 @@ void TestAccessibility::labels_read_their_captions()
     QFETCH(QString, actions);
 
     StartedProgram program(marked_up ? marked_up_records : [](int, FixtureRecord &) {});
-    act(program, actions);
+    QVERIFY(act(program, actions));
     // The Where panel shows the two labels that are hidden otherwise.
     program.ui().rock_where->click();
     const QList<Heard> heard = read_out(program.window());
@@ -338,7 +344,7 @@ void TestAccessibility::labels_read_their_captions()
 void TestAccessibility::every_picture_control_has_a_name()
 {
     StartedProgram program;
-    act(program, u"r"_s);
+    QVERIFY(act(program, u"r"_s));
     // Every panel open at once, so each picture is seen somewhere.
     for (QWidget *control : program.ui().panel_controls())
         control->show();

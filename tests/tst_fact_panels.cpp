@@ -535,7 +535,7 @@ void TestFactPanels::period_flag_after_list_or_arrow()
     StartedProgram program; // record 2 is Late Jurassic
     QCOMPARE(program.dino().period_flag(), 1);
     if (by_list)
-        program.choose(padded("Dino 02", 18));
+        QVERIFY(program.choose(padded("Dino 02", 18)));
     else
         program.right();
     QCOMPARE(program.dino().rec_start(), 1 + 411);

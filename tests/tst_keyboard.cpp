@@ -86,7 +86,9 @@ private Q_SLOTS:
     void focus_comes_back_after_a_missed_pair();
 
 private:
-    void start_program_window();
+    // Starts the program on a fixture; false if its window never becomes
+    // active, which the calling test must stop at.
+    [[nodiscard]] bool start_program_window();
     QWidget *control(const QString &name) const;
     // Opens form_ active; false if it never becomes the active window,
     // which the calling test must stop at.
@@ -123,7 +125,7 @@ void TestKeyboard::cleanup()
     QDir::setCurrent(working_directory_);
 }
 
-void TestKeyboard::start_program_window()
+bool TestKeyboard::start_program_window()
 {
     folder_ = std::make_unique<ProgramFolder>();
     folder_->write_catalogue(catalogue_bytes([](int, FixtureRecord &) {}));
@@ -132,7 +134,7 @@ void TestKeyboard::start_program_window()
     program_ = start_program(folder_->path());
     DinoWindow *window = program_->dino().window();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    return QTest::qWaitForWindowActive(window);
 }
 
 QWidget *TestKeyboard::control(const QString &name) const
@@ -145,7 +147,7 @@ QWidget *TestKeyboard::control(const QString &name) const
 
 void TestKeyboard::focus_frame_from_start_up()
 {
-    start_program_window();
+    QVERIFY(start_program_window());
     QWidget *left = control(u"left"_s);
     QWidget *right = control(u"right"_s);
     QCOMPARE(QApplication::focusWidget(), left);
@@ -186,7 +188,7 @@ void TestKeyboard::picture_buttons_take_keys()
     QFETCH(Qt::Key, key);
     QFETCH(QString, shown_after);
 
-    start_program_window();
+    QVERIFY(start_program_window());
     auto *picture_button = qobject_cast<PictureButton *>(control(button));
     QVERIFY(picture_button);
     picture_button->setFocus(Qt::TabFocusReason);
@@ -226,7 +228,7 @@ void TestKeyboard::push_buttons_take_enter()
     QFETCH(QString, watched);
     QFETCH(bool, visible_after);
 
-    start_program_window();
+    QVERIFY(start_program_window());
     static_cast<PictureButton *>(control(opener))->click();
     auto *push = qobject_cast<QPushButton *>(control(button));
     QVERIFY(push);
@@ -258,7 +260,7 @@ void TestKeyboard::species_list_opens_from_keys()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    start_program_window();
+    QVERIFY(start_program_window());
     auto *list = qobject_cast<QComboBox *>(control(u"Combo1"_s));
     QVERIFY(list);
     list->setFocus(Qt::TabFocusReason);

@@ -214,7 +214,7 @@ void TestRecordDisplay::period_captions()
     QCOMPARE(program.ui().text_time->text(), caption);
     // The search looks the period up in the same table.
     program.left();
-    program.choose(QStringLiteral("Searched          "));
+    QVERIFY(program.choose(QStringLiteral("Searched          ")));
     QCOMPARE(record_shown(program), 3);
     QCOMPARE(program.ui().text_time->text(), caption);
 }
@@ -243,14 +243,14 @@ void TestRecordDisplay::search_by_first_seven_characters()
     });
     // "Stegosaurus A" sorts first but is record 7: the earlier record 3
     // shares its first 7 characters and wins.
-    program.choose(QStringLiteral("Stegosaurus A     "));
+    QVERIFY(program.choose(QStringLiteral("Stegosaurus A     ")));
     QCOMPARE(record_shown(program), 3);
     QCOMPARE(name_shown(program), QStringLiteral("Stegosaurus B     "));
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Stegosaurus B     "));
     QCOMPARE(program.ui().Shape1->pos(), QPoint(403, 23));
     QCOMPARE(program.dino().species_wav(), QStringLiteral("nodo.wav"));
 
-    program.choose(QStringLiteral("Stegoceras        "));
+    QVERIFY(program.choose(QStringLiteral("Stegoceras        ")));
     QCOMPARE(record_shown(program), 9);
 
     // The arrows go on from the record found.
@@ -312,7 +312,7 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows()
     // Somewhere else first, so every caption has to be written again.
     program.right();
     QVERIFY(display_shown(program) != expected);
-    program.choose(padded(fields.name, 18));
+    QVERIFY(program.choose(padded(fields.name, 18)));
     QCOMPARE(record_shown(program), record);
     QCOMPARE(display_shown(program), expected);
 }
@@ -321,13 +321,13 @@ void TestRecordDisplay::search_and_arrows_treat_period_flag_differently()
 {
     StartedProgram program;
     QCOMPARE(program.dino().period_flag(), 1);
-    program.choose(QStringLiteral("Dino 05           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 05           ")));
     QCOMPARE(program.dino().period_flag(), 1); // the search leaves it
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Dino 05           "));
     program.right();
     QCOMPARE(program.dino().period_flag(), 0); // an arrow clears it
     QCOMPARE(program.ui().Text7->toPlainText(), QStringLiteral(" Dino 06           "));
-    program.choose(QStringLiteral("Dino 20           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 20           ")));
     QCOMPARE(program.dino().period_flag(), 0);
     QCOMPARE(record_shown(program), 20);
 }
@@ -369,7 +369,7 @@ void TestRecordDisplay::every_display_closes_the_panels()
     program.left();
     QCOMPARE(still_open(), QStringList());
     open_all();
-    program.choose(QStringLiteral("Dino 30           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 30           ")));
     QCOMPARE(still_open(), QStringList());
 
     // The markers are no panel: they stay, moved to the record's places.
@@ -440,7 +440,7 @@ void TestRecordDisplay::species_media()
     check(QStringLiteral("nodo.bmp"), QStringLiteral("nodo.wav"));
     if (QTest::currentTestFailed())
         return;
-    program.choose(QStringLiteral("Dino 04           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 04           ")));
     QCOMPARE(record_shown(program), 4);
     check(expected_picture, expected_sound);
     QCOMPARE(name_shown(program), QStringLiteral("Dino 04           "));

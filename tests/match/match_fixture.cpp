@@ -60,10 +60,15 @@ void ModalAnswerer::look()
 
 FixturePictures::FixturePictures()
 {
+    // A constructor cannot hand a failure back, and no test means anything
+    // without its pictures.
+    bool written = true;
     for (const CardRow &row : card_table)
-        write(path(), QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())), QSize(80, 60),
-              face_colour(row.card));
-    write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
+        written &= write(path(), QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())),
+                         QSize(80, 60), face_colour(row.card));
+    written &= write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
+    if (!written)
+        qFatal("FixturePictures: cannot write the pictures into %s", qPrintable(path()));
     QDir::setSearchPaths(QStringLiteral("match"), {path()});
 }
 
@@ -72,18 +77,17 @@ QColor FixturePictures::face_colour(Card card)
     return QColor(QColor::fromHsv(int(card_index(card)) * 40, 200, 220).rgb());
 }
 
-void FixturePictures::write(const QString &folder, const QString &name, QSize size, QColor colour)
+bool FixturePictures::write(const QString &folder, const QString &name, QSize size, QColor colour)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
-    QVERIFY(picture.save(folder + u'/' + name, "BMP"));
+    return picture.save(folder + u'/' + name, "BMP");
 }
 
-void FixturePictures::write_bytes(const QString &name, const QByteArray &bytes)
+bool FixturePictures::write_bytes(const QString &name, const QByteArray &bytes)
 {
     QFile file(path() + u'/' + name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QColor picture_colour(const ImageBox *box)

@@ -96,9 +96,9 @@ public:
     QString path() const { return dir_.path(); }
     static QColor face_colour(Card card);
     static QColor back_colour() { return QColor(0x40, 0x20, 0x10); }
-    // Writes a picture of one colour into `folder`.
-    static void write(const QString &folder, const QString &name, QSize size, QColor colour);
-    void write_bytes(const QString &name, const QByteArray &bytes);
+    // Writes a picture of one colour into `folder`; false if it cannot.
+    [[nodiscard]] static bool write(const QString &folder, const QString &name, QSize size, QColor colour);
+    [[nodiscard]] bool write_bytes(const QString &name, const QByteArray &bytes);
 
 private:
     QTemporaryDir dir_;

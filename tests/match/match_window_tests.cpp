@@ -341,7 +341,7 @@ void TestMatchWindow::deal_commands()
     QVERIFY(open_form());
     MatchForm &form = *form_;
     form.set_pause_clock(std::make_unique<SteppingClock>(1000));
-    FixturePictures::write(folder_->path(), u"card1.bmp"_s, QSize(80, 60), Qt::darkGreen);
+    QVERIFY(FixturePictures::write(folder_->path(), u"card1.bmp"_s, QSize(80, 60), Qt::darkGreen));
     form.findChild<QAction *>(u"cardtree"_s)->trigger();
     click(form, Card::tyrannosaurus, 2);
     click(form, Card::tyrannosaurus, 3);
@@ -418,7 +418,7 @@ void TestMatchWindow::card_back()
     QFETCH(QSize, size);
 
     const QColor colour(0x11, 0x99, 0x55);
-    FixturePictures::write(folder_->path(), file, size, colour);
+    QVERIFY(FixturePictures::write(folder_->path(), file, size, colour));
     QVERIFY(open_form());
     MatchForm &form = *form_;
     form.set_pause_clock(std::make_unique<SteppingClock>(1000));
@@ -456,7 +456,8 @@ void TestMatchWindow::card_back_load_order()
     // Each load hands out a picture of its own, so each back shows which
     // load it got.
     for (int n = 0; n < 16; ++n)
-        FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6), QColor(n * 10, 0, 200));
+        QVERIFY(FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6),
+                                       QColor(n * 10, 0, 200)));
     host_->file_path = [this](const QString &, int n) { return folder_->filePath(u"load%1.bmp"_s.arg(n)); };
     QVERIFY(open_form());
     MatchForm &form = *form_;
