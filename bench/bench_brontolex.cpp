@@ -19,6 +19,8 @@
 #include "match/match_form.h"
 #include "toolkit/picture_button.h"
 
+#include "silent_wave_backend.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -38,15 +40,6 @@ using namespace brontolex;
 namespace {
 
 constexpr int records_in_catalogue = 45;
-
-// The benchmark listens to nothing: the sound has benchmarks of its own.
-class SilentWaveBackend final : public WaveBackend
-{
-public:
-    void close() override {}
-    void open(const QString &) override {}
-    void play() override {}
-};
 
 double median(std::vector<double> values)
 {
@@ -112,7 +105,8 @@ struct Timing
 std::unique_ptr<Program> start_silent()
 {
     Program::Seams seams;
-    seams.audio = std::make_unique<SilentWaveBackend>();
+    // The benchmark listens to nothing: the sound has benchmarks of its own.
+    seams.audio = std::make_unique<test::SilentWaveBackend>();
     auto program = start_program(QStringLiteral(BRONTOLEX_PROGRAM_DIR), std::move(seams));
     if (!QTest::qWaitForWindowExposed(program->main_window()))
         qFatal("The main window never showed.");

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/cards.h"
+
 #include <array>
-#include <string_view>
 
 namespace brontolex {
 
 class RandomSource;
 
-// One deal position: which card of which array it places.
+// One deal position: which face of which card it places.
 struct DealSlot
 {
-    std::string_view array;
-    int card; // 0 or 1: face 0 with back 2, or face 1 with back 3
+    Card card;
+    int face; // 0 or 1: face 0 with back 2, or face 1 with back 3
 };
 
 // Deal positions 1 to 16, in the order the deal places them.
 inline constexpr std::array<DealSlot, 16> deal_slots{{
-    {"ankly", 0},  {"ankly", 1},  {"tricer", 0}, {"tricer", 1},
-    {"carn", 0},   {"carn", 1},   {"tyr", 0},    {"tyr", 1},
-    {"diplo", 0},  {"diplo", 1},  {"avim", 0},   {"avim", 1},
-    {"steg", 0},   {"steg", 1},   {"troo", 0},   {"troo", 1},
+    {Card::ankylosaurus, 0},  {Card::ankylosaurus, 1},  {Card::triceratops, 0},   {Card::triceratops, 1},
+    {Card::carnosaur, 0},     {Card::carnosaur, 1},     {Card::tyrannosaurus, 0}, {Card::tyrannosaurus, 1},
+    {Card::diplodocus, 0},    {Card::diplodocus, 1},    {Card::avimimus, 0},      {Card::avimimus, 1},
+    {Card::stegosaurus, 0},   {Card::stegosaurus, 1},   {Card::troodon, 0},       {Card::troodon, 1},
 }};
 
 // A cell of the 4 x 4 table, and where a card in it lies on the window.

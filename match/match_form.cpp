@@ -82,20 +82,6 @@ constexpr int pause_ms = 1000;
 // How often the pause looks at the clock when no event wakes it sooner.
 constexpr int pause_wake_ms = 15;
 
-QString text_of(std::string_view text)
-{
-    return latin1(text);
-}
-
-QString species_of(std::string_view array)
-{
-    for (const CardSpecies &card : card_species) {
-        if (card.array == array)
-            return text_of(card.species);
-    }
-    return {};
-}
-
 } // namespace
 
 MatchWindow::MatchWindow(MatchHost &host, QWidget *parent)
@@ -186,9 +172,9 @@ void MatchWindow::make_menu()
     backs->setObjectName(u"cardback"_s);
     backs->menuAction()->setObjectName(u"cardback"_s);
     for (const CardBack &back : card_backs) {
-        QAction *choice = backs->addAction(text_of(back.caption));
-        choice->setObjectName(text_of(back.menu_item));
-        connect(choice, &QAction::triggered, this, [this, picture = text_of(back.picture)] {
+        QAction *choice = backs->addAction(latin1(back.caption));
+        choice->setObjectName(latin1(back.menu_item));
+        connect(choice, &QAction::triggered, this, [this, picture = QString(latin1(back.picture))] {
             back_file_ = picture;
             apply_card_back();
         });
@@ -203,10 +189,10 @@ void MatchWindow::make_cards()
 {
     // A missing picture leaves its boxes empty rather than stopping the game.
     const QPixmap back = read_resource_picture(u"match:back.bmp"_s, devicePixelRatioF());
-    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
-        const QString name = text_of(card_arrays[a]);
-        const QPixmap face = read_resource_picture(u"match:"_s + name + u".bmp"_s, devicePixelRatioF());
-        const QString species = species_of(card_arrays[a]);
+    for (const CardRow &row : card_table) {
+        const QString name = latin1(row.name);
+        const QPixmap face = read_resource_picture(u"match:"_s + latin1(row.picture), devicePixelRatioF());
+        const QString species = latin1(row.species);
         // Faces first, so each back lies above its face.
         for (int index = 0; index < 4; ++index) {
             auto *box = new ImageBox(client_);
@@ -227,13 +213,13 @@ void MatchWindow::make_cards()
                 box->setFocusPolicy(Qt::TabFocus);
                 box->set_focus_frame(true);
             }
-            cards_[a][index] = box;
+            boxes_of(row.card)[index] = box;
         }
     }
     for (const CardSpot &spot : design_layout) {
-        CardArray &cards = *find_array(spot.array);
-        cards[spot.card]->move(spot.left, spot.top);
-        cards[spot.card + 2]->move(spot.left, spot.top);
+        CardArray &cards = boxes_of(spot.card);
+        cards[spot.face]->move(spot.left, spot.top);
+        cards[spot.face + 2]->move(spot.left, spot.top);
     }
     order_keyboard_focus();
 }
@@ -269,31 +255,19 @@ void MatchWindow::place_keyboard_focus()
         backs_in_reading_order().front()->setFocus(Qt::TabFocusReason);
 }
 
-MatchWindow::CardArray *MatchWindow::find_array(std::string_view name)
+std::optional<Card> MatchWindow::find_box(const QObject *box) const
 {
-    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
-        if (card_arrays[a] == name)
-            return &cards_[a];
+    for (const CardRow &row : card_table) {
+        const CardArray &cards = cards_[card_index(row.card)];
+        if (std::find(cards.begin(), cards.end(), box) != cards.end())
+            return row.card;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-int MatchWindow::find_box(const QObject *box) const
+ImageBox *MatchWindow::card(Card card, int index) const
 {
-    for (std::size_t a = 0; a < cards_.size(); ++a) {
-        if (std::find(cards_[a].begin(), cards_[a].end(), box) != cards_[a].end())
-            return int(a);
-    }
-    return -1;
-}
-
-ImageBox *MatchWindow::card(std::string_view array, int index) const
-{
-    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
-        if (card_arrays[a] == array && index >= 0 && index < 4)
-            return cards_[a][index];
-    }
-    return nullptr;
+    return index >= 0 && index < 4 ? cards_[card_index(card)][index] : nullptr;
 }
 
 void MatchWindow::set_pause_clock(std::unique_ptr<PauseClock> clock)
@@ -319,13 +293,13 @@ void MatchWindow::deal_cards()
     random_->reseed_from_clock();
     const Deal deal = draw_deal(*random_);
     for (std::size_t p = 0; p < deal_slots.size(); ++p) {
-        CardArray &cards = *find_array(deal_slots[p].array);
+        CardArray &cards = boxes_of(deal_slots[p].card);
         const QPoint place(deal[p].left(), deal[p].top());
-        cards[deal_slots[p].card]->move(place);
-        cards[deal_slots[p].card + 2]->move(place);
+        cards[deal_slots[p].face]->move(place);
+        cards[deal_slots[p].face + 2]->move(place);
     }
-    for (std::string_view name : deal_cover_order) {
-        CardArray &cards = *find_array(name);
+    for (Card card : deal_cover_order) {
+        CardArray &cards = boxes_of(card);
         cards[2]->show();
         cards[3]->show();
     }
@@ -338,7 +312,7 @@ void MatchWindow::apply_card_back()
     // be read stops the program with the old backs still in place.
     std::array<QPixmap, 16> pictures;
     auto next = pictures.begin();
-    for ([[maybe_unused]] std::string_view name : card_back_order) {
+    for ([[maybe_unused]] Card card : card_back_order) {
         for (int back = 2; back <= 3; ++back) {
             QString error;
             const QImage picture = read_picture_file(host_.program_file(back_file_), u"card back"_s, back_file_, &error,
@@ -349,8 +323,8 @@ void MatchWindow::apply_card_back()
         }
     }
     next = pictures.begin();
-    for (std::string_view name : card_back_order) {
-        CardArray &cards = *find_array(name);
+    for (Card card : card_back_order) {
+        CardArray &cards = boxes_of(card);
         cards[2]->set_picture(*next++);
         cards[3]->set_picture(*next++);
     }
@@ -375,9 +349,9 @@ bool MatchWindow::eventFilter(QObject *watched, QEvent *event)
                              && box->rect().contains(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton)
             pressed_ = nullptr;
-        const int array = find_box(box);
-        if (clicked && array >= 0)
-            card_clicked(card_arrays[std::size_t(array)], box->property("index").toInt());
+        const std::optional<Card> card = find_box(box);
+        if (clicked && card)
+            card_clicked(*card, box->property("index").toInt());
         return true;
     }
     case QEvent::KeyPress: {
@@ -385,9 +359,9 @@ bool MatchWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return QWidget::eventFilter(watched, event);
-        const int array = find_box(box);
-        if (!key->isAutoRepeat() && box->isEnabled() && array >= 0)
-            card_clicked(card_arrays[std::size_t(array)], box->property("index").toInt());
+        const std::optional<Card> card = find_box(box);
+        if (!key->isAutoRepeat() && box->isEnabled() && card)
+            card_clicked(*card, box->property("index").toInt());
         return true;
     }
     default:
@@ -406,13 +380,12 @@ void MatchWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void MatchWindow::card_clicked(std::string_view array, int index)
+void MatchWindow::card_clicked(Card card, int index)
 {
-    CardArray *cards = find_array(array);
-    if (!cards || index < 2)
+    if (index < 2 || index > 3)
         return;
-    const TurnOutcome outcome = rules_.click_covered_card(array);
-    (*cards)[index]->hide();
+    const TurnOutcome outcome = rules_.click_covered_card(card);
+    boxes_of(card)[index]->hide();
     switch (outcome) {
     case TurnOutcome::first_card:
         break;
@@ -436,7 +409,7 @@ bool MatchWindow::pair_found(bool game_won)
         // The question comes before the counts change.
         if (!ask_play_again()) {
             close_match();
-            host.play_wave(text_of(pair_found_sound));
+            host.play_wave(latin1(pair_found_sound));
             return false;
         }
         deal_cards();
@@ -444,7 +417,7 @@ bool MatchWindow::pair_found(bool game_won)
     show_score();
     show_tries();
     rules_.end_turn();
-    host.play_wave(text_of(pair_found_sound));
+    host.play_wave(latin1(pair_found_sound));
     return true;
 }
 
@@ -453,7 +426,7 @@ bool MatchWindow::pair_missed()
     show_tries();
     if (!pause_one_second())
         return false;
-    host_.play_wave(text_of(pair_missed_sound));
+    host_.play_wave(latin1(pair_missed_sound));
     cover(rules_.card_name());
     cover(rules_.last_name());
     rules_.end_turn();
@@ -500,11 +473,11 @@ void MatchWindow::close_match()
     host.maximise_main_window();
 }
 
-void MatchWindow::cover(std::string_view array)
+void MatchWindow::cover(std::optional<Card> card)
 {
-    for (std::string_view name : miss_cover_order) {
-        if (name == array) {
-            CardArray &cards = *find_array(name);
+    for (Card covered : miss_cover_order) {
+        if (covered == card) {
+            CardArray &cards = boxes_of(covered);
             cards[2]->show();
             cards[3]->show();
             return;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -58,8 +59,8 @@ public:
     const QString &back_file() const { return back_file_; }
     bool pausing() const { return pausing_; }
     QWidget *client_area() const { return client_; }
-    // Box `index` (0, 1 faces; 2, 3 backs) of a card array, or null.
-    ImageBox *card(std::string_view array, int index) const;
+    // Box `index` (0, 1 faces; 2, 3 backs) of a card's array, or null.
+    ImageBox *card(Card card, int index) const;
 
     void set_pause_clock(std::unique_ptr<PauseClock> clock);
 
@@ -78,11 +79,11 @@ private:
     void order_keyboard_focus();
     // The keyboard's place on the table, if no card holds it: the first card.
     void place_keyboard_focus();
-    CardArray *find_array(std::string_view name);
-    // The position in card_arrays of the array a box belongs to, or -1.
-    int find_box(const QObject *box) const;
+    CardArray &boxes_of(Card card) { return cards_[card_index(card)]; }
+    // The card whose array a box belongs to, if any.
+    std::optional<Card> find_box(const QObject *box) const;
 
-    void card_clicked(std::string_view array, int index);
+    void card_clicked(Card card, int index);
     // Each returns false when the window has gone meanwhile and the click
     // must not touch it again.
     bool pair_found(bool game_won);
@@ -90,7 +91,7 @@ private:
     bool pause_one_second();
     bool ask_play_again();
     void close_match();
-    void cover(std::string_view array);
+    void cover(std::optional<Card> card);
     void show_score();
     void show_tries();
 
@@ -104,7 +105,7 @@ private:
 
     QWidget *client_ = nullptr;
     MatchWindowControls controls_;
-    std::array<CardArray, 8> cards_{}; // in the order of card_arrays
+    std::array<CardArray, 8> cards_{}; // in the order of Card
     QObject *pressed_ = nullptr;       // the back a mouse button went down on
 };
 

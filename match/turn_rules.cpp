@@ -3,9 +3,9 @@
 
 namespace brontolex {
 
-TurnOutcome TurnRules::click_covered_card(std::string_view array)
+TurnOutcome TurnRules::click_covered_card(Card card)
 {
-    card_name_ = array;
+    card_name_ = card;
     ++turn_clicks_;
     if (turn_clicks_ != 2)
         return TurnOutcome::first_card;
@@ -22,7 +22,7 @@ TurnOutcome TurnRules::click_covered_card(std::string_view array)
 void TurnRules::finish_click()
 {
     last_name_ = card_name_;
-    card_name_.clear();
+    card_name_.reset();
 }
 
 void TurnRules::new_deal()
@@ -30,8 +30,8 @@ void TurnRules::new_deal()
     tries_ = 0;
     score_ = 0;
     turn_clicks_ = 0;
-    card_name_.clear();
-    last_name_.clear();
+    card_name_.reset();
+    last_name_.reset();
 }
 
 } // namespace brontolex

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "catalogue/cards.h"
+
+#include <optional>
 
 namespace brontolex {
 
@@ -14,8 +15,8 @@ enum class TurnOutcome {
     pair_missed, // the second card does not match: cover both again
 };
 
-// The match game's counts and the turn in progress. A card is known by the
-// name of its card array; the two cards of a pair share it.
+// The match game's counts and the turn in progress. The two faces of a pair
+// are one Card.
 class TurnRules
 {
 public:
@@ -24,10 +25,10 @@ public:
     // 0. A found pair is not held to it and may show 100.
     static constexpr int most_tries = 99;
 
-    // A covered card of `array` was turned face up: counts the click and, at
-    // the second card of a turn, the pair or the miss. The turn stays open
-    // (end_turn) so the window can still read both names.
-    TurnOutcome click_covered_card(std::string_view array);
+    // A covered face of `card` was turned up: counts the click and, at the
+    // second card of a turn, the pair or the miss. The turn stays open
+    // (end_turn) so the window can still read both cards.
+    TurnOutcome click_covered_card(Card card);
 
     // The pair was dealt with: the next click starts a turn.
     void end_turn() { turn_clicks_ = 0; }
@@ -41,15 +42,17 @@ public:
     int score() const { return score_; }
     int tries() const { return tries_; }
     int turn_clicks() const { return turn_clicks_; }
-    const std::string &card_name() const { return card_name_; }
-    const std::string &last_name() const { return last_name_; }
+    // The card clicked just now, while its click is handled.
+    std::optional<Card> card_name() const { return card_name_; }
+    // The card of the click before: during a turn's second click, the first.
+    std::optional<Card> last_name() const { return last_name_; }
 
 private:
     int score_ = 0;
     int tries_ = 0;
     int turn_clicks_ = 0;
-    std::string card_name_;
-    std::string last_name_;
+    std::optional<Card> card_name_;
+    std::optional<Card> last_name_;
 };
 
 } // namespace brontolex

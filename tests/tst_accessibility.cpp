@@ -8,8 +8,8 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
+#include "catalogue/cards.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
@@ -91,7 +91,8 @@ QStringList graphics_read(const QList<Heard> &heard)
 // The actions on the main window a row asks for, separated by commas: "r"
 // and "l" are the arrows, "s:<start of an entry>" chooses from the species
 // list.
-void act(const StartedProgram &program, const QString &actions)
+// False at an action it cannot take, which the calling test must stop at.
+bool act(const StartedProgram &program, const QString &actions)
 {
     for (const QString &action : actions.split(u',', Qt::SkipEmptyParts)) {
         if (action == u"r")
@@ -102,13 +103,18 @@ void act(const StartedProgram &program, const QString &actions)
             QComboBox *list = program.ui().species_list;
             // The entries are the name fields, padding and all.
             const int index = list->findText(action.mid(2), Qt::MatchStartsWith);
-            QVERIFY2(index >= 0, qPrintable(action));
+            if (index < 0) {
+                qWarning("no entry for %s", qPrintable(action));
+                return false;
+            }
             list->setCurrentIndex(index);
             Q_EMIT list->activated(index);
         } else {
-            QFAIL(qPrintable(u"no action "_s + action));
+            qWarning("no action %s", qPrintable(action));
+            return false;
         }
     }
+    return true;
 }
 
 // The names the fixture gives its records: some padded to the field's width,
@@ -292,7 +298,7 @@ void TestAccessibility::species_picture_named_by_species()
     QFETCH(QString, name);
 
     StartedProgram program(named_records);
-    act(program, actions);
+    QVERIFY(act(program, actions));
     const std::optional<Heard> heard = heard_of(read_out(program.window()), program.ui().species_picture);
     QVERIFY2(heard, "the species picture is not read at all");
     QCOMPARE(role_name(heard->role), role_name(QAccessible::Graphic));
@@ -316,7 +322,7 @@ void TestAccessibility::labels_read_their_captions()
     QFETCH(QString, actions);
 
     StartedProgram program(marked_up ? marked_up_records : [](int, FixtureRecord &) {});
-    act(program, actions);
+    QVERIFY(act(program, actions));
     // The Where panel shows the two labels that are hidden otherwise.
     program.ui().where_button->click();
     const QList<Heard> heard = read_out(program.window());
@@ -338,7 +344,7 @@ void TestAccessibility::labels_read_their_captions()
 void TestAccessibility::every_picture_control_has_a_name()
 {
     StartedProgram program;
-    act(program, u"r"_s);
+    QVERIFY(act(program, u"r"_s));
     // Every panel open at once, so each picture is seen somewhere.
     for (QWidget *control : program.ui().panel_controls())
         control->show();
@@ -398,12 +404,13 @@ void TestAccessibility::turned_card_read_by_species()
     QFETCH(QString, array);
     QFETCH(QString, species);
 
+    const std::optional<Card> key = card_named(array.toStdString());
+    QVERIFY(key);
     StartedProgram program;
     MatchWindow *match_window = program.open_match();
-    const std::string key = array.toStdString();
     // The first card of the pair turned from the keys, the second by a click.
-    QTest::keyClick(match_window->card(key, 2), Qt::Key_Space);
-    QVERIFY(match_window->card(key, 2)->isHidden());
+    QTest::keyClick(match_window->card(*key, 2), Qt::Key_Space);
+    QVERIFY(match_window->card(*key, 2)->isHidden());
     QList<Heard> heard = read_out(match_window);
     QStringList expected(15, u"Graphic Covered card"_s);
     expected << u"Graphic "_s + species;
@@ -412,10 +419,10 @@ void TestAccessibility::turned_card_read_by_species()
     expected.sort();
     QCOMPARE(graphics, expected);
     // It is the face that was turned that is read, not its twin still covered.
-    QVERIFY(heard_of(heard, match_window->card(key, 0)));
-    QVERIFY(!heard_of(heard, match_window->card(key, 1)));
+    QVERIFY(heard_of(heard, match_window->card(*key, 0)));
+    QVERIFY(!heard_of(heard, match_window->card(*key, 1)));
 
-    QTest::keyClick(match_window->card(key, 3), Qt::Key_Space);
+    QTest::keyClick(match_window->card(*key, 3), Qt::Key_Space);
     QCOMPARE(match_window->rules().score(), 1);
     heard = read_out(match_window);
     QCOMPARE(graphics_read(heard).count(u"Graphic "_s + species), 2);

@@ -23,6 +23,9 @@ private Q_SLOTS:
     void fields_past_the_end_data();
     void fields_past_the_end();
     void single_byte_characters();
+    void windows1252_high_row_data();
+    void windows1252_high_row();
+    void latin1_outside_the_high_row();
     void windows1252_in_the_catalogue_data();
     void windows1252_in_the_catalogue();
     void strict_number_data();
@@ -121,6 +124,76 @@ void TestCatalogue::single_byte_characters()
     const QString text = from_windows1252(bytes);
     QCOMPARE(text.size(), bytes.size());
     QCOMPARE(text, QStringView(u"a\u201Cb\u0081\u00E9\u20AC\u009D\u00FF").toString());
+}
+
+void TestCatalogue::windows1252_high_row_data()
+{
+    QTest::addColumn<char>("byte");
+    QTest::addColumn<QChar>("character");
+
+    // Bytes 0x80 to 0x9F as the Windows-1252 code page defines them. The
+    // five it leaves undefined keep their own code point.
+    const struct
+    {
+        unsigned char byte;
+        char16_t character;
+        const char *name;
+    } row[] = {
+        {0x80, 0x20AC, "euro sign"},
+        {0x81, 0x0081, "undefined"},
+        {0x82, 0x201A, "single low-9 quotation mark"},
+        {0x83, 0x0192, "f with hook"},
+        {0x84, 0x201E, "double low-9 quotation mark"},
+        {0x85, 0x2026, "horizontal ellipsis"},
+        {0x86, 0x2020, "dagger"},
+        {0x87, 0x2021, "double dagger"},
+        {0x88, 0x02C6, "modifier circumflex"},
+        {0x89, 0x2030, "per mille sign"},
+        {0x8A, 0x0160, "capital S with caron"},
+        {0x8B, 0x2039, "single left-pointing angle quotation mark"},
+        {0x8C, 0x0152, "capital ligature OE"},
+        {0x8D, 0x008D, "undefined"},
+        {0x8E, 0x017D, "capital Z with caron"},
+        {0x8F, 0x008F, "undefined"},
+        {0x90, 0x0090, "undefined"},
+        {0x91, 0x2018, "left single quotation mark"},
+        {0x92, 0x2019, "right single quotation mark"},
+        {0x93, 0x201C, "left double quotation mark"},
+        {0x94, 0x201D, "right double quotation mark"},
+        {0x95, 0x2022, "bullet"},
+        {0x96, 0x2013, "en dash"},
+        {0x97, 0x2014, "em dash"},
+        {0x98, 0x02DC, "small tilde"},
+        {0x99, 0x2122, "trade mark sign"},
+        {0x9A, 0x0161, "small s with caron"},
+        {0x9B, 0x203A, "single right-pointing angle quotation mark"},
+        {0x9C, 0x0153, "small ligature oe"},
+        {0x9D, 0x009D, "undefined"},
+        {0x9E, 0x017E, "small z with caron"},
+        {0x9F, 0x0178, "capital Y with diaeresis"},
+    };
+    for (const auto &entry : row)
+        QTest::addRow("0x%X %s", entry.byte, entry.name) << char(entry.byte) << QChar(entry.character);
+}
+
+void TestCatalogue::windows1252_high_row()
+{
+    QFETCH(char, byte);
+    QFETCH(QChar, character);
+
+    // Alone, and between two letters that must stay where they are.
+    QCOMPARE(from_windows1252(QByteArray(1, byte)), QString(character));
+    QCOMPARE(from_windows1252("a" + QByteArray(1, byte) + "b"), u"a"_s + character + u"b"_s);
+}
+
+void TestCatalogue::latin1_outside_the_high_row()
+{
+    // Every other byte is the Latin-1 character of its own value.
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte >= 0x80 && byte <= 0x9F)
+            continue;
+        QCOMPARE(from_windows1252(QByteArray(1, char(byte))), QString(QChar(byte)));
+    }
 }
 
 void TestCatalogue::windows1252_in_the_catalogue_data()

@@ -535,7 +535,7 @@ void TestFactPanels::era_flag_after_list_or_arrow()
     StartedProgram program; // record 2 is Late Jurassic
     QCOMPARE(program.main_controller().era_text_on(), true);
     if (by_list)
-        program.choose(padded("Dino 02", 18));
+        QVERIFY(program.choose(padded("Dino 02", 18)));
     else
         program.right();
     QCOMPARE(program.main_controller().rec_start(), 1 + 411);

@@ -12,9 +12,10 @@
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
+#include "card_text.h"
 #include "catalogue_fixture.h"
 #include "match/match_fixture.h"
-#include "match/scripted_random.h"
+#include "scripted_random.h"
 #include "program_folder.h"
 
 #include <QAbstractItemView>
@@ -81,9 +82,13 @@ private Q_SLOTS:
     void focus_comes_back_after_a_missed_pair();
 
 private:
-    void start_program_window();
+    // Starts the program on a fixture; false if its window never becomes
+    // active, which the calling test must stop at.
+    [[nodiscard]] bool start_program_window();
     QWidget *control(const QString &name) const;
-    MatchWindow &open_match(bool deal);
+    // Opens match_window_ active; false if it never becomes the active window,
+    // which the calling test must stop at.
+    [[nodiscard]] bool open_match(bool deal);
 
     // Main window.
     std::unique_ptr<ProgramFolder> folder_;
@@ -116,7 +121,7 @@ void TestKeyboard::cleanup()
     QDir::setCurrent(working_directory_);
 }
 
-void TestKeyboard::start_program_window()
+bool TestKeyboard::start_program_window()
 {
     folder_ = std::make_unique<ProgramFolder>();
     folder_->write_catalogue(catalogue_bytes([](int, FixtureRecord &) {}));
@@ -125,7 +130,7 @@ void TestKeyboard::start_program_window()
     program_ = start_program(folder_->path());
     MainWindow *window = program_->main_controller().window();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    return QTest::qWaitForWindowActive(window);
 }
 
 QWidget *TestKeyboard::control(const QString &name) const
@@ -138,7 +143,7 @@ QWidget *TestKeyboard::control(const QString &name) const
 
 void TestKeyboard::focus_frame_from_start_up()
 {
-    start_program_window();
+    QVERIFY(start_program_window());
     QWidget *left = control(u"left"_s);
     QWidget *right = control(u"right"_s);
     QCOMPARE(QApplication::focusWidget(), left);
@@ -179,7 +184,7 @@ void TestKeyboard::picture_buttons_take_keys()
     QFETCH(Qt::Key, key);
     QFETCH(QString, shown_after);
 
-    start_program_window();
+    QVERIFY(start_program_window());
     auto *picture_button = qobject_cast<PictureButton *>(control(button));
     QVERIFY(picture_button);
     picture_button->setFocus(Qt::TabFocusReason);
@@ -219,7 +224,7 @@ void TestKeyboard::push_buttons_take_enter()
     QFETCH(QString, watched);
     QFETCH(bool, visible_after);
 
-    start_program_window();
+    QVERIFY(start_program_window());
     static_cast<PictureButton *>(control(opener))->click();
     auto *push = qobject_cast<QPushButton *>(control(button));
     QVERIFY(push);
@@ -251,7 +256,7 @@ void TestKeyboard::species_list_opens_from_keys()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    start_program_window();
+    QVERIFY(start_program_window());
     auto *list = qobject_cast<QComboBox *>(control(u"Combo1"_s));
     QVERIFY(list);
     list->setFocus(Qt::TabFocusReason);
@@ -278,7 +283,7 @@ void TestKeyboard::species_list_opens_from_keys()
     QVERIFY(shown != before);
 }
 
-MatchWindow &TestKeyboard::open_match(bool deal)
+bool TestKeyboard::open_match(bool deal)
 {
     pictures_ = std::make_unique<FixturePictures>();
     host_ = std::make_unique<RecordingHost>(match_folder_.path(), log_);
@@ -290,8 +295,7 @@ MatchWindow &TestKeyboard::open_match(bool deal)
         match_window_->deal_cards();
     match_window_->open();
     match_window_->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(match_window_)); }();
-    return *match_window_;
+    return QTest::qWaitForWindowActive(match_window_);
 }
 
 void TestKeyboard::tab_reads_the_cards_row_by_row_data()
@@ -302,13 +306,13 @@ void TestKeyboard::tab_reads_the_cards_row_by_row_data()
     // The design layout is listed row by row.
     QStringList design;
     for (const CardSpot &spot : design_layout)
-        design << QString(latin1(spot.array)) + u' ' + QString::number(spot.card + 2);
+        design << latin1(card_row(spot.card).name) + u' ' + QString::number(spot.face + 2);
     QTest::newRow("design layout") << false << design;
 
     // Unscripted, a deal puts the n-th slot in the n-th cell, row by row.
     QStringList dealt;
     for (const DealSlot &slot : deal_slots)
-        dealt << QString(latin1(slot.array)) + u' ' + QString::number(slot.card + 2);
+        dealt << latin1(card_row(slot.card).name) + u' ' + QString::number(slot.face + 2);
     QTest::newRow("after a deal") << true << dealt;
 }
 
@@ -317,7 +321,8 @@ void TestKeyboard::tab_reads_the_cards_row_by_row()
     QFETCH(bool, deal);
     QFETCH(QStringList, reading_order);
 
-    MatchWindow &match_window = open_match(deal);
+    QVERIFY(open_match(deal));
+    MatchWindow &match_window = *match_window_;
     QStringList visited{card_name(QApplication::focusWidget())};
     for (int i = 1; i < reading_order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -345,19 +350,20 @@ void TestKeyboard::key_turns_the_focused_card()
 {
     QFETCH(Qt::Key, key);
 
-    MatchWindow &match_window = open_match(true);
-    ImageBox *first = match_window.card("ankly", 2);
+    QVERIFY(open_match(true));
+    MatchWindow &match_window = *match_window_;
+    ImageBox *first = match_window.card(Card::ankylosaurus, 2);
     QCOMPARE(QApplication::focusWidget(), first);
 
     QTest::keyClick(first, key);
     // Turned as a click turns it: the back gone, the face showing, one
     // click of the turn counted.
     QVERIFY(first->isHidden());
-    QVERIFY(match_window.card("ankly", 0)->isVisible());
+    QVERIFY(match_window.card(Card::ankylosaurus, 0)->isVisible());
     QCOMPARE(match_window.rules().turn_clicks(), 1);
-    QCOMPARE(match_window.rules().last_name(), "ankly");
+    QCOMPARE(match_window.rules().last_name(), std::optional(Card::ankylosaurus));
     // The next covered card takes the focus, and the second key makes the pair.
-    ImageBox *second = match_window.card("ankly", 3);
+    ImageBox *second = match_window.card(Card::ankylosaurus, 3);
     QCOMPARE(QApplication::focusWidget(), second);
     QTest::keyClick(second, key);
     QVERIFY(second->isHidden());
@@ -366,7 +372,7 @@ void TestKeyboard::key_turns_the_focused_card()
     QCOMPARE(log_, QStringList{u"play:win.wav"_s});
 
     // Held down, the key turns one card only.
-    ImageBox *third = match_window.card("tricer", 2);
+    ImageBox *third = match_window.card(Card::triceratops, 2);
     QCOMPARE(QApplication::focusWidget(), third);
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(third, &repeat);
@@ -379,28 +385,30 @@ void TestKeyboard::key_turns_the_focused_card()
 
 void TestKeyboard::face_up_cards_are_skipped()
 {
-    MatchWindow &match_window = open_match(true);
+    QVERIFY(open_match(true));
+    MatchWindow &match_window = *match_window_;
     // The second card of the first row turned by the mouse.
-    click(match_window, "ankly", 3);
-    QVERIFY(match_window.card("ankly", 3)->isHidden());
+    click(match_window, Card::ankylosaurus, 3);
+    QVERIFY(match_window.card(Card::ankylosaurus, 3)->isHidden());
 
-    match_window.card("ankly", 2)->setFocus(Qt::TabFocusReason);
+    match_window.card(Card::ankylosaurus, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(card_name(QApplication::focusWidget()), u"tricer 2"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(card_name(QApplication::focusWidget()), u"ankly 2"_s);
     // The faces never take the focus.
-    for (std::string_view array : card_arrays) {
-        QCOMPARE(match_window.card(array, 0)->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(match_window.card(array, 1)->focusPolicy(), Qt::NoFocus);
+    for (const CardRow &row : card_table) {
+        QCOMPARE(match_window.card(row.card, 0)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(match_window.card(row.card, 1)->focusPolicy(), Qt::NoFocus);
     }
 }
 
 void TestKeyboard::focused_card_wears_a_frame()
 {
-    MatchWindow &match_window = open_match(true);
-    ImageBox *focused = match_window.card("ankly", 2);
-    ImageBox *other = match_window.card("ankly", 3);
+    QVERIFY(open_match(true));
+    MatchWindow &match_window = *match_window_;
+    ImageBox *focused = match_window.card(Card::ankylosaurus, 2);
+    ImageBox *other = match_window.card(Card::ankylosaurus, 3);
     QCOMPARE(QApplication::focusWidget(), focused);
 
     const QColor back = FixturePictures::back_colour();
@@ -419,12 +427,13 @@ void TestKeyboard::focused_card_wears_a_frame()
 
 void TestKeyboard::focus_comes_back_after_a_missed_pair()
 {
-    MatchWindow &match_window = open_match(true);
-    ImageBox *first = match_window.card("ankly", 2);
+    QVERIFY(open_match(true));
+    MatchWindow &match_window = *match_window_;
+    ImageBox *first = match_window.card(Card::ankylosaurus, 2);
     QTest::keyClick(first, Qt::Key_Space);
-    ImageBox *second = match_window.card("ankly", 3);
+    ImageBox *second = match_window.card(Card::ankylosaurus, 3);
     QTest::keyClick(second, Qt::Key_Tab);
-    ImageBox *third = match_window.card("tricer", 2);
+    ImageBox *third = match_window.card(Card::triceratops, 2);
     QCOMPARE(QApplication::focusWidget(), third);
     QTest::keyClick(third, Qt::Key_Space);
 

@@ -2,9 +2,7 @@
 #include "browser/dino.h"
 #include "browser/dino_window.h"
 #include "browser/program.h"
-#include "catalogue/random_source.h"
 #include "sound/sound.h"
-#include "sound/wave_backend.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
@@ -13,6 +11,8 @@
 #include "catalogue_fixture.h"
 #include "driver_run.h"
 #include "program_folder.h"
+#include "scripted_random.h"
+#include "silent_wave_backend.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,22 +52,6 @@ QString caption_of(QWidget *control)
 // the File menu with its items.
 const QStringList client_controls = control_names(MainWindow::control_table());
 const QStringList other_controls{u"Timer1"_s, u"Filemenu"_s, u"playmatch"_s, u"soundtoggle"_s, u"sep"_s, u"exit"_s};
-
-// The ambient timer's draw, pinned so that a tick always picks rand3.wav.
-class PinnedDraw final : public RandomSource
-{
-public:
-    void reseed_from_clock() override {}
-    double next() override { return 0.35; }
-};
-
-class SilentWaves final : public WaveBackend
-{
-public:
-    void close() override {}
-    void open(const QString &) override {}
-    void play() override {}
-};
 
 } // namespace
 
@@ -523,8 +507,9 @@ void TestMainWindow::every_control_once()
 void TestMainWindow::made_again_after_the_player_closed_it()
 {
     Program::Seams seams;
-    seams.audio = std::make_unique<SilentWaves>();
-    seams.ambient_random = std::make_unique<PinnedDraw>();
+    seams.audio = std::make_unique<SilentWaveBackend>();
+    // The ambient timer's draw: the one tick picks rand3.wav.
+    seams.ambient_random = std::make_unique<ScriptedRandom>(QList<double>{0.35});
     program.reset();
     program = start_program(folder->path(), std::move(seams));
 

@@ -325,6 +325,8 @@ void TestRecordBrowser::lenient_number_data()
     QTest::addColumn<double>("value");
 
     QTest::newRow("spaces before") << u"  7"_s << 7.0;
+    QTest::newRow("tab before") << u"\t12"_s << 12.0;
+    QTest::newRow("tabs and spaces before") << u" \t \t3.5"_s << 3.5;
     QTest::newRow("space after") << u"7 "_s << 7.0;
     QTest::newRow("minus") << u"-5"_s << -5.0;
     QTest::newRow("plus") << u"+3"_s << 3.0;

@@ -214,7 +214,7 @@ void TestRecordDisplay::period_captions()
     QCOMPARE(program.ui().period_label->text(), caption);
     // The search looks the period up in the same table.
     program.left();
-    program.choose(QStringLiteral("Searched          "));
+    QVERIFY(program.choose(QStringLiteral("Searched          ")));
     QCOMPARE(record_shown(program), 3);
     QCOMPARE(program.ui().period_label->text(), caption);
 }
@@ -243,14 +243,14 @@ void TestRecordDisplay::search_by_first_seven_characters()
     });
     // "Stegosaurus A" sorts first but is record 7: the earlier record 3
     // shares its first 7 characters and wins.
-    program.choose(QStringLiteral("Stegosaurus A     "));
+    QVERIFY(program.choose(QStringLiteral("Stegosaurus A     ")));
     QCOMPARE(record_shown(program), 3);
     QCOMPARE(name_shown(program), QStringLiteral("Stegosaurus B     "));
     QCOMPARE(program.ui().species_shown->toPlainText(), QStringLiteral(" Stegosaurus B     "));
     QCOMPARE(program.ui().site1_marker->pos(), QPoint(403, 23));
     QCOMPARE(program.main_controller().species_wav(), QStringLiteral("nodo.wav"));
 
-    program.choose(QStringLiteral("Stegoceras        "));
+    QVERIFY(program.choose(QStringLiteral("Stegoceras        ")));
     QCOMPARE(record_shown(program), 9);
 
     // The arrows go on from the record found.
@@ -312,7 +312,7 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows()
     // Somewhere else first, so every caption has to be written again.
     program.right();
     QVERIFY(display_shown(program) != expected);
-    program.choose(padded(fields.name, 18));
+    QVERIFY(program.choose(padded(fields.name, 18)));
     QCOMPARE(record_shown(program), record);
     QCOMPARE(display_shown(program), expected);
 }
@@ -321,13 +321,13 @@ void TestRecordDisplay::search_and_arrows_treat_the_era_flag_differently()
 {
     StartedProgram program;
     QCOMPARE(program.main_controller().era_text_on(), true);
-    program.choose(QStringLiteral("Dino 05           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 05           ")));
     QCOMPARE(program.main_controller().era_text_on(), true); // the search leaves it
     QCOMPARE(program.ui().species_shown->toPlainText(), QStringLiteral(" Dino 05           "));
     program.right();
     QCOMPARE(program.main_controller().era_text_on(), false); // an arrow clears it
     QCOMPARE(program.ui().species_shown->toPlainText(), QStringLiteral(" Dino 06           "));
-    program.choose(QStringLiteral("Dino 20           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 20           ")));
     QCOMPARE(program.main_controller().era_text_on(), false);
     QCOMPARE(record_shown(program), 20);
 }
@@ -369,7 +369,7 @@ void TestRecordDisplay::every_display_closes_the_panels()
     program.left();
     QCOMPARE(still_open(), QStringList());
     open_all();
-    program.choose(QStringLiteral("Dino 30           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 30           ")));
     QCOMPARE(still_open(), QStringList());
 
     // The markers are no panel: they stay, moved to the record's places.
@@ -440,7 +440,7 @@ void TestRecordDisplay::species_media()
     check(QStringLiteral("nodo.bmp"), QStringLiteral("nodo.wav"));
     if (QTest::currentTestFailed())
         return;
-    program.choose(QStringLiteral("Dino 04           "));
+    QVERIFY(program.choose(QStringLiteral("Dino 04           ")));
     QCOMPARE(record_shown(program), 4);
     check(expected_picture, expected_sound);
     QCOMPARE(name_shown(program), QStringLiteral("Dino 04           "));

@@ -28,28 +28,40 @@ void TestRuntimeErrors::program_ends_data()
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("report"); // empty: nothing reported
     QTest::addColumn<bool>("finished_actions");
+    // Captions of the main window the report must find as the failing
+    // handler left them.
+    QTest::addColumn<QStringList>("behind");
+
+    // Record 2 of the fixture, as the captions write it.
+    const QString name = u"Dino 02"_s.leftJustified(18);
+    const QStringList record_2_shown{u"behind: text_name="_s + name, u"behind: Text7= "_s + name,
+                                     u"behind: text_length= Length=  2 Feet"_s};
 
     QTest::newRow("browsing works") << u"good"_s << QStringList{u"click:right"_s, u"click:left"_s, u"choose:Combo1:3"_s} << 0
-                                    << QString() << true;
+                                    << QString() << true << QStringList();
     QTest::newRow("missing catalogue") << u"no catalogue"_s << QStringList{} << 1 << u"dino.txt cannot be opened"_s
-                                       << false;
+                                       << false << QStringList();
     QTest::newRow("short catalogue") << u"short catalogue"_s << QStringList{} << 1 << u"holds only 18396 characters"_s
-                                     << false;
+                                     << false << QStringList();
+    // The arrow looks the period up before it moves the markers; the list
+    // search leaves the raw code until after them, so it still shows.
     QTest::newRow("marker of three spaces") << u"blank marker"_s << QStringList{u"click:right"_s} << 1
-                                            << u"first map position of record 2"_s << false;
+                                            << u"first map position of record 2"_s << false
+                                            << record_2_shown + QStringList{u"behind: text_time= LATE JURASSIC"_s};
     QTest::newRow("marker of three spaces, found by the list")
-        << u"blank marker"_s << QStringList{u"choose:Combo1:1"_s} << 1 << u"first map position of record 2"_s << false;
+        << u"blank marker"_s << QStringList{u"choose:Combo1:1"_s} << 1 << u"first map position of record 2"_s << false
+        << record_2_shown + QStringList{u"behind: text_time= LJ"_s};
     // The quoted field stays on the report's one line: its line break shows
     // as written in the file.
     QTest::newRow("marker holding a line break")
         << u"line break marker"_s << QStringList{u"click:right"_s} << 1
-        << u"first map position of record 2 in dino.txt is not a number: \"\\r\\n \"."_s << false;
+        << u"first map position of record 2 in dino.txt is not a number: \"\\r\\n \"."_s << false << QStringList();
     QTest::newRow("missing species picture") << u"missing picture"_s << QStringList{u"click:right"_s} << 1
-                                             << u"anch.bmp"_s << false;
+                                             << u"anch.bmp"_s << false << QStringList();
     QTest::newRow("species picture that is no picture") << u"broken picture"_s << QStringList{u"click:right"_s} << 1
-                                                        << u"anch.bmp"_s << false;
+                                                        << u"anch.bmp"_s << false << QStringList();
     QTest::newRow("Exit ends the program at once") << u"good"_s << QStringList{u"trigger:exit"_s, u"click:right"_s} << 0
-                                                   << QString() << false;
+                                                   << QString() << false << QStringList();
 }
 
 void TestRuntimeErrors::program_ends()
@@ -59,6 +71,7 @@ void TestRuntimeErrors::program_ends()
     QFETCH(int, exit_code);
     QFETCH(QString, report);
     QFETCH(bool, finished_actions);
+    QFETCH(QStringList, behind);
 
     ProgramFolder folder;
     folder.write_species_pictures();
@@ -107,6 +120,8 @@ void TestRuntimeErrors::program_ends()
         QCOMPARE(lines.count(u"answered"_s), 1);
         QCOMPARE(lines.last(), u"answered"_s);
         QVERIFY(lines.indexOf(u"answered"_s) > lines.indexOf(u"caption: Brontolex"_s));
+        for (const QString &caption : behind)
+            QVERIFY2(lines.contains(caption), qPrintable(caption + u"\n---\n"_s + out));
     }
 }
 

@@ -14,19 +14,19 @@
 #include "browser/dino_window.h"
 #include "browser/program.h"
 #include "catalogue/card_backs.h"
+#include "catalogue/cards.h"
 #include "catalogue/lookup.h"
 #include "catalogue/panel_tables.h"
 #include "catalogue/period_table.h"
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
 #include "match/match_fixture.h"
-#include "match/scripted_random.h"
+#include "scripted_random.h"
 #include "program_folder.h"
 #include "program_invariants.h"
 #include "recording_wave_backend.h"
@@ -194,7 +194,7 @@ private:
     bool browsed_ = false;       // an arrow or a search since main_ was made
     bool record_changed_ = false; // ... during the action under way
     QPointer<MatchWindow> match_;
-    std::set<std::string> found_; // the pairs found since match_'s last deal
+    std::set<Card> found_; // the pairs found since match_'s last deal
 
     int number_ = 0;
     QStringList trail_;
@@ -282,9 +282,9 @@ QList<ImageBox *> Player::covered_backs() const
     QList<ImageBox *> backs;
     if (!match_)
         return backs;
-    for (std::string_view array : card_arrays) {
+    for (const CardRow &row : card_table) {
         for (int back = 2; back <= 3; ++back) {
-            ImageBox *box = match_->card(array, back);
+            ImageBox *box = match_->card(row.card, back);
             if (box->isVisibleTo(match_))
                 backs << box;
         }
@@ -343,9 +343,9 @@ bool Player::try_action(Action action)
         // A player who remembers: the other card of the open one's pair.
         if (!match_open || match_->rules().turn_clicks() != 1)
             return false;
-        const std::string open = match_->rules().last_name();
+        const std::optional<Card> open = match_->rules().last_name();
         for (ImageBox *back : covered_backs()) {
-            if (back->objectName().toStdString() == open) {
+            if (card_named(back->objectName().toStdString()) == open) {
                 click_card(back);
                 return true;
             }
@@ -388,9 +388,9 @@ bool Player::try_action(Action action)
         note(u"Card Back "_s + QString(latin1(back.caption)));
         trigger(match_, back.menu_item.data());
         const QSize size = card_back_size(latin1(back.picture));
-        for (std::string_view array : card_arrays) {
-            if (match_->card(array, 2)->picture().size() != size || match_->card(array, 3)->picture().size() != size)
-                problems_ << u"%1 does not wear %2"_s.arg(latin1(array), latin1(back.picture));
+        for (const CardRow &row : card_table) {
+            if (match_->card(row.card, 2)->picture().size() != size || match_->card(row.card, 3)->picture().size() != size)
+                problems_ << u"%1 does not wear %2"_s.arg(latin1(row.name), latin1(back.picture));
         }
         return true;
     }
@@ -434,7 +434,8 @@ bool Player::try_action(Action action)
 
 void Player::click_card(ImageBox *back)
 {
-    const std::string array = back->objectName().toStdString();
+    // Told apart as the player sees them: by the design name of their array.
+    const std::optional<Card> card = card_named(back->objectName().toStdString());
     note(u"card %1 %2"_s.arg(back->objectName()).arg(back->property("index").toInt()));
     const int score = match_->rules().score();
     const bool second = match_->rules().turn_clicks() == 1;
@@ -464,8 +465,8 @@ void Player::click_card(ImageBox *back)
     const TurnRules &rules = match_window->rules();
     if (answerer && rules.score() == TurnRules::pairs)
         problems_ << u"the eighth pair asks nothing"_s;
-    if (second && rules.score() == score + 1)
-        found_.insert(array);
+    if (second && rules.score() == score + 1 && card)
+        found_.insert(*card);
     else if (second && rules.score() == score) {
         ++misses;
         if (rules.tries() != (tries + 1 > TurnRules::most_tries ? 0 : tries + 1))
@@ -543,7 +544,7 @@ void Player::pause_action()
     switch (below(7)) {
     case 0: {
         // The window takes no click; the turn stays as it is.
-        ImageBox *back = match_->card(card_arrays[std::size_t(below(8))], 2 + below(2));
+        ImageBox *back = match_->card(card_table[std::size_t(below(8))].card, 2 + below(2));
         note(u"(pause) card %1 %2"_s.arg(back->objectName()).arg(back->property("index").toInt()));
         click_through_window(back);
         if (match_window->rules().turn_clicks() != 2 || !match_window->pausing())

@@ -11,7 +11,7 @@
 #include "driver_run.h"
 #include "program_folder.h"
 #include "recording_wave_backend.h"
-#include "scripted_draws.h"
+#include "scripted_random.h"
 #include "wave_fixture.h"
 
 #include <QAbstractItemView>
@@ -63,14 +63,16 @@ struct SoundRun
 {
     ProgramFolder folder;
     std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
-    ScriptedDraws *draws = nullptr;
+    ScriptedRandom *draws = nullptr;
     std::unique_ptr<Program> program;
 
     SoundRun()
     {
         folder.write_catalogue(catalogue_bytes());
         folder.write_species_pictures();
-        auto random = std::make_unique<ScriptedDraws>(log);
+        // Every tick's number is queued by the test.
+        auto random = std::make_unique<ScriptedRandom>(QList<double>{}, ScriptedRandom::PastTheScript::fault);
+        random->write_to(log);
         draws = random.get();
         program = start_program(folder.path(), Program::Seams{std::make_unique<RecordingWaveBackend>(log),
                                                               std::move(random), nullptr});

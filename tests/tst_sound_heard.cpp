@@ -5,11 +5,11 @@
 
 #include "browser/program.h"
 #include "browser/dino_window.h"
+#include "catalogue/cards.h"
 #include "catalogue/lookup.h"
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "sound/sound.h"
 #include "sound/wave_clip.h"
 #include "sound/wave_device.h"
@@ -18,7 +18,6 @@
 #include "catalogue_fixture.h"
 #include "match_fixture.h"
 #include "program_folder.h"
-#include "scripted_draws.h"
 #include "scripted_random.h"
 #include "sound_server.h"
 #include "wave_fixture.h"
@@ -320,8 +319,8 @@ void TestSoundHeard::program_sounds_heard()
 
     folder.write(u"silence.wav"_s, silence_file());
     const SinkRecording &recording = *recording_;
-    auto draws = std::make_unique<ScriptedDraws>(std::make_shared<QStringList>());
-    ScriptedDraws *ambient = draws.get();
+    auto draws = std::make_unique<ScriptedRandom>(QList<double>{}, ScriptedRandom::PastTheScript::fault);
+    ScriptedRandom *ambient = draws.get();
     const auto program = start_program(folder.path(), Program::Seams{make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)),
                                                                      std::move(draws), nullptr});
     const MainWindowControls &ui = program->main_window()->controls();
@@ -383,20 +382,20 @@ void TestSoundHeard::game_sounds_heard()
         expected = 5;
     } else {
         for (std::size_t pair = 0; pair < 7; ++pair) {
-            click(match_window, card_arrays[pair], 2);
-            click(match_window, card_arrays[pair], 3);
+            click(match_window, card_table[pair].card, 2);
+            click(match_window, card_table[pair].card, 3);
         }
         answerer = std::make_unique<ModalAnswerer>(turn == u"Yes" ? QMessageBox::Yes : QMessageBox::No, log);
-        click(match_window, card_arrays[7], 2);
+        click(match_window, card_table[7].card, 2);
     }
     wait_for_silence(recording);
     const std::size_t from = recording.samples().size();
     const double clicked = recording.now_ms();
     if (turn == u"miss") {
-        click(match_window, card_arrays[0], 2);
-        click(match_window, card_arrays[1], 2); // returns after the pause
+        click(match_window, card_table[0].card, 2);
+        click(match_window, card_table[1].card, 2); // returns after the pause
     } else {
-        click(match_window, card_arrays[7], 3);
+        click(match_window, card_table[7].card, 3);
         QVERIFY(answerer->answered());
     }
     const double returned = recording.now_ms();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/card_backs.h"
+#include "catalogue/cards.h"
 #include "catalogue/lookup.h"
 
 #include "tool_run.h"
@@ -119,6 +120,7 @@ class TestCardPictures : public QObject
 private Q_SLOTS:
     void initTestCase();
 
+    void build_asks_for_every_card();
     void every_card_data();
     void every_card();
 
@@ -158,6 +160,20 @@ void TestCardPictures::initTestCase()
         const auto program = run_generator({run->filePath(u"program"_s)});
         QVERIFY2(program.exit_code == 0, qPrintable(program.errors));
     }
+}
+
+// The build's list of compiled-in pictures (assets/CMakeLists.txt) is written
+// apart from the card table; a card added, renamed or dropped in one of the
+// two would leave the window a face without a picture.
+void TestCardPictures::build_asks_for_every_card()
+{
+    QStringList expected{design_back};
+    for (const brontolex::CardRow& row : brontolex::card_table)
+        expected.append(QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())));
+    QStringList built = match_pictures();
+    expected.sort();
+    built.sort();
+    QCOMPARE(built, expected);
 }
 
 void TestCardPictures::every_card_data()

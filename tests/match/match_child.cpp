@@ -9,10 +9,11 @@
 // shows; its text is printed first as "message: <text>", then how many backs
 // show another picture than before the command, "backs changed: N".
 
+#include "catalogue/cards.h"
 #include "match/match_form.h"
-#include "match/match_host.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
+
+#include "match_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,21 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FolderHost : public MatchHost
-{
-public:
-    explicit FolderHost(const QString &folder)
-        : folder_(folder)
-    {
-    }
-    QString program_file(const QString &name) const override { return folder_.filePath(name); }
-    void play_wave(const QString &) override {}
-    void maximise_main_window() override {}
-
-private:
-    QDir folder_;
-};
-
 QList<qint64> back_pictures(const MatchWindow &form);
 
 int backs_changed(const MatchWindow &form, const QList<qint64> &before)
@@ -57,9 +43,9 @@ int backs_changed(const MatchWindow &form, const QList<qint64> &before)
 QList<qint64> back_pictures(const MatchWindow &form)
 {
     QList<qint64> keys;
-    for (std::string_view array : card_arrays) {
+    for (const CardRow &row : card_table) {
         for (int back = 2; back <= 3; ++back)
-            keys << form.card(array, back)->picture().cacheKey();
+            keys << form.card(row.card, back)->picture().cacheKey();
     }
     return keys;
 }
@@ -95,7 +81,10 @@ int main(int argc, char *argv[])
     const QString item = QString::fromLocal8Bit(argv[2]);
     QDir::setSearchPaths(u"match"_s, {folder});
 
-    FolderHost host(folder);
+    // The files beside the program are those in FOLDER; what the window asks
+    // of its host is not looked at here.
+    QStringList asked;
+    test::RecordingHost host(folder, asked);
     auto *form = new MatchWindow(host);
     form->open();
     AnswerMessageBoxes answer;

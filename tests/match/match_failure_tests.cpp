@@ -39,11 +39,11 @@ void TestMatchFailures::card_back_file()
 
     FixturePictures pictures; // the faces and the design back, in their own folder
     for (const QString &file : {u"card1.bmp"_s, u"card2.bmp"_s, u"card4.bmp"_s})
-        FixturePictures::write(pictures.path(), file, QSize(80, 60), Qt::darkCyan);
+        QVERIFY(FixturePictures::write(pictures.path(), file, QSize(80, 60), Qt::darkCyan));
     if (fixture == u"missing")
         QVERIFY(QFile::remove(pictures.path() + u"/card2.bmp"_s));
     if (fixture == u"broken")
-        pictures.write_bytes(u"card4.bmp"_s, "BM this is not a picture");
+        QVERIFY(pictures.write_bytes(u"card4.bmp"_s, "BM this is not a picture"));
 
     QProcess child;
     child.start(QStringLiteral(MATCH_CHILD), {pictures.path(), command});

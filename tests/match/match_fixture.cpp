@@ -3,7 +3,6 @@
 
 #include "catalogue/lookup.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 
 #include <QAbstractButton>
@@ -62,34 +61,34 @@ void ModalAnswerer::look()
 
 FixturePictures::FixturePictures()
 {
-    for (std::string_view array : card_arrays)
-        write(path(), QString(latin1(array)) + u".bmp"_s, QSize(80, 60),
-              face_colour(array));
-    write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
+    // A constructor cannot hand a failure back, and no test means anything
+    // without its pictures.
+    bool written = true;
+    for (const CardRow &row : card_table)
+        written &= write(path(), latin1(row.picture),
+                         QSize(80, 60), face_colour(row.card));
+    written &= write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
+    if (!written)
+        qFatal("FixturePictures: cannot write the pictures into %s", qPrintable(path()));
     QDir::setSearchPaths(QStringLiteral("match"), {path()});
 }
 
-QColor FixturePictures::face_colour(std::string_view array)
+QColor FixturePictures::face_colour(Card card)
 {
-    for (std::size_t a = 0; a < card_arrays.size(); ++a) {
-        if (card_arrays[a] == array)
-            return QColor(QColor::fromHsv(int(a) * 40, 200, 220).rgb());
-    }
-    return {};
+    return QColor(QColor::fromHsv(int(card_index(card)) * 40, 200, 220).rgb());
 }
 
-void FixturePictures::write(const QString &folder, const QString &name, QSize size, QColor colour)
+bool FixturePictures::write(const QString &folder, const QString &name, QSize size, QColor colour)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
-    QVERIFY(picture.save(folder + u'/' + name, "BMP"));
+    return picture.save(folder + u'/' + name, "BMP");
 }
 
-void FixturePictures::write_bytes(const QString &name, const QByteArray &bytes)
+bool FixturePictures::write_bytes(const QString &name, const QByteArray &bytes)
 {
     QFile file(path() + u'/' + name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QColor picture_colour(const ImageBox *box)
@@ -104,9 +103,9 @@ void click(ImageBox *box)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, box->rect().center()));
 }
 
-void click(MatchWindow &form, std::string_view array, int index)
+void click(MatchWindow &form, Card card, int index)
 {
-    click(form.card(array, index));
+    click(form.card(card, index));
 }
 
 } // namespace brontolex::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/cards.h"
 #include "match/match_host.h"
 #include "match/pause_clock.h"
 
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <string_view>
 
 class QMessageBox;
 
@@ -94,11 +94,11 @@ class FixturePictures
 public:
     FixturePictures();
     QString path() const { return dir_.path(); }
-    static QColor face_colour(std::string_view array);
+    static QColor face_colour(Card card);
     static QColor back_colour() { return QColor(0x40, 0x20, 0x10); }
-    // Writes a picture of one colour into `folder`.
-    static void write(const QString &folder, const QString &name, QSize size, QColor colour);
-    void write_bytes(const QString &name, const QByteArray &bytes);
+    // Writes a picture of one colour into `folder`; false if it cannot.
+    [[nodiscard]] static bool write(const QString &folder, const QString &name, QSize size, QColor colour);
+    [[nodiscard]] bool write_bytes(const QString &name, const QByteArray &bytes);
 
 private:
     QTemporaryDir dir_;
@@ -110,6 +110,6 @@ QColor picture_colour(const ImageBox *box);
 // A left click in the middle of a box, through the window as the player
 // makes it: it lands on whatever lies on top there.
 void click(ImageBox *box);
-void click(MatchWindow &form, std::string_view array, int index);
+void click(MatchWindow &form, Card card, int index);
 
 } // namespace brontolex::test

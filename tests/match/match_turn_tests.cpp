@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card_text.h"
 #include "match_fixture.h"
 #include "scripted_random.h"
 
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 
 #include <QPushButton>
@@ -32,9 +32,9 @@ QString counts(const MatchWindow &form)
     return form.findChild<QLabel *>(u"Label1"_s)->text() + u'/' + form.findChild<QLabel *>(u"Label5"_s)->text();
 }
 
-QList<bool> backs_shown(const MatchWindow &form, std::string_view array)
+QList<bool> backs_shown(const MatchWindow &form, Card card)
 {
-    return {form.card(array, 2)->isVisible(), form.card(array, 3)->isVisible()};
+    return {form.card(card, 2)->isVisible(), form.card(card, 3)->isVisible()};
 }
 
 void drain_deletes()
@@ -75,7 +75,9 @@ private:
     ScriptedRandom random_;
     QPointer<MatchWindow> form_;
 
-    MatchWindow &open_form(qint64 clock_step = 1000, std::function<void(int)> probe = {});
+    // Opens form_ with a pause clock of its own; false if the window never
+    // shows, which the calling test must stop at.
+    [[nodiscard]] bool open_form(qint64 clock_step = 1000, std::function<void(int)> probe = {});
     void play_pairs(int pairs);
 };
 
@@ -94,122 +96,128 @@ void TestMatchTurns::cleanup()
     drain_deletes();
 }
 
-MatchWindow &TestMatchTurns::open_form(qint64 clock_step, std::function<void(int)> probe)
+bool TestMatchTurns::open_form(qint64 clock_step, std::function<void(int)> probe)
 {
     form_->set_pause_clock(std::make_unique<SteppingClock>(clock_step, std::move(probe)));
     form_->open();
-    [&] { QVERIFY(QTest::qWaitForWindowExposed(form_)); }();
-    return *form_;
+    return QTest::qWaitForWindowExposed(form_);
 }
 
 void TestMatchTurns::play_pairs(int pairs)
 {
     for (int a = 0; a < pairs; ++a) {
-        click(*form_, card_arrays[std::size_t(a)], 2);
-        click(*form_, card_arrays[std::size_t(a)], 3);
+        click(*form_, card_table[std::size_t(a)].card, 2);
+        click(*form_, card_table[std::size_t(a)].card, 3);
     }
 }
 
 void TestMatchTurns::first_card()
 {
-    MatchWindow &form = open_form();
-    click(form, "carn", 3);
-    QVERIFY(form.card("carn", 3)->isHidden());
-    QVERIFY(form.card("carn", 1)->isVisible());
-    QCOMPARE(backs_shown(form, "carn"), (QList<bool>{true, false}));
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
+    click(form, Card::carnosaur, 3);
+    QVERIFY(form.card(Card::carnosaur, 3)->isHidden());
+    QVERIFY(form.card(Card::carnosaur, 1)->isVisible());
+    QCOMPARE(backs_shown(form, Card::carnosaur), (QList<bool>{true, false}));
     QCOMPARE(counts(form), u"0/0"_s);
     QCOMPARE(form.rules().turn_clicks(), 1);
-    QCOMPARE(form.rules().last_name(), "carn");
-    QCOMPARE(form.rules().card_name(), "");
+    QCOMPARE(form.rules().last_name(), std::optional(Card::carnosaur));
+    QCOMPARE(form.rules().card_name(), std::optional<Card>());
     QCOMPARE(log_, QStringList());
 }
 
 void TestMatchTurns::pair()
 {
-    MatchWindow &form = open_form();
-    click(form, "tricer", 3);
-    click(form, "tricer", 2);
-    QCOMPARE(backs_shown(form, "tricer"), (QList<bool>{false, false}));
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
+    click(form, Card::triceratops, 3);
+    click(form, Card::triceratops, 2);
+    QCOMPARE(backs_shown(form, Card::triceratops), (QList<bool>{false, false}));
     QCOMPARE(counts(form), u"1/1"_s);
     QCOMPARE(form.rules().turn_clicks(), 0);
     QCOMPARE(log_, QStringList{u"play:win.wav"_s});
     QVERIFY(form.isEnabled());
     // The found pair stays face up through the next turns.
-    click(form, "steg", 2);
-    click(form, "avim", 2);
-    QCOMPARE(backs_shown(form, "tricer"), (QList<bool>{false, false}));
+    click(form, Card::stegosaurus, 2);
+    click(form, Card::avimimus, 2);
+    QCOMPARE(backs_shown(form, Card::triceratops), (QList<bool>{false, false}));
 }
 
 void TestMatchTurns::miss()
 {
     QStringList during; // what the pause shows at its first look at the clock
     MatchWindow *form = form_;
-    MatchWindow &shown = open_form(250, [&](int read) {
+    const auto look_inside = [&](int read) {
         if (read == 1) {
             during << counts(*form) << u"enabled=%1"_s.arg(form->isEnabled())
-                   << u"faces up=%1"_s.arg(form->card("tyr", 2)->isHidden() && form->card("steg", 3)->isHidden())
+                   << u"faces up=%1"_s.arg(form->card(Card::tyrannosaurus, 2)->isHidden()
+                                           && form->card(Card::stegosaurus, 3)->isHidden())
                    << log_;
             // Events are handled while the pause lasts.
             QTimer::singleShot(0, form, [this] { log_ << u"event"_s; });
         }
-    });
-    click(shown, "ankly", 2);
-    click(shown, "ankly", 3);
+    };
+    QVERIFY(open_form(250, look_inside));
+    MatchWindow &shown = *form_;
+    click(shown, Card::ankylosaurus, 2);
+    click(shown, Card::ankylosaurus, 3);
     log_.clear();
 
-    click(shown, "tyr", 2);
-    click(shown, "steg", 3);
+    click(shown, Card::tyrannosaurus, 2);
+    click(shown, Card::stegosaurus, 3);
     QCOMPARE(during, (QStringList{u"1/2"_s, u"enabled=0"_s, u"faces up=1"_s}));
     QCOMPARE(log_, (QStringList{u"event"_s, u"play:uhoh.wav"_s}));
     QVERIFY(shown.isEnabled());
     QVERIFY(!shown.pausing());
     // Both cards of both names covered; the found pair stays up.
-    QCOMPARE(backs_shown(shown, "tyr"), (QList<bool>{true, true}));
-    QCOMPARE(backs_shown(shown, "steg"), (QList<bool>{true, true}));
-    QCOMPARE(backs_shown(shown, "ankly"), (QList<bool>{false, false}));
+    QCOMPARE(backs_shown(shown, Card::tyrannosaurus), (QList<bool>{true, true}));
+    QCOMPARE(backs_shown(shown, Card::stegosaurus), (QList<bool>{true, true}));
+    QCOMPARE(backs_shown(shown, Card::ankylosaurus), (QList<bool>{false, false}));
     QCOMPARE(counts(shown), u"1/2"_s);
     QCOMPARE(shown.rules().turn_clicks(), 0);
-    QCOMPARE(shown.rules().last_name(), "steg");
+    QCOMPARE(shown.rules().last_name(), std::optional(Card::stegosaurus));
 }
 
 void TestMatchTurns::face_up_card_takes_no_click()
 {
-    MatchWindow &form = open_form();
-    click(form, "diplo", 3);
-    click(form, "diplo", 3); // lands on the face now
-    click(form, "diplo", 1);
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
+    click(form, Card::diplodocus, 3);
+    click(form, Card::diplodocus, 3); // lands on the face now
+    click(form, Card::diplodocus, 1);
     QCOMPARE(form.rules().turn_clicks(), 1);
     QCOMPARE(counts(form), u"0/0"_s);
     QCOMPARE(log_, QStringList());
-    click(form, "diplo", 2);
+    click(form, Card::diplodocus, 2);
     QCOMPARE(counts(form), u"1/1"_s);
-    click(form, "diplo", 2);
+    click(form, Card::diplodocus, 2);
     QCOMPARE(form.rules().turn_clicks(), 0);
     QCOMPARE(log_, QStringList{u"play:win.wav"_s});
 }
 
 void TestMatchTurns::tries_bound_data()
 {
-    QTest::addColumn<QString>("second_card");
+    QTest::addColumn<Card>("second_card");
     QTest::addColumn<QString>("counts");
-    QTest::newRow("a miss at 99 starts at 0") << u"steg"_s << u"0/0"_s;
-    QTest::newRow("a pair at 99 shows 100") << u"tyr"_s << u"1/100"_s;
+    QTest::newRow("a miss at 99 starts at 0") << Card::stegosaurus << u"0/0"_s;
+    QTest::newRow("a pair at 99 shows 100") << Card::tyrannosaurus << u"1/100"_s;
 }
 
 void TestMatchTurns::tries_bound()
 {
-    QFETCH(QString, second_card);
+    QFETCH(Card, second_card);
 
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     for (int miss = 0; miss < 99; ++miss) {
-        click(form, "tyr", 2);
-        click(form, "steg", 2);
+        click(form, Card::tyrannosaurus, 2);
+        click(form, Card::stegosaurus, 2);
     }
     QCOMPARE(counts(form), u"0/99"_s);
     auto *tries = form.findChild<QLabel *>(u"Label5"_s);
     const QRect place = tries->geometry();
-    click(form, "tyr", 2);
-    click(form, second_card.toStdString(), 3);
+    click(form, Card::tyrannosaurus, 2);
+    click(form, second_card, 3);
     QTEST(counts(form), "counts");
     // Three digits do not widen the label: the last is cut off.
     QCOMPARE(tries->geometry(), place);
@@ -230,10 +238,11 @@ void TestMatchTurns::eighth_pair()
     QFETCH(int, answer);
     QFETCH(QStringList, log_end);
 
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     play_pairs(7);
-    click(form, "avim", 2);
-    click(form, "tyr", 2); // a found card: nothing
+    click(form, Card::avimimus, 2);
+    click(form, Card::tyrannosaurus, 2); // a found card: nothing
     log_.clear();
 
     QStringList question;
@@ -242,7 +251,7 @@ void TestMatchTurns::eighth_pair()
                  << QString::number(box->icon()) << QString::number(box->defaultButton() == qobject_cast<QPushButton *>(box->button(QMessageBox::Yes)))
                  << QString::number(int(box->standardButtons())) << QString::number(box->isModal());
     });
-    click(form, "avim", 3);
+    click(form, Card::avimimus, 3);
     QVERIFY(answerer.answered());
     QCOMPARE(question, (QStringList{u"play_again"_s, u"Brontolex"_s, u"Play Again?"_s, u"7/7"_s,
                                     QString::number(QMessageBox::NoIcon), u"1"_s,
@@ -251,11 +260,11 @@ void TestMatchTurns::eighth_pair()
     if (answer == QMessageBox::Yes) {
         QCOMPARE(counts(form), u"0/0"_s);
         QCOMPARE(random_.reseeds(), 1);
-        for (std::string_view array : card_arrays)
-            QCOMPARE(backs_shown(form, array), (QList<bool>{true, true}));
+        for (const CardRow &row : card_table)
+            QCOMPARE(backs_shown(form, row.card), (QList<bool>{true, true}));
         QCOMPARE(form.rules().turn_clicks(), 0);
         QVERIFY(form.isVisible());
-        click(form, "tyr", 2);
+        click(form, Card::tyrannosaurus, 2);
         QCOMPARE(form.rules().turn_clicks(), 1);
     } else {
         QVERIFY(!form.isVisible());
@@ -266,10 +275,11 @@ void TestMatchTurns::eighth_pair()
 
 void TestMatchTurns::exit_mid_game()
 {
-    MatchWindow &form = open_form();
-    click(form, "steg", 2);
-    click(form, "steg", 3);
-    click(form, "avim", 2);
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
+    click(form, Card::stegosaurus, 2);
+    click(form, Card::stegosaurus, 3);
+    click(form, Card::avimimus, 2);
     log_.clear();
     form.findChild<QAction *>(u"exitmatch"_s)->trigger();
     QVERIFY(!form.isVisible());
@@ -291,18 +301,19 @@ void TestMatchTurns::opening_during_the_pause()
         qApp->notify(form, &close);
         return close.isAccepted();
     };
-    open_form(100, [&](int read) {
+    const auto act_inside = [&](int read) {
         if (read == 2) {
             form->open();
             during << u"enabled=%1"_s.arg(form->isEnabled()) << u"visible=%1"_s.arg(form->isVisible());
-            click(*form, "carn", 2);
+            click(*form, Card::carnosaur, 2);
             during << u"turn=%1"_s.arg(form->rules().turn_clicks())
-                   << u"carn=%1"_s.arg(form->card("carn", 2)->isVisible())
+                   << u"carn=%1"_s.arg(form->card(Card::carnosaur, 2)->isVisible())
                    << u"closes=%1"_s.arg(title_bar_close());
         }
-    });
-    click(*form, "tyr", 2);
-    click(*form, "steg", 2);
+    };
+    QVERIFY(open_form(100, act_inside));
+    click(*form, Card::tyrannosaurus, 2);
+    click(*form, Card::stegosaurus, 2);
     QCOMPARE(during, (QStringList{u"enabled=0"_s, u"visible=1"_s, u"turn=2"_s, u"carn=1"_s, u"closes=0"_s}));
     QVERIFY(form->isEnabled());
     QCOMPARE(form->rules().turn_clicks(), 0);
@@ -318,12 +329,13 @@ void TestMatchTurns::window_destroyed_during_the_pause()
 {
     // The program may go away mid-pause and take the window with it.
     MatchWindow *form = form_;
-    open_form(100, [&](int read) {
+    const auto delete_inside = [&](int read) {
         if (read == 2)
             QTimer::singleShot(0, [form] { delete form; });
-    });
-    click(*form, "tyr", 2);
-    click(*form, "steg", 2);
+    };
+    QVERIFY(open_form(100, delete_inside));
+    click(*form, Card::tyrannosaurus, 2);
+    click(*form, Card::stegosaurus, 2);
     QVERIFY(form_.isNull());
     QCOMPARE(log_, QStringList());
 }
@@ -333,10 +345,10 @@ void TestMatchTurns::pause_lasts_a_second()
     // The window's own clock: the pause ends no sooner than a second on.
     form_->open();
     QVERIFY(QTest::qWaitForWindowExposed(form_));
-    click(*form_, "tyr", 2);
+    click(*form_, Card::tyrannosaurus, 2);
     QElapsedTimer clock;
     clock.start();
-    click(*form_, "steg", 2);
+    click(*form_, Card::stegosaurus, 2);
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(log_, QStringList{u"play:uhoh.wav"_s});
     QVERIFY(form_->isEnabled());
@@ -345,20 +357,23 @@ void TestMatchTurns::pause_lasts_a_second()
 void TestMatchTurns::whole_game()
 {
     // A dealt game from the first click to the question.
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     form.findChild<QAction *>(u"new"_s)->trigger();
     const struct
     {
-        const char *first;
+        Card first;
         int first_back;
-        const char *second;
+        Card second;
         int second_back;
         const char *counts;
     } turns[] = {
-        {"ankly", 2, "tyr", 3, "0/1"},    {"tyr", 3, "tyr", 2, "1/2"},       {"carn", 2, "diplo", 3, "1/3"},
-        {"avim", 3, "carn", 3, "1/4"},    {"carn", 2, "carn", 3, "2/5"},     {"ankly", 2, "ankly", 3, "3/6"},
-        {"steg", 2, "troo", 2, "3/7"},    {"troo", 3, "troo", 2, "4/8"},     {"steg", 3, "steg", 2, "5/9"},
-        {"diplo", 2, "diplo", 3, "6/10"}, {"avim", 2, "tricer", 2, "6/11"}, {"tricer", 3, "tricer", 2, "7/12"},
+        {Card::ankylosaurus, 2, Card::tyrannosaurus, 3, "0/1"}, {Card::tyrannosaurus, 3, Card::tyrannosaurus, 2, "1/2"},
+        {Card::carnosaur, 2, Card::diplodocus, 3, "1/3"},       {Card::avimimus, 3, Card::carnosaur, 3, "1/4"},
+        {Card::carnosaur, 2, Card::carnosaur, 3, "2/5"},        {Card::ankylosaurus, 2, Card::ankylosaurus, 3, "3/6"},
+        {Card::stegosaurus, 2, Card::troodon, 2, "3/7"},        {Card::troodon, 3, Card::troodon, 2, "4/8"},
+        {Card::stegosaurus, 3, Card::stegosaurus, 2, "5/9"},    {Card::diplodocus, 2, Card::diplodocus, 3, "6/10"},
+        {Card::avimimus, 2, Card::triceratops, 2, "6/11"},      {Card::triceratops, 3, Card::triceratops, 2, "7/12"},
     };
     for (const auto &turn : turns) {
         click(form, turn.first, turn.first_back);
@@ -370,8 +385,8 @@ void TestMatchTurns::whole_game()
     QCOMPARE(log_.count(u"play:uhoh.wav"_s), 5);
     QStringList question;
     ModalAnswerer answerer(QMessageBox::No, log_, [&](QMessageBox *box) { question << box->text() << counts(form); });
-    click(form, "avim", 3);
-    click(form, "avim", 2);
+    click(form, Card::avimimus, 3);
+    click(form, Card::avimimus, 2);
     QCOMPARE(question, (QStringList{u"Play Again?"_s, u"7/12"_s}));
     QCOMPARE(log_.mid(log_.size() - 3), (QStringList{u"answer:No"_s, u"maximise"_s, u"play:win.wav"_s}));
 }

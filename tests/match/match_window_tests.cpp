@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card_text.h"
 #include "match_fixture.h"
 #include "scripted_random.h"
 
 #include "catalogue/lookup.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/image_box.h"
 
 #include <QAction>
@@ -68,7 +68,9 @@ private:
     ScriptedRandom random_;
     QPointer<MatchWindow> form_;
 
-    MatchWindow &open_form();
+    // Opens form_; false if the window never shows, which the calling test
+    // must stop at.
+    [[nodiscard]] bool open_form();
 };
 
 void TestMatchWindow::init()
@@ -86,11 +88,10 @@ void TestMatchWindow::cleanup()
     delete form_.data();
 }
 
-MatchWindow &TestMatchWindow::open_form()
+bool TestMatchWindow::open_form()
 {
     form_->open();
-    [&] { QVERIFY(QTest::qWaitForWindowExposed(form_)); }();
-    return *form_;
+    return QTest::qWaitForWindowExposed(form_);
 }
 
 void TestMatchWindow::new_window()
@@ -112,7 +113,7 @@ void TestMatchWindow::new_window()
     QCOMPARE(form.back_file(), QString());
     QCOMPARE(random_.reseeds(), 0); // no deal until the menu asks
 
-    open_form();
+    QVERIFY(open_form());
     QVERIFY(form.isVisible());
     QVERIFY(form.isEnabled());
     QCOMPARE(form.pos(), QPoint(127, 143));
@@ -130,21 +131,22 @@ void TestMatchWindow::new_window()
 
 namespace {
 
-// Where one card of a pair lies on the window: one row of a card table.
+// Where one face of a card lies on the window, the card named by its array's
+// design name: one row of a card table.
 struct CardCell
 {
     const char *array;
-    int card, left, top;
+    int face, left, top;
 };
 
 void add_card_rows(std::span<const CardCell> cells)
 {
     QTest::addColumn<QString>("array");
-    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("face_index");
     QTest::addColumn<QPoint>("place");
     for (const CardCell &cell : cells) {
-        QTest::addRow("%s card %d", cell.array, cell.card)
-            << QString::fromLatin1(cell.array) << cell.card << QPoint(cell.left, cell.top);
+        QTest::addRow("%s card %d", cell.array, cell.face)
+            << QString::fromLatin1(cell.array) << cell.face << QPoint(cell.left, cell.top);
     }
 }
 
@@ -164,13 +166,15 @@ void TestMatchWindow::design_cards_data()
 void TestMatchWindow::design_cards()
 {
     QFETCH(QString, array);
-    QFETCH(int, card);
+    QFETCH(int, face_index);
     QFETCH(QPoint, place);
 
-    MatchWindow &form = open_form();
-    const std::string name = array.toStdString();
-    ImageBox *face = form.card(name, card);
-    ImageBox *back = form.card(name, card + 2);
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
+    const std::optional<Card> card = card_named(array.toStdString());
+    QVERIFY(card);
+    ImageBox *face = form.card(*card, face_index);
+    ImageBox *back = form.card(*card, face_index + 2);
     QVERIFY(face && back);
     for (ImageBox *box : {face, back}) {
         QCOMPARE(box->objectName(), array);
@@ -180,11 +184,11 @@ void TestMatchWindow::design_cards()
         QVERIFY(box->stretched());
         QVERIFY(box->bordered());
     }
-    QCOMPARE(face->property("index"), QVariant(card));
-    QCOMPARE(back->property("index"), QVariant(card + 2));
+    QCOMPARE(face->property("index"), QVariant(face_index));
+    QCOMPARE(back->property("index"), QVariant(face_index + 2));
     QVERIFY(!face->isEnabled());
     QVERIFY(back->isEnabled());
-    QCOMPARE(picture_colour(face), FixturePictures::face_colour(name));
+    QCOMPARE(picture_colour(face), FixturePictures::face_colour(*card));
     QCOMPARE(picture_colour(back), FixturePictures::back_colour());
     // The back lies above its face.
     QCOMPARE(form.client_area()->childAt(place + QPoint(40, 30)), back);
@@ -220,7 +224,8 @@ void TestMatchWindow::labels()
     QFETCH(QString, name);
     QFETCH(bool, centred);
 
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     const QList<QLabel *> found = form.findChildren<QLabel *>(name);
     QCOMPARE(found.size(), 1);
     const QLabel *label = found.first();
@@ -238,7 +243,8 @@ void TestMatchWindow::labels()
 
 void TestMatchWindow::menu()
 {
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     auto *bar = form.findChild<QMenuBar *>();
     QVERIFY(bar);
     QCOMPARE(bar->actions().size(), 1);
@@ -275,16 +281,16 @@ void TestMatchWindow::missing_pictures_leave_empty_boxes()
     MatchWindow form(*host_, random_);
     form.open();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (std::string_view array : card_arrays) {
-        const bool built = QFile::exists(u":/match/"_s + QString(latin1(array)) + u".bmp"_s);
-        QCOMPARE(form.card(array, 0)->picture().isNull(), !built);
-        QCOMPARE(form.card(array, 1)->size(), QSize(80, 60));
+    for (const CardRow &row : card_table) {
+        const bool built = QFile::exists(u":/match/"_s + latin1(row.picture));
+        QCOMPARE(form.card(row.card, 0)->picture().isNull(), !built);
+        QCOMPARE(form.card(row.card, 1)->size(), QSize(80, 60));
     }
-    QCOMPARE(form.card("tyr", 2)->picture().isNull(), !QFile::exists(u":/match/back.bmp"_s));
+    QCOMPARE(form.card(Card::tyrannosaurus, 2)->picture().isNull(), !QFile::exists(u":/match/back.bmp"_s));
     form.deal_cards();
-    click(form, "tyr", 2);
+    click(form, Card::tyrannosaurus, 2);
     QCOMPARE(form.rules().turn_clicks(), 1);
-    QVERIFY(form.card("tyr", 2)->isHidden());
+    QVERIFY(form.card(Card::tyrannosaurus, 2)->isHidden());
 }
 
 void TestMatchWindow::deal_places_the_cards_data()
@@ -302,15 +308,17 @@ void TestMatchWindow::deal_places_the_cards_data()
 void TestMatchWindow::deal_places_the_cards()
 {
     QFETCH(QString, array);
-    QFETCH(int, card);
+    QFETCH(int, face_index);
     QFETCH(QPoint, place);
 
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     form.findChild<QAction *>(u"new"_s)->trigger();
-    const std::string name = array.toStdString();
-    QCOMPARE(form.card(name, card)->geometry(), QRect(place, QSize(80, 60)));
-    QCOMPARE(form.card(name, card + 2)->geometry(), QRect(place, QSize(80, 60)));
-    QCOMPARE(form.client_area()->childAt(place + QPoint(40, 30)), form.card(name, card + 2));
+    const std::optional<Card> card = card_named(array.toStdString());
+    QVERIFY(card);
+    QCOMPARE(form.card(*card, face_index)->geometry(), QRect(place, QSize(80, 60)));
+    QCOMPARE(form.card(*card, face_index + 2)->geometry(), QRect(place, QSize(80, 60)));
+    QCOMPARE(form.client_area()->childAt(place + QPoint(40, 30)), form.card(*card, face_index + 2));
 }
 
 void TestMatchWindow::deal_commands_data()
@@ -326,15 +334,16 @@ void TestMatchWindow::deal_commands()
     // turn face up.
     QFETCH(QString, command);
 
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     form.set_pause_clock(std::make_unique<SteppingClock>(1000));
-    FixturePictures::write(folder_->path(), u"card1.bmp"_s, QSize(80, 60), Qt::darkGreen);
+    QVERIFY(FixturePictures::write(folder_->path(), u"card1.bmp"_s, QSize(80, 60), Qt::darkGreen));
     form.findChild<QAction *>(u"cardtree"_s)->trigger();
-    click(form, "tyr", 2);
-    click(form, "tyr", 3);
-    click(form, "steg", 2);
-    click(form, "avim", 3);
-    click(form, "carn", 3);
+    click(form, Card::tyrannosaurus, 2);
+    click(form, Card::tyrannosaurus, 3);
+    click(form, Card::stegosaurus, 2);
+    click(form, Card::avimimus, 3);
+    click(form, Card::carnosaur, 3);
     QCOMPARE(form.findChild<QLabel *>(u"Label1"_s)->text(), u"1"_s);
     QCOMPARE(form.findChild<QLabel *>(u"Label5"_s)->text(), u"2"_s);
     QMap<ImageBox *, qint64> pictures;
@@ -350,7 +359,7 @@ void TestMatchWindow::deal_commands()
     QCOMPARE(form.rules().tries(), 0);
     // The half-finished turn ends with the deal.
     QCOMPARE(form.rules().turn_clicks(), 0);
-    QCOMPARE(form.rules().last_name(), "");
+    QCOMPARE(form.rules().last_name(), std::optional<Card>());
     for (ImageBox *box : form.findChildren<ImageBox *>()) {
         QVERIFY(box->isVisible());
         QCOMPARE(box->picture().cacheKey(), pictures[box]); // no picture changes
@@ -359,7 +368,7 @@ void TestMatchWindow::deal_commands()
     QCOMPARE(log_, QStringList()); // no file read, no sound
 
     // A card turned now starts a turn of its own.
-    click(form, "steg", 3);
+    click(form, Card::stegosaurus, 3);
     QCOMPARE(form.rules().turn_clicks(), 1);
     QCOMPARE(form.findChild<QLabel *>(u"Label5"_s)->text(), u"0"_s);
     QCOMPARE(log_, QStringList());
@@ -373,10 +382,10 @@ void TestMatchWindow::every_deal_puts_one_card_in_each_cell()
         random.seed(seed);
         form.deal_cards();
         QSet<QPoint> cells;
-        for (std::string_view array : card_arrays) {
-            for (int card = 0; card < 2; ++card) {
-                const QPoint place = form.card(array, card)->pos();
-                QCOMPARE(form.card(array, card + 2)->pos(), place);
+        for (const CardRow &row : card_table) {
+            for (int face = 0; face < 2; ++face) {
+                const QPoint place = form.card(row.card, face)->pos();
+                QCOMPARE(form.card(row.card, face + 2)->pos(), place);
                 QCOMPARE((place.x() - 20) % 80, 0);
                 QCOMPARE((place.y() - 40) % 60, 0);
                 QVERIFY(place.x() >= 20 && place.x() <= 260 && place.y() >= 40 && place.y() <= 220);
@@ -405,13 +414,14 @@ void TestMatchWindow::card_back()
     QFETCH(QSize, size);
 
     const QColor colour(0x11, 0x99, 0x55);
-    FixturePictures::write(folder_->path(), file, size, colour);
-    MatchWindow &form = open_form();
+    QVERIFY(FixturePictures::write(folder_->path(), file, size, colour));
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     form.set_pause_clock(std::make_unique<SteppingClock>(1000));
     // Face up: a found pair and the first card of a turn.
-    click(form, "diplo", 2);
-    click(form, "diplo", 3);
-    click(form, "troo", 3);
+    click(form, Card::diplodocus, 2);
+    click(form, Card::diplodocus, 3);
+    click(form, Card::troodon, 3);
     QMap<ImageBox *, QPair<bool, QRect>> before;
     for (ImageBox *box : form.findChildren<ImageBox *>())
         before[box] = {box->isVisible(), box->geometry()};
@@ -423,14 +433,14 @@ void TestMatchWindow::card_back()
     for (ImageBox *box : form.findChildren<ImageBox *>()) {
         const bool back = box->property("index").toInt() >= 2;
         QCOMPARE(picture_colour(box),
-                 back ? colour : FixturePictures::face_colour(box->objectName().toStdString()));
+                 back ? colour : FixturePictures::face_colour(*card_named(box->objectName().toStdString())));
         QCOMPARE(box->isVisible(), before[box].first);
         QCOMPARE(box->geometry(), before[box].second);
     }
     QCOMPARE(form.rules().turn_clicks(), 1);
     QCOMPARE(form.rules().score(), 1);
     // A card back is drawn over the whole card inside its border.
-    const QImage shown = form.card("avim", 2)->grab().toImage();
+    const QImage shown = form.card(Card::avimimus, 2)->grab().toImage();
     QCOMPARE(shown.size(), QSize(80, 60));
     QCOMPARE(shown.pixelColor(1, 1), colour);
     QCOMPARE(shown.pixelColor(78, 58), colour);
@@ -442,15 +452,18 @@ void TestMatchWindow::card_back_load_order()
     // Each load hands out a picture of its own, so each back shows which
     // load it got.
     for (int n = 0; n < 16; ++n)
-        FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6), QColor(n * 10, 0, 200));
+        QVERIFY(FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6),
+                                       QColor(n * 10, 0, 200)));
     host_->file_path = [this](const QString &, int n) { return folder_->filePath(u"load%1.bmp"_s.arg(n)); };
-    MatchWindow &form = open_form();
+    QVERIFY(open_form());
+    MatchWindow &form = *form_;
     form.findChild<QAction *>(u"cardspit"_s)->trigger();
-    const char *order[] = {"ankly", "tricer", "carn", "tyr", "diplo", "avim", "steg", "troo"};
+    const Card order[] = {Card::ankylosaurus, Card::triceratops, Card::carnosaur, Card::tyrannosaurus,
+                          Card::diplodocus,   Card::avimimus,    Card::stegosaurus, Card::troodon};
     int n = 0;
-    for (const char *array : order) {
+    for (Card card : order) {
         for (int back = 2; back <= 3; ++back, ++n)
-            QCOMPARE(picture_colour(form.card(array, back)), QColor(n * 10, 0, 200));
+            QCOMPARE(picture_colour(form.card(card, back)), QColor(n * 10, 0, 200));
     }
 }
 

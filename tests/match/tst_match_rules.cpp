@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "card_text.h"
 #include "scripted_random.h"
 
 #include "match/deal.h"
@@ -140,21 +141,20 @@ namespace {
 
 // A click as the window makes it: a pair or a miss ends the turn, and every
 // click ends with its card becoming the last one.
-TurnOutcome play(TurnRules &rules, std::string_view array)
+TurnOutcome play(TurnRules &rules, Card card)
 {
-    const TurnOutcome outcome = rules.click_covered_card(array);
+    const TurnOutcome outcome = rules.click_covered_card(card);
     if (outcome != TurnOutcome::first_card)
         rules.end_turn();
     rules.finish_click();
     return outcome;
 }
 
-QStringList all_pairs(int count)
+QList<Card> all_pairs(int count)
 {
-    const QStringList arrays{u"tyr"_s, u"steg"_s, u"ankly"_s, u"troo"_s, u"tricer"_s, u"diplo"_s, u"carn"_s, u"avim"_s};
-    QStringList clicks;
+    QList<Card> clicks;
     for (int a = 0; a < count; ++a)
-        clicks << arrays[a] << arrays[a];
+        clicks << card_table[std::size_t(a)].card << card_table[std::size_t(a)].card;
     return clicks;
 }
 
@@ -162,73 +162,79 @@ QStringList all_pairs(int count)
 
 void TestMatchRules::turns_data()
 {
-    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<Card>>("clicks");
     QTest::addColumn<QList<TurnOutcome>>("outcomes");
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("tries");
     QTest::addColumn<int>("turn_clicks");
-    QTest::addColumn<QString>("last_name");
+    QTest::addColumn<std::optional<Card>>("last_name");
 
     using enum TurnOutcome;
-    QTest::newRow("first card") << QStringList{u"tyr"_s} << QList{first_card} << 0 << 0 << 1 << "tyr";
-    QTest::newRow("pair") << QStringList{u"tyr"_s, u"tyr"_s} << QList{first_card, pair_found} << 1 << 1 << 0 << "tyr";
-    QTest::newRow("miss") << QStringList{u"tyr"_s, u"steg"_s} << QList{first_card, pair_missed} << 0 << 1 << 0 << "steg";
+    using enum Card;
+    QTest::newRow("first card") << QList<Card>{tyrannosaurus} << QList{first_card} << 0 << 0 << 1
+                                << std::optional(tyrannosaurus);
+    QTest::newRow("pair") << QList<Card>{tyrannosaurus, tyrannosaurus} << QList{first_card, pair_found} << 1 << 1 << 0
+                          << std::optional(tyrannosaurus);
+    QTest::newRow("miss") << QList<Card>{tyrannosaurus, stegosaurus} << QList{first_card, pair_missed} << 0 << 1 << 0
+                          << std::optional(stegosaurus);
     QTest::newRow("a first card never matches the turn before")
-        << QStringList{u"tyr"_s, u"steg"_s, u"steg"_s, u"tyr"_s} << QList{first_card, pair_missed, first_card, pair_missed} << 0
-        << 2 << 0 << "tyr";
-    QTest::newRow("pair after a miss") << QStringList{u"tyr"_s, u"steg"_s, u"avim"_s, u"avim"_s}
+        << QList<Card>{tyrannosaurus, stegosaurus, stegosaurus, tyrannosaurus}
+        << QList{first_card, pair_missed, first_card, pair_missed} << 0 << 2 << 0 << std::optional(tyrannosaurus);
+    QTest::newRow("pair after a miss") << QList<Card>{tyrannosaurus, stegosaurus, avimimus, avimimus}
                                        << QList{first_card, pair_missed, first_card, pair_found} << 1 << 2 << 0
-                                       << "avim";
+                                       << std::optional(avimimus);
     QList<TurnOutcome> seven;
     for (int pair = 0; pair < 7; ++pair)
         seven << first_card << pair_found;
-    QTest::newRow("seven pairs") << all_pairs(7) << seven << 7 << 7 << 0 << "carn";
+    QTest::newRow("seven pairs") << all_pairs(7) << seven << 7 << 7 << 0 << std::optional(carnosaur);
     QTest::newRow("the eighth pair wins") << all_pairs(8) << (QList(seven) << first_card << game_won) << 8 << 8 << 0
-                                          << "avim";
+                                          << std::optional(avimimus);
 }
 
 void TestMatchRules::turns()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(QList<Card>, clicks);
     QFETCH(QList<TurnOutcome>, outcomes);
 
     TurnRules rules;
     QList<TurnOutcome> seen;
-    for (const QString &array : clicks)
-        seen << play(rules, array.toStdString());
+    for (Card card : clicks)
+        seen << play(rules, card);
     QCOMPARE(seen, outcomes);
     QTEST(rules.score(), "score");
     QTEST(rules.tries(), "tries");
     QTEST(rules.turn_clicks(), "turn_clicks");
-    QTEST(QString::fromStdString(rules.last_name()), "last_name");
-    QVERIFY(rules.card_name().empty());
+    QTEST(rules.last_name(), "last_name");
+    QVERIFY(!rules.card_name());
 }
 
 void TestMatchRules::tries_bound_data()
 {
     QTest::addColumn<int>("misses");
-    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QList<Card>>("then");
     QTest::addColumn<int>("tries");
 
-    QTest::newRow("99 misses") << 99 << QStringList{} << 99;
-    QTest::newRow("a miss past 99 starts at 0") << 100 << QStringList{} << 0;
-    QTest::newRow("and counts on from there") << 101 << QStringList{} << 1;
-    QTest::newRow("a pair at 99 shows 100") << 99 << QStringList{u"tyr"_s, u"tyr"_s} << 100;
-    QTest::newRow("a miss after 100 starts at 0") << 99 << QStringList{u"tyr"_s, u"tyr"_s, u"steg"_s, u"avim"_s} << 0;
+    using enum Card;
+    QTest::newRow("99 misses") << 99 << QList<Card>{} << 99;
+    QTest::newRow("a miss past 99 starts at 0") << 100 << QList<Card>{} << 0;
+    QTest::newRow("and counts on from there") << 101 << QList<Card>{} << 1;
+    QTest::newRow("a pair at 99 shows 100") << 99 << QList<Card>{tyrannosaurus, tyrannosaurus} << 100;
+    QTest::newRow("a miss after 100 starts at 0")
+        << 99 << QList<Card>{tyrannosaurus, tyrannosaurus, stegosaurus, avimimus} << 0;
 }
 
 void TestMatchRules::tries_bound()
 {
     QFETCH(int, misses);
-    QFETCH(QStringList, then);
+    QFETCH(QList<Card>, then);
 
     TurnRules rules;
     for (int miss = 0; miss < misses; ++miss) {
-        play(rules, "tyr");
-        play(rules, "steg");
+        play(rules, Card::tyrannosaurus);
+        play(rules, Card::stegosaurus);
     }
-    for (const QString &array : then)
-        play(rules, array.toStdString());
+    for (Card card : then)
+        play(rules, card);
     QTEST(rules.tries(), "tries");
 }
 
@@ -237,30 +243,30 @@ void TestMatchRules::both_names_are_known_until_the_click_ends()
     // A miss covers the cards of both names, so both must still be there
     // after the second card has been counted.
     TurnRules rules;
-    play(rules, "tyr");
-    QCOMPARE(rules.click_covered_card("steg"), TurnOutcome::pair_missed);
-    QCOMPARE(rules.card_name(), "steg");
-    QCOMPARE(rules.last_name(), "tyr");
+    play(rules, Card::tyrannosaurus);
+    QCOMPARE(rules.click_covered_card(Card::stegosaurus), TurnOutcome::pair_missed);
+    QCOMPARE(rules.card_name(), std::optional(Card::stegosaurus));
+    QCOMPARE(rules.last_name(), std::optional(Card::tyrannosaurus));
     QCOMPARE(rules.turn_clicks(), 2);
     rules.end_turn();
     rules.finish_click();
-    QCOMPARE(rules.card_name(), "");
-    QCOMPARE(rules.last_name(), "steg");
+    QCOMPARE(rules.card_name(), std::optional<Card>());
+    QCOMPARE(rules.last_name(), std::optional(Card::stegosaurus));
 }
 
 void TestMatchRules::new_deal_drops_the_turn()
 {
     TurnRules rules;
-    play(rules, "tyr");
-    play(rules, "tyr");
-    play(rules, "steg");
+    play(rules, Card::tyrannosaurus);
+    play(rules, Card::tyrannosaurus);
+    play(rules, Card::stegosaurus);
     rules.new_deal();
     QCOMPARE(rules.score(), 0);
     QCOMPARE(rules.tries(), 0);
     QCOMPARE(rules.turn_clicks(), 0);
-    QCOMPARE(rules.last_name(), "");
+    QCOMPARE(rules.last_name(), std::optional<Card>());
     // The card turned before the deal is covered again: this one starts a turn.
-    QCOMPARE(play(rules, "steg"), TurnOutcome::first_card);
+    QCOMPARE(play(rules, Card::stegosaurus), TurnOutcome::first_card);
 }
 
 QTEST_APPLESS_MAIN(TestMatchRules)

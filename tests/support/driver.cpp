@@ -15,7 +15,8 @@
 // driver prints "message: <text>", "caption: <window title>", the design
 // names of the other windows still shown, of those that still take input and
 // of those the box sits over ("none" for none), whether the box takes input
-// and whether it shows its text as plain text; just before
+// and whether it shows its text as plain text, and each caption of the main
+// window behind it ("behind: text_time= LJ", line breaks as "\n"); just before
 // it presses OK it prints "answered", so a test sees that the program was
 // still there, waiting for the answer. After the last action the driver
 // prints "done" and ends with status 0.
@@ -28,7 +29,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,6 +39,23 @@
 namespace {
 
 constexpr int answer_delay_ms = 300;
+
+// What the handler that failed had written before the report stopped it.
+void print_captions_behind()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != u"dino")
+            continue;
+        const auto print = [](const QObject *control, QString text) {
+            text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+            std::printf("behind: %s=%s\n", qUtf8Printable(control->objectName()), qUtf8Printable(text));
+        };
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            print(label, label->text());
+        for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+            print(box, box->toPlainText());
+    }
+}
 
 class AnswerMessageBoxes : public QObject
 {
@@ -69,6 +89,7 @@ protected:
                 // Text from a damaged file shows as written, never as markup.
                 std::printf("text format: %s\n", box->textFormat() == Qt::PlainText ? "plain" : "markup");
                 std::printf("caption: %s\n", qUtf8Printable(box->windowTitle()));
+                print_captions_behind();
                 std::fflush(stdout);
                 // Long enough for a program that does not wait to be gone.
                 QTimer::singleShot(answer_delay_ms, box, [box] {

@@ -13,7 +13,6 @@
 #include "catalogue/record_browser.h"
 #include "match/deal.h"
 #include "match/match_form.h"
-#include "match/match_tables.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"
@@ -162,7 +161,7 @@ QStringList panels_closed_problems(Program &program)
     return problems;
 }
 
-QStringList match_window_problems(const MatchWindow &match_window, const std::set<std::string> &found)
+QStringList match_window_problems(const MatchWindow &match_window, const std::set<Card> &found)
 {
     QStringList problems;
     const TurnRules &rules = match_window.rules();
@@ -184,11 +183,11 @@ QStringList match_window_problems(const MatchWindow &match_window, const std::se
     std::array<int, 16> faces_in_cell{};
     int uncovered = 0;
     QPixmap first_back;
-    for (std::string_view array : card_arrays) {
-        const QString name = latin1(array);
+    for (const CardRow &entry : card_table) {
+        const QString name = latin1(entry.name);
         for (int card = 0; card < 2; ++card) {
-            const ImageBox *face = match_window.card(array, card);
-            const ImageBox *back = match_window.card(array, card + 2);
+            const ImageBox *face = match_window.card(entry.card, card);
+            const ImageBox *back = match_window.card(entry.card, card + 2);
             const QPoint at = face->pos();
             const int column = (at.x() - 20) / 80, row = (at.y() - 40) / 60;
             if (CardCell{column, row}.left() != at.x() || CardCell{column, row}.top() != at.y() || column < 0
@@ -206,9 +205,10 @@ QStringList match_window_problems(const MatchWindow &match_window, const std::se
                 problems << u"%1 card %2's cell shows another box on top"_s.arg(name).arg(card);
             if (!shown(back)) {
                 ++uncovered;
-                if (!found.contains(std::string(array)) && array != rules.last_name() && array != rules.card_name())
+                if (!found.contains(entry.card) && entry.card != rules.last_name()
+                    && entry.card != rules.card_name())
                     problems << u"%1 back %2 is open, but neither found nor in the turn"_s.arg(name).arg(card + 2);
-            } else if (found.contains(std::string(array))) {
+            } else if (found.contains(entry.card)) {
                 problems << u"%1 was found but back %2 covers it again"_s.arg(name).arg(card + 2);
             }
             if (first_back.isNull())

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue/cards.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <set>
-#include <string>
 
 namespace brontolex {
 class MatchWindow;
@@ -34,6 +35,6 @@ QStringList panels_closed_problems(Program &program);
 // the pairs in `found` are face up and are the only cards face up besides
 // the first card of a turn, every back wears the chosen card back. During
 // the pause the turn's two cards show and the window takes no input.
-QStringList match_window_problems(const MatchWindow &match_window, const std::set<std::string> &found);
+QStringList match_window_problems(const MatchWindow &match_window, const std::set<Card> &found);
 
 } // namespace brontolex::test

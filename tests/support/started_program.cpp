@@ -44,13 +44,15 @@ void StartedProgram::right(int times) const
         ui().next_button->click();
 }
 
-void StartedProgram::choose(const QString &entry) const
+bool StartedProgram::choose(const QString &entry) const
 {
     QComboBox *list = ui().species_list;
     const int index = list->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
+    if (index < 0)
+        return false;
     list->setCurrentIndex(index);
     Q_EMIT list->activated(index);
+    return true;
 }
 
 MatchWindow *StartedProgram::open_match() const

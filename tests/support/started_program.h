@@ -40,8 +40,9 @@ struct StartedProgram
     void click(const QString &button) const;
     void left() const;
     void right(int times = 1) const;
-    // Chooses the species list's entry with exactly that text.
-    void choose(const QString &entry) const;
+    // Chooses the species list's entry with exactly that text; false if the
+    // list has none, which the calling test must stop at.
+    [[nodiscard]] bool choose(const QString &entry) const;
     MatchWindow *open_match() const;
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 // density 2 draws the same card at twice the size for screens with twice the
 // pixels; the painter still works in the 1x card's coordinates.
-QImage draw_card(const CardDrawing& drawing, std::string_view file, int density)
+QImage draw_card(CardPainter paint, std::string_view file, int density)
 {
     SeededRandom random = random_for(file);
     QImage painted(card_width * density, card_height * density, QImage::Format_RGB32);
@@ -29,22 +29,22 @@ QImage draw_card(const CardDrawing& drawing, std::string_view file, int density)
     painted.fill(Qt::white);
     QPainter painter(&painted);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawing.paint(painter, random);
+    paint(painter, random);
     painter.end();
     return to_palette_picture(painted);
 }
 
-bool write_card(QTextStream& errors, const QDir& folder, const CardDrawing* drawing, std::string_view file)
+bool write_card(QTextStream& errors, const QDir& folder, CardPainter paint, std::string_view file)
 {
-    if (drawing == nullptr) {
-        errors << "make_card_pictures: no drawing for " << QString(latin1(file)) << '\n';
+    if (paint == nullptr) {
+        errors << "make_card_pictures: no drawing for " << latin1(file) << '\n';
         return false;
     }
     // Every card also as name@2x.bmp, beside it.
     for (const int density : {1, 2}) {
         const QString name = latin1(file);
         const QString path = folder.filePath(density == 1 ? name : double_size_name(name));
-        if (!draw_card(*drawing, file, density).save(path, "BMP")) {
+        if (!draw_card(paint, file, density).save(path, "BMP")) {
             errors << "make_card_pictures: cannot write " << path << '\n';
             return false;
         }
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
         if (!make_folder(errors, folder.path()))
             return 1;
         for (int i = 3; i < argc; ++i)
-            if (!write_card(errors, folder, find_drawing(match_drawings, argv[i]), argv[i]))
+            if (!write_card(errors, folder, find_design_drawing(argv[i]), argv[i]))
                 return 1;
         return 0;
     }

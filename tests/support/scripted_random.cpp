@@ -11,11 +11,22 @@ QList<double> ScriptedRandom::cells(const QList<QPoint> &cells)
     return numbers;
 }
 
+void ScriptedRandom::reseed_from_clock()
+{
+    ++reseeds_;
+    if (log_)
+        *log_ << QStringLiteral("reseed");
+}
+
 double ScriptedRandom::next()
 {
-    if (used_ < numbers_.size())
-        return numbers_[used_++];
+    if (log_)
+        *log_ << QStringLiteral("draw");
     ++used_;
+    if (next_ < numbers_.size())
+        return numbers_[next_++];
+    if (past_ == PastTheScript::fault)
+        qFatal("ScriptedRandom: a draw past the numbers the test gave");
     const int cell = (filler_ / 2) % 16;
     const double number = filler_ % 2 == 0 ? (cell % 4 + 0.5) / 4 : (cell / 4 + 0.5) / 4;
     ++filler_;
