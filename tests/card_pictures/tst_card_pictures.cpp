@@ -169,7 +169,7 @@ void TestCardPictures::build_asks_for_every_card()
 {
     QStringList expected{design_back};
     for (const brontolex::CardRow& row : brontolex::card_table)
-        expected.append(QString::fromLatin1(row.picture.data(), qsizetype(row.picture.size())));
+        expected.append(latin1(row.picture));
     QStringList built = match_pictures();
     expected.sort();
     built.sort();
