@@ -149,20 +149,24 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
         }
     } else if (feathered) {
-        // Three long, free fingers, each with a hooked claw.
-        const qreal finger = length * (winged ? 0.34 : 0.3);
+        // Three long, free fingers, each with a hooked claw. The palms face
+        // each other, so from the side the fingers hang down and forward and
+        // the claws hook back towards the body, never held out flat.
+        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3);
+        const qreal claw = claws ? 0.55 : 0.35;
         for (int i = fingers - 1; i >= 0; --i) {
-            const qreal angle = (winged ? 78 : -30) - i * 22;
+            const qreal angle = (winged ? 78 : -56) - i * (winged ? 22 : 16);
             const QPointF end = along(wrist, angle, finger * (1 - i * 0.12));
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.26, thick * 0.26}, Knot{end, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104), Finish::shaded, 0.9});
-            figure.push_back({spike(end, along(end, angle - 70, finger * 0.35), thick * 0.2, -finger * 0.05), claw_colour,
-                              Finish::flat, 0.8});
+            figure.push_back({spike(end, along(end, angle - 70, finger * claw), thick * (claws ? 0.28 : 0.2), -finger * 0.05),
+                              claw_colour, Finish::flat, 0.8});
         }
     } else {
+        // Palms facing inward: the fingers hang down and forward.
         const qreal finger = length * (claws ? 0.55 : 0.3);
         for (int i = 0; i < fingers; ++i) {
-            const qreal angle = -30 - i * 22;
+            const qreal angle = -50 - i * 18;
             figure.push_back({spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
                               claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
         }
