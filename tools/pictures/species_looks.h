@@ -138,7 +138,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      48, 22, 22, 16, 26, 22, 66, 7, 14, 18, 60, 18, 0.95f, fuzz | big_claws, false, 0.66f, Companion::lizard, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
-     42, 36, 32, 24, 14, 20, 52, 10, 33, 8, 116, 8, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.8f}},
+     42, 36, 32, 24, 14, 20, 52, 10, 35, 8, 116, 8, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.8f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
      34, 26, 26, 26, 16, 16, 46, 12, 24, 8, 60, 10, 1.25f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.4f, .sickle = 1.8f, .blunt = 1.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
