@@ -640,6 +640,8 @@ void TestSpeciesFigures::eyes_for_the_skull_data()
     // A hatchling's eye is big for its head.
     QTest::newRow("Mussaurus, Plateosaurus") << u"muss.bmp"_s << u"plate.bmp"_s << 1.3;
     QTest::newRow("Mussaurus, Anchisaurus") << u"muss.bmp"_s << u"anch.bmp"_s << 1.3;
+    // Hypsilophodon's big eye against Fabrosaurus' ordinary one.
+    QTest::newRow("Hypsilophodon, Fabrosaurus") << u"hypsil.bmp"_s << u"fabro.bmp"_s << 1.3;
 }
 
 // The eye's width against the skull's depth, drawn as the head is.

@@ -171,7 +171,8 @@ void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF 
     head.over.push_back(eye(eye_at, eye_size));
 }
 
-// A hatchling's eye is big for its head.
+// A hatchling's eye is big for its head, and so is a small runner's that
+// watches out for its hunters.
 qreal eye_for(const SpeciesLook& look, qreal grown_up)
 {
     return look.features & big_eye ? grown_up * 1.8 : grown_up;
@@ -313,7 +314,7 @@ HeadSketch sketch_head(const SpeciesLook& look)
     case Head::ornithopod:
         plant_eater(head, {{-0.22, -0.22}, {0.1, -0.36}, {0.45, -0.3}, {0.8, -0.16}, {0.9, 0.05}, {0.7, 0.2},
                            {0.25, 0.28}, {-0.16, 0.2}},
-                    {0.3, -0.12}, 0.1, {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
+                    {0.3, -0.12}, eye_for(look, 0.1), {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
         head.over.push_back({blob({{0.74, -0.18}, {0.92, -0.06}, {0.98, 0.04}, {0.86, 0.14}, {0.78, 0.04}}),
                              beak_colour, Finish::shaded, 1.2});
         if (look.features & cheek_teeth)

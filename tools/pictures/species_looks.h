@@ -171,7 +171,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     38, 14, 28, 19, 10, 14, 44, 8, 18, 10, 100, 6, 0.8f, 0, false, 0.9f},
+     38, 14, 28, 19, 10, 14, 44, 8, 18, 10, 100, 6, 0.8f, big_eye, false, 0.9f},
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
      42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, cheek_teeth, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
