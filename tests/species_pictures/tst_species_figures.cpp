@@ -68,6 +68,16 @@ double neck_rise(const SpeciesLook &look)
     return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
 }
 
+// The part of a skull's skin in a thin upright slice at share of its length
+// from the back of the skull (0) to the tip of the snout (1).
+QRectF skull_slice(const QPainterPath &skin, qreal share)
+{
+    const QRectF skull = skin.boundingRect();
+    QPainterPath strip;
+    strip.addRect(skull.left() + skull.width() * share, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
+    return skin.intersected(strip).boundingRect();
+}
+
 const SpeciesLook *look_of(const QString &picture)
 {
     return find_look(picture.toStdString());
@@ -527,10 +537,7 @@ void TestSpeciesFigures::snout_ends()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const QPainterPath skin = sketch_head(*look).skin;
-    const QRectF skull = skin.boundingRect();
-    QPainterPath strip;
-    strip.addRect(skull.left() + skull.width() * 0.9, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
-    const double share = skin.intersected(strip).boundingRect().height() / skull.height();
+    const double share = skull_slice(skin, 0.9).height() / skin.boundingRect().height();
     QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
 }
 
@@ -555,14 +562,9 @@ void TestSpeciesFigures::dished_snouts()
     QVERIFY2(look != nullptr, "a picture without a row");
     const QPainterPath skin = sketch_head(*look).skin;
     const QRectF skull = skin.boundingRect();
-    auto top_at = [&](qreal share) {
-        QPainterPath strip;
-        strip.addRect(skull.left() + skull.width() * share, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
-        return skin.intersected(strip).boundingRect().top();
-    };
-    const qreal brow = top_at(0.4);
-    const qreal middle = top_at(0.65);
-    const qreal tip = top_at(0.88);
+    const qreal brow = skull_slice(skin, 0.4).top();
+    const qreal middle = skull_slice(skin, 0.65).top();
+    const qreal tip = skull_slice(skin, 0.88).top();
     // y grows downwards: a sag is a middle below the line by a share of the depth.
     const qreal sag = middle - (brow + tip) / 2;
     QVERIFY2((sag > skull.height() * 0.03) == dished,
