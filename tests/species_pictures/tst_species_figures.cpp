@@ -128,6 +128,8 @@ private Q_SLOTS:
     void sturdy_pillar_legs();
     void hands_on_the_ground_data();
     void hands_on_the_ground();
+    void hands_hang_palm_inward_data();
+    void hands_hang_palm_inward();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -728,6 +730,42 @@ void TestSpeciesFigures::hands_on_the_ground()
     }
     QVERIFY2((lowest > -look->hind_leg * 0.1) == on_ground,
              qPrintable(u"the lowest part ahead of the feet is %1 above the ground"_s.arg(-lowest)));
+}
+
+void TestSpeciesFigures::hands_hang_palm_inward_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s;
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s;
+    QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
+    QTest::newRow("Pachycephalosaurus") << u"pach.bmp"_s;
+}
+
+// A dinosaur's palms face each other, so from the side its fingers hang down
+// from the wrist; held out flat ahead of the wrist they read as a palm turned
+// down, which no dinosaur could do. The hand is what of the arm lies wholly
+// ahead of two fifths of its length: it must drop further than it reaches.
+void TestSpeciesFigures::hands_hang_palm_inward()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, 0), Qt::gray, 0);
+    const qreal from = look->front_leg * 0.4;
+    QRectF hand;
+    for (const Part &part : arm) {
+        const QRectF box = part.path.boundingRect();
+        if (box.left() > from)
+            hand = hand.united(box);
+    }
+    QVERIFY2(!hand.isEmpty(), "no hand ahead of the arm");
+    QVERIFY2(hand.height() > hand.width() * 1.1,
+             qPrintable(u"the hand reaches %1 ahead and drops %2"_s.arg(hand.width()).arg(hand.height())));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

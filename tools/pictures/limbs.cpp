@@ -142,9 +142,9 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         }
     } else if (look.features & five_fingers) {
         // Small, blunt fingers, five of them, spread a little: a plant-eater's
-        // hand, with nothing to hook or tear.
+        // hand, with nothing to hook or tear, hanging with the palm inward.
         for (int i = 4; i >= 0; --i) {
-            const QPointF tip = along(wrist, -20 - i * 18, length * 0.2);
+            const QPointF tip = along(wrist, -46 - i * 14, length * 0.2);
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22}, Knot{tip, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
         }
@@ -182,10 +182,11 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
     if (look.features & thumb_claw) {
-        // The prosauropods' thumb: a big claw hooked forward and down like a
-        // sickle, for raking branches, not a cone standing up.
+        // The prosauropods' thumb: a big claw hooked down and forward like a
+        // sickle, for raking branches, not a cone standing up; it hangs with
+        // the hand, whose palm faces inward.
         const QPointF root = wrist + QPointF(thick * 0.3, -thick * 0.1);
-        const QPointF tip = root + QPointF(length * 0.46, length * 0.2);
+        const QPointF tip = root + QPointF(length * 0.2, length * 0.42);
         figure.push_back({spike(root, tip, thick * 0.5, -length * 0.16), claw_colour, Finish::shaded, 1.3});
     }
 }
