@@ -78,6 +78,7 @@ struct Detail
     float sickle = 1; // the raised claw of a raptor's second toe
     float blunt = 0;  // 0 a meat-eater's pointed snout, 1 a deep, squared-off one
     float dish = 0;   // 0 a straight top to the snout, 1 a dished one that turns up at the tip
+    float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
 };
 
 struct SpeciesLook
@@ -129,7 +130,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
-     42, 15, 26, 14, 12, 54, 58, 4.5f, 28, 14, 96, 6, 0.62f, 0, true, 0.86f},
+     42, 15, 26, 14, 12, 54, 58, 4.5f, 28, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      30, 7, 22, 16, 6, 16, 40, 7, 15, 10, 124, -2, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.8f, .skull = 0.9f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
