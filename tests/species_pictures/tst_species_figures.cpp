@@ -70,6 +70,16 @@ double neck_rise(const SpeciesLook &look)
     return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
 }
 
+// The part of a skull's skin in a thin upright slice at share of its length
+// from the back of the skull (0) to the tip of the snout (1).
+QRectF skull_slice(const QPainterPath &skin, qreal share)
+{
+    const QRectF skull = skin.boundingRect();
+    QPainterPath strip;
+    strip.addRect(skull.left() + skull.width() * share, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
+    return skin.intersected(strip).boundingRect();
+}
+
 const SpeciesLook *look_of(const QString &picture)
 {
     return find_look(picture.toStdString());
@@ -109,6 +119,19 @@ private Q_SLOTS:
     void folded_wings();
     void snout_ends_data();
     void snout_ends();
+    void dished_snouts_data();
+    void dished_snouts();
+    void horn_places_data();
+    void horn_places();
+    void frill_edge_has_bumps_not_spikes();
+    void eyes_for_the_skull_data();
+    void eyes_for_the_skull();
+    void sturdy_pillar_legs_data();
+    void sturdy_pillar_legs();
+    void hands_on_the_ground_data();
+    void hands_on_the_ground();
+    void hands_hang_palm_inward_data();
+    void hands_hang_palm_inward();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -340,6 +363,23 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.3;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
+    QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
+    // The small meat-eaters by their proportions, not their props.
+    QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
+    QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
+    QTest::newRow("Compsognathus' tail, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"tail"_s << 1.6;
+    QTest::newRow("Coelurus' tail, Coelophysis'") << u"coel1.bmp"_s << u"coelphy.bmp"_s << u"tail"_s << 1.2;
+    QTest::newRow("Segisaurus' arms, Compsognathus'") << u"segi.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.0;
+    QTest::newRow("Coelurus' legs, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"legs"_s << 1.6;
+    QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 2.0;
+    QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
+    // Avimimus a long-necked little runner, no stocky Oviraptor.
+    QTest::newRow("Avimimus' neck, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 1.8;
+    QTest::newRow("Avimimus' legs, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.3;
+    // Mussaurus a hatchling: a big head on a short neck; Anchisaurus' long one.
+    QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
+    QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
+    QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
 }
 
 // Where a child told two species apart by one part, that part stays clearly
@@ -500,11 +540,233 @@ void TestSpeciesFigures::snout_ends()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const QPainterPath skin = sketch_head(*look).skin;
-    const QRectF skull = skin.boundingRect();
-    QPainterPath strip;
-    strip.addRect(skull.left() + skull.width() * 0.9, skull.top() - 1, skull.width() * 0.005, skull.height() + 2);
-    const double share = skin.intersected(strip).boundingRect().height() / skull.height();
+    const double share = skull_slice(skin, 0.9).height() / skin.boundingRect().height();
     QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
+}
+
+void TestSpeciesFigures::dished_snouts_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("dished");
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << false;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << false;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << false;
+}
+
+// Velociraptor's snout sags behind the nose and turns up at its tip: the top
+// of the skull halfway along the snout lies below the straight line from the
+// brow to near the tip. Measured on the skin, top edge, at three places.
+void TestSpeciesFigures::dished_snouts()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, dished);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    const QRectF skull = skin.boundingRect();
+    const qreal brow = skull_slice(skin, 0.4).top();
+    const qreal middle = skull_slice(skin, 0.65).top();
+    const qreal tip = skull_slice(skin, 0.88).top();
+    // y grows downwards: a sag is a middle below the line by a share of the depth.
+    const qreal sag = middle - (brow + tip) / 2;
+    QVERIFY2((sag > skull.height() * 0.03) == dished,
+             qPrintable(u"the top of the snout sags %1 for a skull %2 deep"_s.arg(sag).arg(skull.height())));
+}
+
+void TestSpeciesFigures::horn_places_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Ceratosaurus' blade stands over the nostrils, well back from the tip of
+    // the snout, not at the tip like a rhino's.
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.4 << 0.7;
+    // Triceratops' short nose horn does stand at the front of the face.
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0;
+}
+
+// Where along the skull, from its back (0) to the tip of the snout (1), the
+// foremost horn that a child counts has its middle.
+void TestSpeciesFigures::horn_places()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    const QColor horn(246, 234, 200);
+    double foremost = -1;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && box.height() >= skull.height() * 0.5 && box.top() < skull.top())
+            foremost = std::max(foremost, (box.center().x() - skull.left()) / skull.width());
+    }
+    QVERIFY2(foremost >= lowest && foremost <= highest, qPrintable(u"the horn stands at %1 of the skull"_s.arg(foremost)));
+}
+
+// Triceratops' frill has a scalloped edge of small bumps; spikes along it,
+// as it once had, belong to other horned dinosaurs. No bump stands out from
+// the frill by more than a twentieth of the head's length.
+void TestSpeciesFigures::frill_edge_has_bumps_not_spikes()
+{
+    const SpeciesLook *look = look_of(u"tricer.bmp"_s);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QColor horn(246, 234, 200);
+    const QColor rim = QColor::fromRgb(look->accent);
+    QRectF frill;
+    QRectF edge;
+    int bumps = 0;
+    for (const Part &part : head.behind) {
+        if (part.colour == rim)
+            frill = part.path.boundingRect();
+        else if (part.colour == horn) {
+            edge = edge.united(part.path.boundingRect());
+            ++bumps;
+        }
+    }
+    QVERIFY2(!frill.isEmpty() && bumps >= 5, "no frill with an edge");
+    const qreal reach = head.skin.boundingRect().width() * 0.05;
+    QVERIFY2(frill.top() - edge.top() <= reach && frill.left() - edge.left() <= reach,
+             qPrintable(u"the edge stands %1 above and %2 behind the frill"_s.arg(frill.top() - edge.top())
+                            .arg(frill.left() - edge.left())));
+}
+
+void TestSpeciesFigures::eyes_for_the_skull_data()
+{
+    QTest::addColumn<QString>("big_eyed");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("Troodon, Deinonychus") << u"troodon.bmp"_s << u"deino.bmp"_s << 1.4;
+    QTest::newRow("Troodon, Dromaeosaurus") << u"troodon.bmp"_s << u"dromeo.bmp"_s << 1.4;
+    // A hatchling's eye is big for its head.
+    QTest::newRow("Mussaurus, Plateosaurus") << u"muss.bmp"_s << u"plate.bmp"_s << 1.3;
+    QTest::newRow("Mussaurus, Anchisaurus") << u"muss.bmp"_s << u"anch.bmp"_s << 1.3;
+    // Hypsilophodon's big eye against Fabrosaurus' ordinary one.
+    QTest::newRow("Hypsilophodon, Fabrosaurus") << u"hypsil.bmp"_s << u"fabro.bmp"_s << 1.3;
+}
+
+// The eye's width against the skull's depth, drawn as the head is.
+void TestSpeciesFigures::eyes_for_the_skull()
+{
+    QFETCH(QString, big_eyed);
+    QFETCH(QString, other);
+    QFETCH(double, factor);
+    auto eye_share = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const HeadSketch head = sketch_head(*look);
+        for (const Part &part : head.over)
+            if (part.finish == Finish::eye)
+                return part.path.boundingRect().width() / head.skin.boundingRect().height();
+        return 0.0;
+    };
+    const double first = eye_share(big_eyed);
+    const double second = eye_share(other);
+    QVERIFY2(first > 0 && second > 0, "a picture without a row or an eye");
+    QVERIFY2(first > second * factor, qPrintable(u"eye %1 of the skull against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::sturdy_pillar_legs_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.plan == Plan::quadruped)
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// A four-legged giant stands on columns: Diplodocus' legs once read as
+// sticks, a fifth of its body's depth across. Each leg is measured on its
+// own, at the shin, both the front and the hind one.
+void TestSpeciesFigures::sturdy_pillar_legs()
+{
+    QFETCH(int, row);
+    const SpeciesLook &look = species_looks[std::size_t(row)];
+    for (const qreal length : {qreal(look.hind_leg), qreal(look.front_leg)}) {
+        Figure leg;
+        add_pillar_leg(leg, look, QPointF(0, -length), length, Qt::gray, 0);
+        QVERIFY(!leg.empty());
+        QPainterPath strip;
+        strip.addRect(-length, -length * 0.3, length * 3, length * 0.005);
+        const qreal shin = leg.front().path.intersected(strip).boundingRect().width();
+        QVERIFY2(shin >= look.body_depth * 0.24,
+                 qPrintable(u"a leg %1 long is %2 across at the shin for a body %3 deep"_s.arg(length).arg(shin).arg(
+                     look.body_depth)));
+    }
+}
+
+void TestSpeciesFigures::hands_on_the_ground_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("on_ground");
+    // Camptosaurus goes on all fours among the ornithopods that stand up.
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
+    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+}
+
+// Whether a two-legged plant-eater rests its hands on the ground: some part
+// well ahead of the hind feet comes down to within a tenth of the leg's
+// length of the ground.
+void TestSpeciesFigures::hands_on_the_ground()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, on_ground);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const qreal ahead = look->hind_leg * 0.6;
+    qreal lowest = -1e9;
+    for (const Part &part : figure) {
+        const QRectF box = part.path.boundingRect();
+        if (box.left() > ahead)
+            lowest = std::max(lowest, box.bottom());
+    }
+    QVERIFY2((lowest > -look->hind_leg * 0.1) == on_ground,
+             qPrintable(u"the lowest part ahead of the feet is %1 above the ground"_s.arg(-lowest)));
+}
+
+void TestSpeciesFigures::hands_hang_palm_inward_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s;
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s;
+    QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
+    QTest::newRow("Pachycephalosaurus") << u"pach.bmp"_s;
+}
+
+// A dinosaur's palms face each other, so from the side its fingers hang down
+// from the wrist; held out flat ahead of the wrist they read as a palm turned
+// down, which no dinosaur could do. The hand is what of the arm lies wholly
+// ahead of two fifths of its length: it must drop further than it reaches.
+void TestSpeciesFigures::hands_hang_palm_inward()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, 0), Qt::gray, 0);
+    const qreal from = look->front_leg * 0.4;
+    QRectF hand;
+    for (const Part &part : arm) {
+        const QRectF box = part.path.boundingRect();
+        if (box.left() > from)
+            hand = hand.united(box);
+    }
+    QVERIFY2(!hand.isEmpty(), "no hand ahead of the arm");
+    QVERIFY2(hand.height() > hand.width() * 1.1,
+             qPrintable(u"the hand reaches %1 ahead and drops %2"_s.arg(hand.width()).arg(hand.height())));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void every_picture();
     void no_two_pictures_alike();
     void same_bytes_every_run();
+    void hatchling_beside_its_egg_data();
+    void hatchling_beside_its_egg();
     void refuses_bad_output_data();
     void refuses_bad_output();
 
@@ -114,6 +116,36 @@ void TestSpeciesPictures::same_bytes_every_run()
 {
     const QString change = change_between_runs(QDir(first_run.path()), QDir(second_run.path()), picture_names());
     QVERIFY2(change.isEmpty(), qPrintable(change));
+}
+
+void TestSpeciesPictures::hatchling_beside_its_egg_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("egg");
+    QTest::newRow("Mussaurus") << u"muss.bmp"_s << true;
+    // Its relatives stand in the same dry scenery without one.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << false;
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
+}
+
+// Mussaurus is known from hatchlings: the broken egg it left lies on the
+// ground beside it, a pale cream shell among the sand and plants. Counted on
+// the strip of ground where the animals stand.
+void TestSpeciesPictures::hatchling_beside_its_egg()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, egg);
+    QImage picture;
+    const QString format_fault = program_bmp_fault(file_bytes(first_run.filePath(name)), picture);
+    QVERIFY2(format_fault.isEmpty(), qPrintable(format_fault));
+    int shell = 0;
+    for (int y = picture.height() - 45; y < picture.height() - 10; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            shell += pixel.red() >= 215 && pixel.green() >= 205 && pixel.blue() >= 175 && pixel.red() - pixel.blue() <= 45;
+        }
+    }
+    QVERIFY2((shell >= 60) == egg, qPrintable(u"%1 pixels of shell"_s.arg(shell)));
 }
 
 void TestSpeciesPictures::refuses_bad_output_data()

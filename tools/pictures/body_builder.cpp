@@ -62,8 +62,11 @@ Figure build_figure(const SpeciesLook& look, SeededRandom& random, QPointF* snou
 
     const QPointF hip(0, -look.hind_leg);
     const QPointF shoulder = biped ? along(hip, look.tilt, look.body_len) : QPointF(look.body_len, -look.front_leg);
-    const QPointF neck_mid = along(shoulder, look.neck_angle + 8, look.neck_len * 0.5);
-    const QPointF neck_end = along(neck_mid, look.neck_angle - 8, look.neck_len * 0.5);
+    // A strongly bent neck leans back from the shoulder and forward again
+    // at the head, which it carries down: Coelophysis' S-curve.
+    const qreal bend = look.detail.neck_bend;
+    const QPointF neck_mid = along(shoulder, look.neck_angle + bend, look.neck_len * 0.5);
+    const QPointF neck_end = along(neck_mid, look.neck_angle - bend, look.neck_len * 0.5);
     const Tube body = body_tube(look, hip, shoulder, neck_mid, neck_end);
 
     const HeadSketch head = sketch_head(look);

@@ -77,6 +77,40 @@ void paint_lizard(QPainter& painter, QPointF at, qreal ahead)
     painter.restore();
 }
 
+// The egg a hatchling has just climbed out of: the bottom half of the shell
+// on the ground with a jagged rim, the cap lying beside it.
+void paint_egg(QPainter& painter, QPointF at, qreal ahead)
+{
+    painter.save();
+    painter.translate(at);
+    painter.scale(ahead * 1.9, 1.9);
+    const QColor shell(246, 238, 214);
+    QLinearGradient shade(-8, 0, 8, 0);
+    shade.setColorAt(0, shell);
+    shade.setColorAt(1, shell.darker(122));
+    const std::array<QPointF, 9> lower{QPointF(-8, -9), QPointF(-5, -12), QPointF(-2, -8.5), QPointF(1, -12.5),
+                                       QPointF(4, -9),  QPointF(7, -11.5), QPointF(8.4, -6), QPointF(5, -0.3),
+                                       QPointF(-5, -0.3)};
+    QPainterPath cup;
+    cup.moveTo(lower[0]);
+    for (std::size_t i = 1; i < 6; ++i)
+        cup.lineTo(lower[i]);
+    cup.cubicTo(QPointF(9, -8), QPointF(8.6, -1), QPointF(0, -0.3));
+    cup.cubicTo(QPointF(-8.6, -1), QPointF(-9, -6), lower[0]);
+    painter.setPen(QPen(ink, 1.0));
+    painter.setBrush(shade);
+    painter.drawPath(cup);
+    QPainterPath cap;
+    cap.moveTo(12, -0.3);
+    cap.cubicTo(QPointF(12, -9), QPointF(24, -9), QPointF(24, -0.3));
+    cap.lineTo(21, -2.5);
+    cap.lineTo(18, -0.6);
+    cap.lineTo(15, -2.6);
+    cap.closeSubpath();
+    painter.drawPath(cap);
+    painter.restore();
+}
+
 } // namespace
 
 void paint_companion(QPainter& painter, Companion companion, QPointF snout, qreal ahead)
@@ -89,6 +123,9 @@ void paint_companion(QPainter& painter, Companion companion, QPointF snout, qrea
         break;
     case Companion::lizard:
         paint_lizard(painter, {snout.x() + ahead * 34, ground_line - 0.5}, ahead);
+        break;
+    case Companion::egg:
+        paint_egg(painter, {snout.x() + ahead * 24, ground_line - 0.5}, ahead);
         break;
     case Companion::none:
         break;

@@ -55,14 +55,17 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
     auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
     // A blunt snout keeps its depth to the front and ends squared off.
     const qreal blunt = look.detail.blunt;
-    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36), at(0.64, -0.25 - 0.08 * blunt),
-                      at(0.96, -0.14 - 0.14 * blunt), at(1.03, -0.06 * blunt), at(0.94, 0.1 + 0.04 * blunt),
+    // A dished snout sags behind the nose and turns up again at its tip.
+    const qreal dish = look.detail.dish;
+    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36 + 0.06 * dish), at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish),
+                      at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish), at(1.03, -0.06 * blunt), at(0.94, 0.1 + 0.04 * blunt),
                       at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
     if (toothy > 0)
         add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
     head.over.push_back(nostril(at(0.9, -0.08)));
-    const qreal eye_size = look.features & big_eye ? 0.12 : 0.085;
+    // A troodontid's eye is huge, a third of the skull's depth across.
+    const qreal eye_size = look.features & big_eye ? 0.16 : 0.085;
     head.over.push_back(eye(at(0.24, -0.16), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
@@ -71,8 +74,9 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
         head.over.push_back({oval(at(0.31, -0.34), 0.06, 0.05 * depth), horn_colour, Finish::shaded, 1.1});
     }
     if (look.features & nose_horn)
-        // One tall, flat blade on the nose, leaning a little back.
-        head.over.push_back({blob({at(0.62, -0.24), at(0.66, -0.5), at(0.72, -0.72), at(0.8, -0.5), at(0.86, -0.2)}),
+        // One flat blade along the nose above the nostrils, well back from
+        // the tip of the snout: longer at its root than it is tall.
+        head.over.push_back({blob({at(0.34, -0.3), at(0.4, -0.5), at(0.48, -0.64), at(0.6, -0.5), at(0.74, -0.22)}),
                              horn_colour, Finish::shaded, 1.3});
     if (look.features & snout_ridges) {
         // Allosaurus: a low bump in front of each eye and a rough ridge on
@@ -90,7 +94,10 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
 // small teeth show: a beak-like point with no teeth reads as a bird.
 void slender(HeadSketch& head, const SpeciesLook& look)
 {
-    head.skin = blob({{-0.2, -0.17}, {0.05, -0.24}, {0.3, -0.2}, {0.62, -0.11}, {1.0, -0.07}, {1.3, -0.04},
+    // The upper jaw has a notch where its front bone meets the one behind:
+    // the kink a book points at.
+    head.skin = blob({{-0.2, -0.17}, {0.05, -0.24}, {0.3, -0.2}, {0.56, -0.12}, {0.66, -0.05}, {0.78, -0.1},
+                      {1.0, -0.08}, {1.3, -0.04},
                       {1.34, 0.0}, {1.28, 0.03}, {0.9, 0.04}, {0.5, 0.08}, {0.3, 0.2}, {0.0, 0.21}, {-0.16, 0.14}});
     // The lower jaw hangs open a little below the upper one.
     const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12), QPointF(0.6, 0.13), QPointF(1.0, 0.18),
@@ -130,9 +137,10 @@ void beaked(HeadSketch& head, const SpeciesLook& look)
                                      {0.84, -0.2}, {0.6, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
     if (look.features & crest)
-        // Caenagnathus: a low helmet running the whole length of the skull.
-        head.behind.push_back({blob({{-0.18, -0.22}, {0.0, -0.46}, {0.3, -0.56}, {0.56, -0.48}, {0.72, -0.3},
-                                     {0.5, -0.2}, {0.1, -0.2}}),
+        // Caenagnathus: a tall, rounded helmet standing over the skull, from
+        // behind the eye to the root of the beak, like a cassowary's casque.
+        head.behind.push_back({blob({{-0.12, -0.22}, {-0.06, -0.6}, {0.12, -0.92}, {0.36, -0.96}, {0.56, -0.7},
+                                     {0.64, -0.3}, {0.4, -0.2}, {0.1, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
     head.skin = blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
     head.over.push_back({blob({{0.48, -0.3}, {0.78, -0.22}, {0.98, 0.02}, {0.9, 0.1}, {0.74, 0.07}, {0.78, 0.2},
@@ -152,7 +160,7 @@ void ostrich(HeadSketch& head, const SpeciesLook& look)
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
         // Garudimimus: a short horn-like crest standing up in front of the eye.
-        add_horn(head.over, {0.34, -0.24}, {0.44, -0.5}, 0.08);
+        add_horn(head.over, {0.32, -0.22}, {0.44, -0.6}, 0.1);
 }
 
 void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
@@ -161,6 +169,13 @@ void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF 
     head.skin = blob(skin);
     head.over.push_back(line(smile));
     head.over.push_back(eye(eye_at, eye_size));
+}
+
+// A hatchling's eye is big for its head, and so is a small runner's that
+// watches out for its hunters.
+qreal eye_for(const SpeciesLook& look, qreal grown_up)
+{
+    return look.features & big_eye ? grown_up * 1.8 : grown_up;
 }
 
 // The frill is the back of the skull grown up and back: its front edge runs
@@ -180,12 +195,12 @@ void ceratopsian(HeadSketch& head, const SpeciesLook& look)
                                        frill_point(-0.22, -0.04),  QPointF(0.0, 0.2)};
     const QPointF root(0.24, 0.0);
     if (big) {
-        // Knobs along the rim point outward from the frill's root.
+        // Small, low bumps along the rim, no taller than they are wide: the
+        // frill's edge is scalloped, not crowned with spikes.
         for (int i = 1; i <= 5; ++i) {
             const QPointF at = outline[i] + (outline[i + 1] - outline[i]) * 0.5;
-            const QPointF out = at - root;
-            head.behind.push_back({spike(outline[i], outline[i] + out * 0.16, 0.07), horn_colour, Finish::shaded, 1.1});
-            head.behind.push_back({spike(at, at + out * 0.14, 0.06), horn_colour, Finish::shaded, 1.1});
+            for (const QPointF& bump : {outline[i], at})
+                head.behind.push_back({oval(bump, 0.06, 0.06), horn_colour, Finish::shaded, 1.0});
         }
     }
     head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
@@ -283,21 +298,23 @@ HeadSketch sketch_head(const SpeciesLook& look)
                     {0.3, -0.12}, 0.11, {{0.45, 0.1}, {0.7, 0.14}, {0.92, 0.06}});
         break;
     case Head::boxy:
-        plant_eater(head, {{-0.22, -0.25}, {0.05, -0.46}, {0.42, -0.5}, {0.8, -0.34}, {0.96, 0.0}, {0.86, 0.26},
-                           {0.3, 0.32}, {-0.2, 0.25}},
+        // Short and tall, the snout arched high over big nostrils in front
+        // of the eye and dropping steeply to a blunt, deep muzzle.
+        plant_eater(head, {{-0.22, -0.25}, {0.02, -0.44}, {0.3, -0.62}, {0.54, -0.76}, {0.72, -0.56}, {0.86, -0.26},
+                           {0.9, 0.04}, {0.84, 0.28}, {0.3, 0.34}, {-0.2, 0.25}},
                     {0.3, -0.18}, 0.11, {{0.42, 0.12}, {0.7, 0.17}, {0.92, 0.08}});
-        head.over.push_back(nostril({0.66, -0.32}));
+        head.over.push_back(nostril({0.6, -0.56}));
         break;
     case Head::prosauropod:
         plant_eater(head, {{-0.22, -0.22}, {0.15, -0.34}, {0.5, -0.28}, {0.95, -0.1}, {1.0, 0.05}, {0.8, 0.18},
                            {0.3, 0.26}, {-0.16, 0.2}},
-                    {0.28, -0.12}, 0.1, {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
+                    {0.28, -0.12}, eye_for(look, 0.1), {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
         head.over.push_back(nostril({0.88, -0.06}));
         break;
     case Head::ornithopod:
         plant_eater(head, {{-0.22, -0.22}, {0.1, -0.36}, {0.45, -0.3}, {0.8, -0.16}, {0.9, 0.05}, {0.7, 0.2},
                            {0.25, 0.28}, {-0.16, 0.2}},
-                    {0.3, -0.12}, 0.1, {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
+                    {0.3, -0.12}, eye_for(look, 0.1), {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
         head.over.push_back({blob({{0.74, -0.18}, {0.92, -0.06}, {0.98, 0.04}, {0.86, 0.14}, {0.78, 0.04}}),
                              beak_colour, Finish::shaded, 1.2});
         if (look.features & cheek_teeth)
@@ -316,7 +333,7 @@ HeadSketch sketch_head(const SpeciesLook& look)
         }
         // At most a low hump on the nose: a round crest here reads as a helmet.
         if (look.features & nasal_arch)
-            head.behind.push_back({blob({{0.36, -0.2}, {0.56, -0.33}, {0.76, -0.3}, {0.92, -0.16}, {0.6, -0.16}}),
+            head.behind.push_back({blob({{0.32, -0.2}, {0.5, -0.4}, {0.72, -0.44}, {0.94, -0.3}, {1.08, -0.14}, {0.6, -0.16}}),
                                    QColor::fromRgb(look.skin), Finish::shaded, 1.5});
         plant_eater(head, {{-0.22, -0.22}, {0.1, -0.32}, {0.45, -0.26}, {0.78, -0.16}, {0.98, -0.12}, {1.04, 0.0},
                            {0.96, 0.12}, {0.6, 0.16}, {0.2, 0.26}, {-0.16, 0.2}},

@@ -142,27 +142,31 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         }
     } else if (look.features & five_fingers) {
         // Small, blunt fingers, five of them, spread a little: a plant-eater's
-        // hand, with nothing to hook or tear.
+        // hand, with nothing to hook or tear, hanging with the palm inward.
         for (int i = 4; i >= 0; --i) {
-            const QPointF tip = along(wrist, -20 - i * 18, length * 0.2);
+            const QPointF tip = along(wrist, -46 - i * 14, length * 0.2);
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22}, Knot{tip, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
         }
     } else if (feathered) {
-        // Three long, free fingers, each with a hooked claw.
-        const qreal finger = length * (winged ? 0.34 : 0.3);
+        // Three long, free fingers, each with a hooked claw. The palms face
+        // each other, so from the side the fingers hang down and forward and
+        // the claws hook back towards the body, never held out flat.
+        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3);
+        const qreal claw = claws ? 0.55 : 0.35;
         for (int i = fingers - 1; i >= 0; --i) {
-            const qreal angle = (winged ? 78 : -30) - i * 22;
+            const qreal angle = (winged ? 78 : -56) - i * (winged ? 22 : 16);
             const QPointF end = along(wrist, angle, finger * (1 - i * 0.12));
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.26, thick * 0.26}, Knot{end, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104), Finish::shaded, 0.9});
-            figure.push_back({spike(end, along(end, angle - 70, finger * 0.35), thick * 0.2, -finger * 0.05), claw_colour,
-                              Finish::flat, 0.8});
+            figure.push_back({spike(end, along(end, angle - 70, finger * claw), thick * (claws ? 0.28 : 0.2), -finger * 0.05),
+                              claw_colour, Finish::flat, 0.8});
         }
     } else {
+        // Palms facing inward: the fingers hang down and forward.
         const qreal finger = length * (claws ? 0.55 : 0.3);
         for (int i = 0; i < fingers; ++i) {
-            const qreal angle = -30 - i * 22;
+            const qreal angle = -50 - i * 18;
             figure.push_back({spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
                               claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
         }
@@ -178,10 +182,11 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
     if (look.features & thumb_claw) {
-        // The prosauropods' thumb: a big claw hooked forward and down like a
-        // sickle, for raking branches, not a cone standing up.
+        // The prosauropods' thumb: a big claw hooked down and forward like a
+        // sickle, for raking branches, not a cone standing up; it hangs with
+        // the hand, whose palm faces inward.
         const QPointF root = wrist + QPointF(thick * 0.3, -thick * 0.1);
-        const QPointF tip = root + QPointF(length * 0.46, length * 0.2);
+        const QPointF tip = root + QPointF(length * 0.2, length * 0.42);
         figure.push_back({spike(root, tip, thick * 0.5, -length * 0.16), claw_colour, Finish::shaded, 1.3});
     }
 }

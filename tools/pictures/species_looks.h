@@ -25,8 +25,9 @@ enum class Scene { lush, desert, dry, swamp, lagoon };
 
 enum class Marks { none, stripes, spots, saddle };
 
-// Something small sharing the picture with the animal, to show what it hunts.
-enum class Companion { none, dragonfly, lizard };
+// Something small sharing the picture with the animal: what it hunts, or the
+// egg a hatchling has just left.
+enum class Companion { none, dragonfly, lizard, egg };
 
 namespace feature {
 inline constexpr std::uint64_t brow_bumps = std::uint64_t(1) << 0;
@@ -76,6 +77,8 @@ struct Detail
     float skull = 1;  // skull depth, against the family's
     float sickle = 1; // the raised claw of a raptor's second toe
     float blunt = 0;  // 0 a meat-eater's pointed snout, 1 a deep, squared-off one
+    float dish = 0;   // 0 a straight top to the snout, 1 a dished one that turns up at the tip
+    float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
 };
 
 struct SpeciesLook
@@ -122,60 +125,60 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
      38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     42, 18, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f}},
+     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
-     42, 15, 26, 14, 12, 40, 56, 5, 28, 12, 96, 6, 0.62f, 0, true, 0.82f},
+     42, 15, 26, 14, 12, 54, 58, 4.5f, 28, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
-     34, 10, 22, 16, 4, 16, 40, 7, 20, 10, 84, -4, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.85f, .skull = 1.05f}},
+     30, 7, 22, 16, 6, 16, 40, 7, 15, 10, 124, -2, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.8f, .skull = 0.9f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     50, 20, 24, 17, 22, 22, 60, 8, 24, 12, 96, 10, 0.8f, 0, true, 0.95f, Companion::none, {.snout = 1.2f, .skull = 0.85f}},
+     58, 16, 24, 15, 22, 22, 60, 7, 17, 12, 134, 10, 0.6f, 0, true, 0.95f, Companion::none, {.snout = 1.1f, .skull = 0.8f}},
     {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
-     38, 14, 22, 16, 26, 26, 66, 7, 19, 18, 60, 18, 0.8f, fuzz, false, 0.64f, Companion::lizard, {.snout = 0.75f}},
+     48, 22, 22, 16, 26, 22, 66, 7, 14, 18, 60, 18, 0.95f, fuzz | big_claws, false, 0.66f, Companion::lizard, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
-     42, 33, 32, 24, 14, 20, 52, 10, 28, 8, 110, 8, 1.0f, feathers | sickle_claw, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.3f}},
+     42, 36, 32, 24, 14, 20, 52, 10, 35, 8, 116, 8, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.8f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     34, 28, 26, 24, 18, 18, 50, 11, 22, 8, 60, 10, 1.1f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.35f, .sickle = 1.8f, .blunt = 1.0f}},
+     34, 26, 26, 26, 16, 16, 46, 12, 24, 8, 60, 10, 1.25f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.4f, .sickle = 1.8f, .blunt = 1.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     38, 20, 24, 17, 20, 22, 56, 7, 27, 10, 64, 9, 0.85f, feathers | sickle_claw, true, 0.86f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f}},
+     36, 20, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     50, 16, 22, 17, 28, 26, 70, 7, 21, 14, 60, 14, 0.7f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.82f, .skull = 1.1f, .sickle = 0.8f}},
+     56, 15, 22, 16, 30, 28, 72, 7, 22, 14, 60, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.3f, .sickle = 0.8f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     46, 13, 24, 14, 8, 26, 30, 6, 22, 10, 80, 0, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.15f, .skull = 0.78f, .sickle = 0.55f}},
+     44, 13, 26, 14, 4, 24, 14, 6, 24, 4, 86, 0, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.22f, .skull = 0.74f, .sickle = 0.55f}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
-     36, 16, 20, 21, 16, 22, 58, 7, 19, 10, 26, 14, 0.85f, feathers | folded_wings, true, 0.78f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
+     42, 16, 20, 20, 18, 32, 66, 6, 19, 10, 26, 14, 0.8f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xfff5c43a, Marks::none,
      56, 16, 22, 19, 22, 32, 64, 7, 20, 6, 50, 14, 0.75f, feathers | crest, false},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      36, 20, 26, 23, 12, 16, 56, 9, 26, 6, 50, 10, 0.9f, feathers | snout_crest, true},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
-     62, 30, 24, 20, 14, 46, 72, 6, 15, 12, 62, 6, 0.72f, feathers, false},
+     66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
-     50, 20, 26, 22, 14, 32, 56, 8, 19, 8, 58, 6, 0.85f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f}},
+     48, 20, 26, 19, 14, 30, 54, 9, 20, 8, 58, 6, 1.15f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.6f, .skull = 1.2f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     32, 26, 34, 20, -2, 48, 30, 7, 11, 8, 84, 0, 0.85f, thumb_claw, false},
+     38, 20, 30, 18, 16, 46, 40, 6, 11, 8, 84, 0, 0.72f, thumb_claw, false, 0.8f},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
-     38, 22, 30, 22, 0, 30, 22, 8, 12, 14, 72, 0, 0.95f, 0, true},
+     20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     34, 16, 30, 20, 2, 14, 40, 8, 19, 10, 80, 4, 0.85f, 0, false},
+     38, 14, 28, 19, 10, 14, 44, 8, 18, 10, 100, 6, 0.8f, big_eye, false, 0.9f},
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
-     42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, 0, true, 0.9f, Companion::none, {.snout = 0.8f}},
+     42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, cheek_teeth, true, 0.9f, Companion::none, {.snout = 0.8f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      34, 13, 22, 17, 14, 14, 52, 8, 21, 10, 48, 8, 0.78f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 21, 34, 26, 8, 18, 28, 11, 22, 14, 70, -4, 1.0f, hoof_hands, true},
+     40, 27, 38, 30, -12, 18, 22, 12, 22, 16, 66, -2, 1.15f, hoof_hands, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
@@ -192,11 +195,11 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      42, 72, 44, 44, 0, 92, 70, 15, 17, -6, 54, 10, 1.15f, nasal_arch, false},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     40, 38, 44, 30, 0, 112, 14, 7, 12, 12, 180, 6, 0.85f, whip_tail, true, 1.5f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
+     40, 38, 44, 32, 0, 112, 14, 7, 12, 12, 180, 6, 1.6f, whip_tail, true, 1.5f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     50, 46, 50, 52, 0, 72, 36, 23, 19, 6, 130, 6, 1.4f, 0, false, 1.12f},
+     50, 46, 50, 56, 0, 72, 36, 29, 19, 6, 130, 6, 1.45f, 0, false, 1.12f},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     44, 46, 30, 38, 0, 50, 58, 16, 19, 14, 44, 2, 1.1f, 0, true},
+     44, 46, 30, 38, 0, 50, 62, 16, 24, 14, 34, 2, 1.1f, 0, true},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
      44, 44, 50, 44, 0, 54, 4, 15, 17, 8, 78, 0, 1.3f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
