@@ -13,10 +13,10 @@
 // Each timing is given twice: the handler alone, and the handler with the
 // frame it causes painted (the posted updates processed).
 
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/picture_button.h"
 
 #include "silent_wave_backend.h"

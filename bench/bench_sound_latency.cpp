@@ -13,7 +13,7 @@
 //
 //   bench_sound_latency [--plays N]
 
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
 #include "catalogue/lookup.h"
 #include "catalogue/species_media.h"

@@ -2,7 +2,7 @@
 #include "browser/program.h"
 
 #include "catalogue/random_source.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "sound/sound.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/design_font.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/dino.h"
+#include "browser/main_window_controller.h"
 #include "catalogue/random_source.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "match/match_host.h"
 #include "sound/wave_backend.h"
 

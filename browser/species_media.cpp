@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino.h"
+#include "browser/main_window_controller.h"
 
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 #include "catalogue/lookup.h"
 #include "toolkit/image_box.h"
 

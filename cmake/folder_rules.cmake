@@ -5,7 +5,7 @@
 # folder, as "<folder>/name.h", and nothing else: its include path is a folder
 # of the build that holds a link to that one source folder. A library sees
 # the headers of the libraries it links and of no other, so match/ including
-# "browser/dino.h" does not compile, where an include path to the top of the
+# "browser/main_window.h" does not compile, where an include path to the top of the
 # sources would let every folder include every other.
 #
 #   brontolex_folder_headers(<target> <folder>)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"

@@ -2,11 +2,11 @@
 // The program without a mouse: the main window's buttons and species list,
 // and the match cards, reached with Tab and pressed with Space or Enter.
 
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
 #include "catalogue/lookup.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "match/match_tables.h"
 #include "match/deal.h"
 #include "toolkit/image_box.h"

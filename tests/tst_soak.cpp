@@ -10,8 +10,8 @@
 //                           through the audio device, instead of a fixture
 //                           folder with recorded sound
 
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
 #include "catalogue/card_backs.h"
 #include "catalogue/cards.h"
@@ -20,7 +20,7 @@
 #include "catalogue/period_table.h"
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 

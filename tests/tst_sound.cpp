@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "sound/sound.h"
 #include "sound/wave_device.h"
 #include "toolkit/picture_button.h"

@@ -4,12 +4,12 @@
 // sink and recognised there by their pitch.
 
 #include "browser/program.h"
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 #include "catalogue/cards.h"
 #include "catalogue/lookup.h"
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "sound/sound.h"
 #include "sound/wave_clip.h"
 #include "sound/wave_device.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 #include "toolkit/caption_label.h"
 #include "toolkit/control_table.h"
 #include "toolkit/design_font.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
 #include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
 #include "toolkit/image_box.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"

@@ -10,7 +10,7 @@
 // show another picture than before the command, "backs changed: N".
 
 #include "catalogue/cards.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/image_box.h"
 
 #include "match_fixture.h"

@@ -2,7 +2,7 @@
 #include "match_fixture.h"
 
 #include "catalogue/lookup.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/image_box.h"
 
 #include <QAbstractButton>

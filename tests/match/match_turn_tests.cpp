@@ -3,7 +3,7 @@
 #include "match_fixture.h"
 #include "scripted_random.h"
 
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/image_box.h"
 
 #include <QPushButton>

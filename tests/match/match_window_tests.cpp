@@ -4,7 +4,7 @@
 #include "scripted_random.h"
 
 #include "catalogue/lookup.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/image_box.h"
 
 #include <QAction>

@@ -21,7 +21,7 @@
 // still there, waiting for the answer. After the last action the driver
 // prints "done" and ends with status 0.
 
-#include "browser/dino.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 
 #include "program_folder.h"
 
-#include "browser/dino.h"
-#include "browser/dino_window.h"
+#include "browser/main_window_controller.h"
+#include "browser/main_window.h"
 #include "browser/program.h"
 #include "catalogue/lookup.h"
 #include "catalogue/number_conversion.h"
@@ -12,7 +12,7 @@
 #include "catalogue/panel_tables.h"
 #include "catalogue/record_browser.h"
 #include "match/deal.h"
-#include "match/match_form.h"
+#include "match/match_window.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
 #include "toolkit/line_shape.h"

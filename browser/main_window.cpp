@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 
 #include "browser/era_texts.h"
 #include "toolkit/caption_label.h"
@@ -263,4 +263,4 @@ void MainWindow::show_maximised()
 
 } // namespace brontolex
 
-#include "moc_dino_window.cpp"
+#include "moc_main_window.cpp"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 #include "catalogue/record_browser.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/dino.h"
+#include "browser/main_window_controller.h"
 
-#include "browser/dino_window.h"
+#include "browser/main_window.h"
 #include "catalogue/catalogue.h"
 #include "sound/sound.h"
 #include "toolkit/picture_button.h"
@@ -136,4 +136,4 @@ void MainWindowController::exit_click()
 
 } // namespace brontolex
 
-#include "moc_dino.cpp"
+#include "moc_main_window_controller.cpp"

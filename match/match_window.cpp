@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "match/match_form.h"
+#include "match/match_window.h"
 
 #include "catalogue/card_backs.h"
 #include "catalogue/lookup.h"
@@ -497,4 +497,4 @@ void MatchWindow::show_tries()
 
 } // namespace brontolex
 
-#include "moc_match_form.cpp"
+#include "moc_match_window.cpp"
