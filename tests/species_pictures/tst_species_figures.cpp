@@ -578,9 +578,9 @@ void TestSpeciesFigures::horn_places_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    // Ceratosaurus' blade stands over the nostrils, well back from the tip of
-    // the snout, not at the tip like a rhino's.
-    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.4 << 0.7;
+    // Ceratosaurus' blade stands on the nose over the nostrils, not on top
+    // of the skull above the eye, nor at the tip like a rhino's.
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.66 << 0.85;
     // Triceratops' short nose horn does stand at the front of the face.
     QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0;
 }

@@ -70,13 +70,13 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
         // Ceratosaurus' brows: rounded bony knobs over the eye, not horns.
-        head.over.push_back({oval(at(0.2, -0.33), 0.07, 0.055 * depth), horn_colour, Finish::shaded, 1.1});
-        head.over.push_back({oval(at(0.31, -0.34), 0.06, 0.05 * depth), horn_colour, Finish::shaded, 1.1});
+        head.over.push_back({oval(at(0.18, -0.33), 0.08, 0.065 * depth), horn_colour, Finish::shaded, 1.1});
+        head.over.push_back({oval(at(0.31, -0.34), 0.07, 0.06 * depth), horn_colour, Finish::shaded, 1.1});
     }
     if (look.features & nose_horn)
-        // One flat blade along the nose above the nostrils, well back from
-        // the tip of the snout: longer at its root than it is tall.
-        head.over.push_back({blob({at(0.34, -0.3), at(0.4, -0.5), at(0.48, -0.64), at(0.6, -0.5), at(0.74, -0.22)}),
+        // One flat blade on the nose over the nostrils, two thirds of the way
+        // from the eye to the tip of the snout, not at the tip itself.
+        head.over.push_back({blob({at(0.6, -0.22), at(0.66, -0.46), at(0.74, -0.66), at(0.82, -0.44), at(0.9, -0.12)}),
                              horn_colour, Finish::shaded, 1.3});
     if (look.features & snout_ridges) {
         // Allosaurus: a low bump in front of each eye and a rough ridge on
