@@ -357,12 +357,17 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Avimimus' head, Ornithomimus'") << u"avim.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.2;
     // An ornithomimid stands on long legs, even the stoutest of them.
     QTest::newRow("Garudimimus' legs, Avimimus'") << u"garudi.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.2;
+    // Garudimimus stands on shorter, stouter legs than Ornithomimus.
+    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.3;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
     QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.3;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
+    // Camarasaurus' long tapering tail, still well short of Diplodocus' whip.
+    QTest::newRow("Camarasaurus' tail, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.4;
+    QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -379,6 +384,11 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
     QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
+    // The small beaked runners: Hypsilophodon and Lanasaurus on long legs,
+    // Fabrosaurus lower; Hypsilophodon's short deep head against its long one.
+    QTest::newRow("Hypsilophodon's legs, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Lanasaurus' legs, Fabrosaurus'") << u"lanasaur.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Hypsilophodon's head, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"head"_s << 1.2;
 }
 
 // Where a child told two species apart by one part, that part stays clearly

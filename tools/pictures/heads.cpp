@@ -154,13 +154,21 @@ void beaked(HeadSketch& head, const SpeciesLook& look)
 void ostrich(HeadSketch& head, const SpeciesLook& look)
 {
     head.skin = blob({{-0.22, -0.18}, {0.08, -0.3}, {0.36, -0.27}, {0.6, -0.12}, {0.56, 0.14}, {0.2, 0.24}, {-0.16, 0.18}});
-    head.over.push_back({blob({{0.5, -0.15}, {0.82, -0.07}, {1.02, 0.0}, {1.0, 0.05}, {0.75, 0.12}, {0.5, 0.14}}),
+    // A blunt beak is shorter and deeper, its tip rounded off.
+    const qreal blunt = look.detail.blunt;
+    auto beak_at = [blunt](qreal x, qreal y, qreal blunt_x, qreal blunt_y) {
+        return QPointF(x + (blunt_x - x) * blunt, y + (blunt_y - y) * blunt);
+    };
+    head.over.push_back({blob({beak_at(0.5, -0.15, 0.5, -0.22), beak_at(0.82, -0.07, 0.74, -0.15),
+                               beak_at(1.02, 0.0, 0.88, -0.03), beak_at(1.0, 0.05, 0.88, 0.09),
+                               beak_at(0.75, 0.12, 0.72, 0.19), beak_at(0.5, 0.14, 0.5, 0.2)}),
                          QColor(96, 90, 92), Finish::shaded, 1.3});
-    head.over.push_back(line({{0.52, 0.03}, {0.98, 0.03}}, 0.9));
+    head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        // Garudimimus: a short horn-like crest standing up in front of the eye.
-        add_horn(head.over, {0.32, -0.22}, {0.44, -0.6}, 0.1);
+        // Garudimimus: a small bony knob in front of the eye, no horn.
+        head.over.push_back({oval({0.42, -0.26}, 0.06, 0.045), QColor::fromRgb(look.skin).darker(118),
+                             Finish::shaded, 1.1});
 }
 
 void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,

@@ -132,7 +132,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
      42, 15, 26, 14, 12, 54, 58, 4.5f, 28, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
-     30, 7, 22, 16, 6, 16, 40, 7, 15, 10, 124, -2, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.8f, .skull = 0.9f}},
+     32, 7, 20, 14, 32, 16, 60, 6, 14, 8, 92, 8, 0.75f, two_fingers, false, 0.46f, Companion::dragonfly, {.snout = 0.8f, .skull = 0.9f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
      58, 16, 24, 15, 22, 22, 60, 7, 17, 12, 134, 10, 0.6f, 0, true, 0.95f, Companion::none, {.snout = 1.1f, .skull = 0.8f}},
     {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
@@ -160,7 +160,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
      66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
-     48, 20, 26, 19, 14, 30, 54, 9, 20, 8, 58, 6, 1.15f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.6f, .skull = 1.2f}},
+     44, 20, 26, 17, 14, 30, 54, 10, 22, 8, 58, 6, 1.45f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.3f, .blunt = 1.0f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
@@ -172,11 +172,11 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     38, 14, 28, 19, 10, 14, 44, 8, 18, 10, 100, 6, 0.8f, big_eye, false, 0.9f},
-    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::spots,
-     42, 8, 20, 15, 22, 16, 58, 6, 16, 8, 60, 6, 0.68f, cheek_teeth, true, 0.9f, Companion::none, {.snout = 0.8f}},
+     50, 12, 28, 18, 6, 16, 44, 8, 18, 8, 110, 0, 0.75f, big_eye, false, 0.9f, Companion::none, {.snout = 0.8f, .skull = 1.2f}},
+    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::none,
+     32, 8, 22, 15, 14, 16, 50, 6, 16, 12, 60, 6, 0.7f, cheek_teeth, true, 0.75f, Companion::none, {.snout = 1.35f, .skull = 0.9f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     34, 13, 22, 17, 14, 14, 52, 8, 21, 10, 48, 8, 0.78f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
+     44, 9, 24, 15, 12, 14, 40, 7, 17, 8, 72, 2, 0.7f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
      40, 27, 38, 30, -12, 18, 22, 12, 22, 16, 66, -2, 1.15f, hoof_hands, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f}},
     // Iguanodon and the hadrosaurs.
