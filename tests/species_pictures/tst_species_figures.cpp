@@ -361,7 +361,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.3;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
-    QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.3;
+    // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
+    QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
@@ -375,7 +376,12 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Coelurus' tail, Coelophysis'") << u"coel1.bmp"_s << u"coelphy.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Segisaurus' arms, Compsognathus'") << u"segi.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.0;
     QTest::newRow("Coelurus' legs, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"legs"_s << 1.6;
-    QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 2.0;
+    QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
+    // Caenagnathus on a longer neck and longer legs than Oviraptor.
+    QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
+    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.6;
+    // Troodon's short deep skull against Saurornithoides' long narrow one.
+    QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
     // Avimimus a long-necked little runner, no stocky Oviraptor.
     QTest::newRow("Avimimus' neck, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 1.8;

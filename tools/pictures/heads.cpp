@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "heads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -64,8 +65,9 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
     if (toothy > 0)
         add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
     head.over.push_back(nostril(at(0.9, -0.08)));
-    // A troodontid's eye is huge, a third of the skull's depth across.
-    const qreal eye_size = look.features & big_eye ? 0.16 : 0.085;
+    // A troodontid's eye is huge, a third of the skull's depth across; in a
+    // long, narrow skull it is smaller, though still bigger than a raptor's.
+    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull) : 0.085;
     head.over.push_back(eye(at(0.24, -0.16), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
@@ -137,10 +139,10 @@ void beaked(HeadSketch& head, const SpeciesLook& look)
                                      {0.84, -0.2}, {0.6, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
     if (look.features & crest)
-        // Caenagnathus: a tall, rounded helmet standing over the skull, from
-        // behind the eye to the root of the beak, like a cassowary's casque.
-        head.behind.push_back({blob({{-0.12, -0.22}, {-0.06, -0.6}, {0.12, -0.92}, {0.36, -0.96}, {0.56, -0.7},
-                                     {0.64, -0.3}, {0.4, -0.2}, {0.1, -0.2}}),
+        // Caenagnathus: a low, long crest along the top of the skull, from
+        // behind the eye to the root of the beak, nothing like Oviraptor's tall one.
+        head.behind.push_back({blob({{-0.24, -0.2}, {-0.16, -0.4}, {0.08, -0.54}, {0.36, -0.52}, {0.56, -0.4},
+                                     {0.66, -0.24}, {0.4, -0.2}, {0.1, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
     head.skin = blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
     head.over.push_back({blob({{0.48, -0.3}, {0.78, -0.22}, {0.98, 0.02}, {0.9, 0.1}, {0.74, 0.07}, {0.78, 0.2},
