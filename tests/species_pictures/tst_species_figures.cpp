@@ -478,6 +478,8 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 1;
     QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
+    // A small knob in front of Garudimimus' eye, no horn a child would count.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0;
 }
 
 // A horn counts when it stands at least half the skull's depth clear of the
