@@ -130,6 +130,7 @@ private Q_SLOTS:
     void hands_on_the_ground();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
+    void blunt_ostrich_beak();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -784,6 +785,27 @@ void TestSpeciesFigures::hands_hang_palm_inward()
     QVERIFY2(!hand.isEmpty(), "no hand ahead of the arm");
     QVERIFY2(hand.height() > hand.width() * 1.1,
              qPrintable(u"the hand reaches %1 ahead and drops %2"_s.arg(hand.width()).arg(hand.height())));
+}
+
+// Garudimimus is told from Ornithomimus by a shorter, deeper, blunter beak:
+// the beak's length against its depth, each drawn as the head is.
+void TestSpeciesFigures::blunt_ostrich_beak()
+{
+    auto beak_shape = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const HeadSketch head = sketch_head(*look);
+        const QColor beak(96, 90, 92);
+        for (const Part &part : head.over)
+            if (part.colour == beak && part.finish == Finish::shaded)
+                return part.path.boundingRect().width() / part.path.boundingRect().height();
+        return 0.0;
+    };
+    const double blunt = beak_shape(u"garudi.bmp"_s);
+    const double long_beak = beak_shape(u"ornith.bmp"_s);
+    QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
+    QVERIFY2(blunt * 1.6 < long_beak, qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
