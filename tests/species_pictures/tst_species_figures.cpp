@@ -805,7 +805,7 @@ void TestSpeciesFigures::blunt_ostrich_beak()
     const double blunt = beak_shape(u"garudi.bmp"_s);
     const double long_beak = beak_shape(u"ornith.bmp"_s);
     QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
-    QVERIFY2(blunt * 1.6 < long_beak, qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
+    QVERIFY2(blunt * 2.2 < long_beak, qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
