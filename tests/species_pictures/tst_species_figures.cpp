@@ -132,6 +132,7 @@ private Q_SLOTS:
     void hands_on_the_ground();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
+    void blunt_ostrich_beak();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -358,12 +359,18 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Avimimus' head, Ornithomimus'") << u"avim.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.2;
     // An ornithomimid stands on long legs, even the stoutest of them.
     QTest::newRow("Garudimimus' legs, Avimimus'") << u"garudi.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.2;
+    // Garudimimus stands on shorter, stouter legs than Ornithomimus.
+    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.3;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
-    QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.3;
+    // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
+    QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
+    // Camarasaurus' long tapering tail, still well short of Diplodocus' whip.
+    QTest::newRow("Camarasaurus' tail, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.4;
+    QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -371,7 +378,12 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Coelurus' tail, Coelophysis'") << u"coel1.bmp"_s << u"coelphy.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Segisaurus' arms, Compsognathus'") << u"segi.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.0;
     QTest::newRow("Coelurus' legs, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"legs"_s << 1.6;
-    QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 2.0;
+    QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
+    // Caenagnathus on a longer neck and longer legs than Oviraptor.
+    QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
+    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.6;
+    // Troodon's short deep skull against Saurornithoides' long narrow one.
+    QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
     // Avimimus a long-necked little runner, no stocky Oviraptor.
     QTest::newRow("Avimimus' neck, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 1.8;
@@ -380,6 +392,11 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
     QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
+    // The small beaked runners: Hypsilophodon and Lanasaurus on long legs,
+    // Fabrosaurus lower; Hypsilophodon's short deep head against its long one.
+    QTest::newRow("Hypsilophodon's legs, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Lanasaurus' legs, Fabrosaurus'") << u"lanasaur.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Hypsilophodon's head, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"head"_s << 1.2;
 }
 
 // Where a child told two species apart by one part, that part stays clearly
@@ -463,6 +480,8 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 1;
     QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
+    // A small knob in front of Garudimimus' eye, no horn a child would count.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0;
 }
 
 // A horn counts when it stands at least half the skull's depth clear of the
@@ -579,9 +598,9 @@ void TestSpeciesFigures::horn_places_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    // Ceratosaurus' blade stands over the nostrils, well back from the tip of
-    // the snout, not at the tip like a rhino's.
-    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.4 << 0.7;
+    // Ceratosaurus' blade stands on the nose over the nostrils, not on top
+    // of the skull above the eye, nor at the tip like a rhino's.
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.66 << 0.85;
     // Triceratops' short nose horn does stand at the front of the face.
     QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0;
 }
@@ -767,6 +786,27 @@ void TestSpeciesFigures::hands_hang_palm_inward()
     QVERIFY2(!hand.isEmpty(), "no hand ahead of the arm");
     QVERIFY2(hand.height() > hand.width() * 1.1,
              qPrintable(u"the hand reaches %1 ahead and drops %2"_s.arg(hand.width()).arg(hand.height())));
+}
+
+// Garudimimus is told from Ornithomimus by a shorter, deeper, blunter beak:
+// the beak's length against its depth, each drawn as the head is.
+void TestSpeciesFigures::blunt_ostrich_beak()
+{
+    auto beak_shape = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const HeadSketch head = sketch_head(*look);
+        const QColor beak(96, 90, 92);
+        for (const Part &part : head.over)
+            if (part.colour == beak && part.finish == Finish::shaded)
+                return part.path.boundingRect().width() / part.path.boundingRect().height();
+        return 0.0;
+    };
+    const double blunt = beak_shape(u"garudi.bmp"_s);
+    const double long_beak = beak_shape(u"ornith.bmp"_s);
+    QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
+    QVERIFY2(blunt * 2.2 < long_beak, qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

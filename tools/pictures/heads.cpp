@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "heads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -64,19 +65,20 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
     if (toothy > 0)
         add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
     head.over.push_back(nostril(at(0.9, -0.08)));
-    // A troodontid's eye is huge, a third of the skull's depth across.
-    const qreal eye_size = look.features & big_eye ? 0.16 : 0.085;
+    // A troodontid's eye is huge, a third of the skull's depth across; in a
+    // long, narrow skull it is smaller, though still bigger than a raptor's.
+    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull) : 0.085;
     head.over.push_back(eye(at(0.24, -0.16), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
         // Ceratosaurus' brows: rounded bony knobs over the eye, not horns.
-        head.over.push_back({oval(at(0.2, -0.33), 0.07, 0.055 * depth), horn_colour, Finish::shaded, 1.1});
-        head.over.push_back({oval(at(0.31, -0.34), 0.06, 0.05 * depth), horn_colour, Finish::shaded, 1.1});
+        head.over.push_back({oval(at(0.18, -0.33), 0.08, 0.065 * depth), horn_colour, Finish::shaded, 1.1});
+        head.over.push_back({oval(at(0.31, -0.34), 0.07, 0.06 * depth), horn_colour, Finish::shaded, 1.1});
     }
     if (look.features & nose_horn)
-        // One flat blade along the nose above the nostrils, well back from
-        // the tip of the snout: longer at its root than it is tall.
-        head.over.push_back({blob({at(0.34, -0.3), at(0.4, -0.5), at(0.48, -0.64), at(0.6, -0.5), at(0.74, -0.22)}),
+        // One flat blade on the nose over the nostrils, two thirds of the way
+        // from the eye to the tip of the snout, not at the tip itself.
+        head.over.push_back({blob({at(0.6, -0.22), at(0.66, -0.46), at(0.74, -0.66), at(0.82, -0.44), at(0.9, -0.12)}),
                              horn_colour, Finish::shaded, 1.3});
     if (look.features & snout_ridges) {
         // Allosaurus: a low bump in front of each eye and a rough ridge on
@@ -137,10 +139,10 @@ void beaked(HeadSketch& head, const SpeciesLook& look)
                                      {0.84, -0.2}, {0.6, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
     if (look.features & crest)
-        // Caenagnathus: a tall, rounded helmet standing over the skull, from
-        // behind the eye to the root of the beak, like a cassowary's casque.
-        head.behind.push_back({blob({{-0.12, -0.22}, {-0.06, -0.6}, {0.12, -0.92}, {0.36, -0.96}, {0.56, -0.7},
-                                     {0.64, -0.3}, {0.4, -0.2}, {0.1, -0.2}}),
+        // Caenagnathus: a low, long crest along the top of the skull, from
+        // behind the eye to the root of the beak, nothing like Oviraptor's tall one.
+        head.behind.push_back({blob({{-0.24, -0.2}, {-0.16, -0.4}, {0.08, -0.54}, {0.36, -0.52}, {0.56, -0.4},
+                                     {0.66, -0.24}, {0.4, -0.2}, {0.1, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
     head.skin = blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
     head.over.push_back({blob({{0.48, -0.3}, {0.78, -0.22}, {0.98, 0.02}, {0.9, 0.1}, {0.74, 0.07}, {0.78, 0.2},
@@ -154,13 +156,21 @@ void beaked(HeadSketch& head, const SpeciesLook& look)
 void ostrich(HeadSketch& head, const SpeciesLook& look)
 {
     head.skin = blob({{-0.22, -0.18}, {0.08, -0.3}, {0.36, -0.27}, {0.6, -0.12}, {0.56, 0.14}, {0.2, 0.24}, {-0.16, 0.18}});
-    head.over.push_back({blob({{0.5, -0.15}, {0.82, -0.07}, {1.02, 0.0}, {1.0, 0.05}, {0.75, 0.12}, {0.5, 0.14}}),
+    // A blunt beak is shorter and deeper, its tip rounded off.
+    const qreal blunt = look.detail.blunt;
+    auto beak_at = [blunt](qreal x, qreal y, qreal blunt_x, qreal blunt_y) {
+        return QPointF(x + (blunt_x - x) * blunt, y + (blunt_y - y) * blunt);
+    };
+    head.over.push_back({blob({beak_at(0.5, -0.15, 0.5, -0.22), beak_at(0.82, -0.07, 0.74, -0.15),
+                               beak_at(1.02, 0.0, 0.88, -0.03), beak_at(1.0, 0.05, 0.88, 0.09),
+                               beak_at(0.75, 0.12, 0.72, 0.19), beak_at(0.5, 0.14, 0.5, 0.2)}),
                          QColor(96, 90, 92), Finish::shaded, 1.3});
-    head.over.push_back(line({{0.52, 0.03}, {0.98, 0.03}}, 0.9));
+    head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        // Garudimimus: a short horn-like crest standing up in front of the eye.
-        add_horn(head.over, {0.32, -0.22}, {0.44, -0.6}, 0.1);
+        // Garudimimus: a small bony knob in front of the eye, no horn.
+        head.over.push_back({oval({0.42, -0.26}, 0.06, 0.045), QColor::fromRgb(look.skin).darker(118),
+                             Finish::shaded, 1.1});
 }
 
 void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,

@@ -5,6 +5,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -113,15 +114,17 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         // longest at the hand, and fall back like a folded wing; the fingers
         // stay free in front of them. A wing's are long enough to fly with.
         const QPointF hand = wrist + (wrist - elbow) * 0.3;
-        const int count = winged ? 11 : 8;
+        const int count = winged ? 11 : 10;
         for (int i = count - 1; i >= 0; --i) {
             const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
             const QPointF root = t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
-            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.78 - t * 0.36);
-            const QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
+            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.95 - t * 0.4);
+            QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
+            // A long arm's feathers sweep back over the ground, never into it.
+            tip.setY(std::min(tip.y(), -thick * 0.6));
             const QColor vane = winged ? (i % 2 ? skin.lighter(135) : skin.lighter(120))
                                        : (i % 2 ? skin.lighter(110) : skin.darker(104));
-            figure.push_back({feather(root, tip, winged ? 0.13 : 0.17), vane, Finish::shaded, 1.0});
+            figure.push_back({feather(root, tip, winged ? 0.13 : 0.2), vane, Finish::shaded, 1.0});
             figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.2), feather_colour, Finish::flat, 0});
         }
     }
