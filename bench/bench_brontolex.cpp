@@ -13,8 +13,8 @@
 // Each timing is given twice: the handler alone, and the handler with the
 // frame it causes painted (the posted updates processed).
 
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "match/match_window.h"
 #include "toolkit/picture_button.h"
@@ -29,8 +29,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -52,7 +52,8 @@ double median(std::vector<double> values)
 
 // The wall time decides; the thread's processor time beside it shows how
 // much of a slow median was other work on a busy machine.
-void print_row(const QString &what, const std::vector<double> &ms, const std::vector<double> &cpu_ms, double goal_ms = 0)
+void print_row(const QString &what, const std::vector<double> &ms, const std::vector<double> &cpu_ms,
+               double goal_ms = 0)
 {
     const auto [low, high] = std::minmax_element(ms.begin(), ms.end());
     const double middle = median(ms);

@@ -61,14 +61,17 @@ bool wait_for_silence(const SinkRecording &recording)
     constexpr std::size_t quiet = SoundServer::rate / 10;
     std::size_t last_size = recording.samples().size();
     double last_change = recording.now_ms();
-    return wait_until([&] {
-        const std::size_t size = recording.samples().size();
-        if (size != last_size) {
-            last_size = size;
-            last_change = recording.now_ms();
-        }
-        return (size > quiet && recording.first_sound(size - quiet) == size) || recording.now_ms() - last_change > 100;
-    }, 10000);
+    return wait_until(
+        [&] {
+            const std::size_t size = recording.samples().size();
+            if (size != last_size) {
+                last_size = size;
+                last_change = recording.now_ms();
+            }
+            return (size > quiet && recording.first_sound(size - quiet) == size)
+                   || recording.now_ms() - last_change > 100;
+        },
+        10000);
 }
 
 struct Series

@@ -49,15 +49,14 @@ void set_colours(QWidget *widget, const QColor &text, const QColor &background =
     widget->setPalette(palette);
 }
 
-template <typename W>
-W *place(W *widget, const QRect &where)
+template <typename W> W *place(W *widget, const QRect &where)
 {
     widget->setGeometry(where);
     return widget;
 }
 
-QLabel *label(QWidget *parent, const QRect &where, const QString &text, const QFont &font,
-              Qt::Alignment alignment, const QColor &colour, const QColor &background = {})
+QLabel *label(QWidget *parent, const QRect &where, const QString &text, const QFont &font, Qt::Alignment alignment,
+              const QColor &colour, const QColor &background = {})
 {
     auto *label = place(new QLabel(text, parent), where);
     label->setTextFormat(Qt::PlainText);
@@ -143,8 +142,7 @@ int main(int argc, char *argv[])
 
     label(client, {384, 237, 243, 19}, QStringLiteral("by Vantorel"), design_font(9.75, true), Qt::AlignHCenter,
           bright_green);
-    label(client, {383, 205, 245, 25}, QStringLiteral("Brontolex"), design_font(14.25), Qt::AlignHCenter,
-          bright_green);
+    label(client, {383, 205, 245, 25}, QStringLiteral("Brontolex"), design_font(14.25), Qt::AlignHCenter, bright_green);
 
     const QPixmap rock_picture = design_picture("rock.bmp");
     rock(client, {565, 414, 60, 21}, rock_picture, QStringLiteral("Size"), 9);

@@ -56,9 +56,15 @@ void MainWindowController::time_click()
     c.close_time_line->show();
     if (const std::optional<Era> era = era_of(c.period_label->text())) {
         switch (*era) {
-        case Era::triassic: c.triassic_button->show(); break;
-        case Era::jurassic: c.jurassic_button->show(); break;
-        case Era::cretaceous: c.cretaceous_button->show(); break;
+        case Era::triassic:
+            c.triassic_button->show();
+            break;
+        case Era::jurassic:
+            c.jurassic_button->show();
+            break;
+        case Era::cretaceous:
+            c.cretaceous_button->show();
+            break;
         }
     }
 }

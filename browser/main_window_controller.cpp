@@ -18,13 +18,13 @@
 
 namespace brontolex {
 
-MainWindowController::MainWindowController(const QString &program_folder, MainWindowVariables &variables, Sound &sound, QObject *parent)
+MainWindowController::MainWindowController(const QString &program_folder, MainWindowVariables &variables, Sound &sound,
+                                           QObject *parent)
     : QObject(parent)
     , folder_(program_folder)
     , variables_(variables)
     , sound_(sound)
-{
-}
+{ }
 
 MainWindowController::~MainWindowController()
 {
@@ -108,7 +108,8 @@ void MainWindowController::start_up()
 void MainWindowController::load_catalogue()
 {
     QString error;
-    const std::optional<QString> text = read_catalogue_text(program_file(QString::fromUtf16(catalogue_file_name)), &error);
+    const std::optional<QString> text =
+        read_catalogue_text(program_file(QString::fromUtf16(catalogue_file_name)), &error);
     if (!text)
         report_runtime_error(error);
     variables_.records = RecordBrowser(*text);

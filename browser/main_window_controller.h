@@ -35,7 +35,8 @@ class MainWindowController : public QObject
     Q_OBJECT
 
 public:
-    MainWindowController(const QString &program_folder, MainWindowVariables &variables, Sound &sound, QObject *parent = nullptr);
+    MainWindowController(const QString &program_folder, MainWindowVariables &variables, Sound &sound,
+                         QObject *parent = nullptr);
     ~MainWindowController() override;
 
     // Makes the window if there is none and shows it maximised with the

@@ -17,10 +17,9 @@ namespace brontolex {
 
 Program::Program(const QString &program_folder, Seams seams)
     : folder_(program_folder)
-    , sound_(std::make_unique<Sound>(program_folder,
-                                     seams.audio ? std::move(seams.audio) : make_audio_backend(program_folder),
-                                     seams.ambient_random ? std::move(seams.ambient_random)
-                                                          : std::make_unique<ClockSeededRandom>()))
+    , sound_(std::make_unique<Sound>(
+          program_folder, seams.audio ? std::move(seams.audio) : make_audio_backend(program_folder),
+          seams.ambient_random ? std::move(seams.ambient_random) : std::make_unique<ClockSeededRandom>()))
     , main_controller_(std::make_unique<MainWindowController>(program_folder, variables_, *sound_))
     , deal_random_(seams.deal_random ? std::move(seams.deal_random) : std::make_unique<ClockSeededRandom>())
 {

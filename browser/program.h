@@ -3,8 +3,8 @@
 
 #include "browser/main_window_controller.h"
 #include "catalogue/random_source.h"
-#include "match/match_window.h"
 #include "match/match_host.h"
+#include "match/match_window.h"
 #include "sound/wave_backend.h"
 
 #include <QDir>

@@ -65,13 +65,16 @@ constexpr std::array<Caption, 6> display_order_to_period{
     Caption::name, Caption::pronunciation, Caption::latin, Caption::order, Caption::family, Caption::period,
 };
 constexpr std::array<Caption, 4> display_order_after_period{
-    Caption::where, Caption::length, Caption::description, Caption::species_shown,
+    Caption::where,
+    Caption::length,
+    Caption::description,
+    Caption::species_shown,
 };
 
 // The list search writes the name and Text7 first, and looks up no period
 // until after the search.
 constexpr std::array<Caption, 10> search_order{
-    Caption::name,   Caption::species_shown, Caption::pronunciation, Caption::latin,       Caption::order,
+    Caption::name,   Caption::species_shown, Caption::pronunciation, Caption::latin,  Caption::order,
     Caption::family, Caption::period,        Caption::where,         Caption::length, Caption::description,
 };
 

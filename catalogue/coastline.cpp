@@ -31,10 +31,10 @@ std::optional<std::vector<CoastlineRing>> read_coastline(QByteArrayView source, 
         bool latitude_ok = false;
         const double longitude = fields.value(0).toDouble(&longitude_ok);
         const double latitude = fields.value(1).toDouble(&latitude_ok);
-        if (fields.size() != 2 || !longitude_ok || !latitude_ok || longitude < -180 || longitude > 180
-            || latitude < -90 || latitude > 90) {
-            *error = u"%1:%2: expected \"longitude latitude\", found \"%3\""_s.arg(
-                source_name, QString::number(i + 1), line);
+        if (fields.size() != 2 || !longitude_ok || !latitude_ok || longitude < -180 || longitude > 180 || latitude < -90
+            || latitude > 90) {
+            *error = u"%1:%2: expected \"longitude latitude\", found \"%3\""_s.arg(source_name, QString::number(i + 1),
+                                                                                   line);
             return std::nullopt;
         }
         ring.push_back(QPointF(longitude, latitude));

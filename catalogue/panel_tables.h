@@ -22,26 +22,16 @@ inline constexpr std::array<CaptionPicture, 2> order_table{{
 }};
 
 inline constexpr std::array<CaptionPicture, 20> family_table{{
-    {" ANKYLOSAURIA      ", "treeankl.bmp"},
-    {" CERATOPSIA        ", "treecera.bmp"},
-    {" PACHYCEPHALOSAURIA", "treepach.bmp"},
-    {" BRACHIOSAURIDS    ", "treebrac.bmp"},
-    {" CARNOSAURS        ", "treecarn.bmp"},
-    {" COELUROSAURS      ", "treecoel.bmp"},
-    {" DIPLODOCIDS       ", "treedipl.bmp"},
-    {" DROMAEOSAURIDS    ", "treedrom.bmp"},
-    {" FABROSAURIDS      ", "treefabr.bmp"},
-    {" HADROSAURIDS      ", "treehadr.bmp"},
-    {" HETERODONTOSAURID ", "treehetr.bmp"},
-    {" HYPSILOPHODONTIDS ", "treehyps.bmp"},
-    {" IGUANODONTIDS     ", "treeigua.bmp"},
-    {" STEGOSAURIA       ", "treesteg.bmp"},
-    {" ORNITHOMIMOSAURS  ", "treeorni.bmp"},
-    {" PROSAUROPODS      ", "treepro.bmp"},
-    {" SAUROPODS MISC    ", "treemsau.bmp"},
-    {" SAURORNITHOIDIDS  ", "treesaur.bmp"},
-    {" THEROPODA MISC    ", "treemthe.bmp"},
-    {" TYRANNOSAURIDS    ", "treetyra.bmp"},
+    {" ANKYLOSAURIA      ", "treeankl.bmp"}, {" CERATOPSIA        ", "treecera.bmp"},
+    {" PACHYCEPHALOSAURIA", "treepach.bmp"}, {" BRACHIOSAURIDS    ", "treebrac.bmp"},
+    {" CARNOSAURS        ", "treecarn.bmp"}, {" COELUROSAURS      ", "treecoel.bmp"},
+    {" DIPLODOCIDS       ", "treedipl.bmp"}, {" DROMAEOSAURIDS    ", "treedrom.bmp"},
+    {" FABROSAURIDS      ", "treefabr.bmp"}, {" HADROSAURIDS      ", "treehadr.bmp"},
+    {" HETERODONTOSAURID ", "treehetr.bmp"}, {" HYPSILOPHODONTIDS ", "treehyps.bmp"},
+    {" IGUANODONTIDS     ", "treeigua.bmp"}, {" STEGOSAURIA       ", "treesteg.bmp"},
+    {" ORNITHOMIMOSAURS  ", "treeorni.bmp"}, {" PROSAUROPODS      ", "treepro.bmp"},
+    {" SAUROPODS MISC    ", "treemsau.bmp"}, {" SAURORNITHOIDIDS  ", "treesaur.bmp"},
+    {" THEROPODA MISC    ", "treemthe.bmp"}, {" TYRANNOSAURIDS    ", "treetyra.bmp"},
 }};
 
 // A length in feet is tried against these ranges in this order, bounds

@@ -10,8 +10,7 @@ namespace brontolex {
 RecordBrowser::RecordBrowser(QString catalogue_text)
     : catalogue_text_(std::move(catalogue_text))
     , rec_start_(1)
-{
-}
+{ }
 
 QString RecordBrowser::field(FieldSpec layout) const
 {

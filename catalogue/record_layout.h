@@ -35,10 +35,9 @@ inline constexpr FieldSpec description{"description", 145, 263};
 
 // Every field in record order; the characters between them are separators.
 inline constexpr std::array<FieldSpec, 14> record_fields{
-    field::id,        field::name,      field::pronunciation, field::meaning,
-    field::order,     field::family,    field::period_code,   field::location,
-    field::length_ft, field::marker1_x, field::marker1_y,     field::marker2_x,
-    field::marker2_y, field::description,
+    field::id,        field::name,        field::pronunciation, field::meaning,     field::order,
+    field::family,    field::period_code, field::location,      field::length_ft,   field::marker1_x,
+    field::marker1_y, field::marker2_x,   field::marker2_y,     field::description,
 };
 
 inline constexpr int record_length = 411;

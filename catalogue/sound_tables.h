@@ -12,8 +12,7 @@ namespace brontolex {
 // The ambient timer draws k from 0 to 9; k = 1 to 9 picks row k - 1, and
 // k = 0 keeps the sound chosen last.
 inline constexpr std::array<std::string_view, 9> ambient_sounds{
-    "rand1.wav", "rand2.wav", "rand3.wav", "rand4.wav", "rand5.wav",
-    "rand6.wav", "rand7.wav", "rand8.wav", "rand9.wav",
+    "rand1.wav", "rand2.wav", "rand3.wav", "rand4.wav", "rand5.wav", "rand6.wav", "rand7.wav", "rand8.wav", "rand9.wav",
 };
 
 inline constexpr std::string_view pair_found_sound = "win.wav";

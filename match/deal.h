@@ -18,10 +18,22 @@ struct DealSlot
 
 // Deal positions 1 to 16, in the order the deal places them.
 inline constexpr std::array<DealSlot, 16> deal_slots{{
-    {Card::ankylosaurus, 0},  {Card::ankylosaurus, 1},  {Card::triceratops, 0},   {Card::triceratops, 1},
-    {Card::carnosaur, 0},     {Card::carnosaur, 1},     {Card::tyrannosaurus, 0}, {Card::tyrannosaurus, 1},
-    {Card::diplodocus, 0},    {Card::diplodocus, 1},    {Card::avimimus, 0},      {Card::avimimus, 1},
-    {Card::stegosaurus, 0},   {Card::stegosaurus, 1},   {Card::troodon, 0},       {Card::troodon, 1},
+    {Card::ankylosaurus, 0},
+    {Card::ankylosaurus, 1},
+    {Card::triceratops, 0},
+    {Card::triceratops, 1},
+    {Card::carnosaur, 0},
+    {Card::carnosaur, 1},
+    {Card::tyrannosaurus, 0},
+    {Card::tyrannosaurus, 1},
+    {Card::diplodocus, 0},
+    {Card::diplodocus, 1},
+    {Card::avimimus, 0},
+    {Card::avimimus, 1},
+    {Card::stegosaurus, 0},
+    {Card::stegosaurus, 1},
+    {Card::troodon, 0},
+    {Card::troodon, 1},
 }};
 
 // A cell of the 4 x 4 table, and where a card in it lies on the window.

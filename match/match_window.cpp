@@ -68,9 +68,23 @@ constexpr auto control_rows = std::to_array<ControlRow<C>>({
     {u"Label3", ControlKind::label, {15, -2, 87, 42}, Layer::picture, 0, 0, {}, heading(u"Dino", yellow)},
     {u"Label6", ControlKind::label, {99, -2, 99, 42}, Layer::picture, 0, 0, {}, heading(u"Match", cyan)},
     {u"Label4", ControlKind::label, {205, 10, 45, 19}, Layer::picture, 0, 0, {}, count_caption(u"Tries", yellow)},
-    {u"Label5", ControlKind::label, {251, 10, 19, 21}, Layer::picture, 0, 0, &C::tries_label, count_caption(u"0", cyan)},
+    {u"Label5",
+     ControlKind::label,
+     {251, 10, 19, 21},
+     Layer::picture,
+     0,
+     0,
+     &C::tries_label,
+     count_caption(u"0", cyan)},
     {u"Label2", ControlKind::label, {280, 10, 45, 20}, Layer::picture, 0, 0, {}, count_caption(u"Score", yellow)},
-    {u"Label1", ControlKind::label, {322, 10, 30, 20}, Layer::picture, 0, 0, &C::score_label, count_caption(u"0", cyan, true)},
+    {u"Label1",
+     ControlKind::label,
+     {322, 10, 30, 20},
+     Layer::picture,
+     0,
+     0,
+     &C::score_label,
+     count_caption(u"0", cyan, true)},
 });
 static_assert(rows_are_distinct(control_rows), "two rows of the match window share a name");
 
@@ -459,8 +473,7 @@ bool MatchWindow::pause_one_second()
 
 bool MatchWindow::ask_play_again()
 {
-    QMessageBox box(QMessageBox::NoIcon, u"Brontolex"_s, u"Play Again?"_s, QMessageBox::Yes | QMessageBox::No,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, u"Brontolex"_s, u"Play Again?"_s, QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(u"play_again"_s);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

@@ -34,8 +34,7 @@ public:
     Output(const QAudioDevice &device, StreamLayout layout)
         : device_(device)
         , layout_(layout)
-    {
-    }
+    { }
 
     // Plays the clip from its first frame, or silence for none. The output
     // opens with the first clip, and again after the sound system has
@@ -109,10 +108,13 @@ public:
     {
         if (!output_)
             return;
-        QMetaObject::invokeMethod(output_, [output = output_] {
-            output->stop();
-            delete output;
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            output_,
+            [output = output_] {
+                output->stop();
+                delete output;
+            },
+            Qt::BlockingQueuedConnection);
         thread_.quit();
         thread_.wait();
     }

@@ -19,8 +19,7 @@ class AudioModuleBackend final : public WaveBackend
 public:
     explicit AudioModuleBackend(const QString &module_path)
         : module_(module_path)
-    {
-    }
+    { }
 
     void close() override
     {

@@ -10,13 +10,12 @@
 
 namespace brontolex {
 
-Sound::Sound(const QString &program_folder, std::unique_ptr<WaveBackend> backend,
-             std::unique_ptr<RandomSource> random, QObject *parent)
+Sound::Sound(const QString &program_folder, std::unique_ptr<WaveBackend> backend, std::unique_ptr<RandomSource> random,
+             QObject *parent)
     : QObject(parent)
     , wave_device_(std::make_unique<WaveDevice>(program_folder, std::move(backend), this))
     , random_(std::move(random))
-{
-}
+{ }
 
 Sound::~Sound() = default;
 

@@ -24,8 +24,8 @@ class Sound : public QObject
     Q_OBJECT
 
 public:
-    Sound(const QString &program_folder, std::unique_ptr<WaveBackend> backend,
-          std::unique_ptr<RandomSource> random, QObject *parent = nullptr);
+    Sound(const QString &program_folder, std::unique_ptr<WaveBackend> backend, std::unique_ptr<RandomSource> random,
+          QObject *parent = nullptr);
     ~Sound() override;
 
     WaveDevice &wave_device() { return *wave_device_; }

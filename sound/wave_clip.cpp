@@ -98,7 +98,8 @@ Samples convert_clip(const WaveClip &clip, StreamLayout to)
         for (int c = 0; c < to.channels; ++c) {
             const double a = channel_value(i, c);
             const double b = channel_value(next, c);
-            out[j * std::size_t(to.channels) + std::size_t(c)] = static_cast<std::int16_t>(std::lround(a + (b - a) * fraction));
+            out[j * std::size_t(to.channels) + std::size_t(c)] =
+                static_cast<std::int16_t>(std::lround(a + (b - a) * fraction));
         }
     }
     return out;

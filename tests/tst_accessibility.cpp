@@ -5,8 +5,8 @@
 // the species picture by the species on display, and the match cards as they
 // lie, covered or face up; and each window read as a window by its caption.
 
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "catalogue/cards.h"
 #include "match/match_window.h"

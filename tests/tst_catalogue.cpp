@@ -82,10 +82,8 @@ void TestCatalogue::records_as_lines_with_crlf()
     for (int r = 1; r <= record_count; ++r) {
         const FixtureRecord expected = fixture_record(r);
         QCOMPARE(read_field(text, record_start(r), field::id), QString::fromLatin1(expected.id));
-        QCOMPARE(read_field(text, record_start(r), field::name),
-                 QString::fromLatin1(expected.name.leftJustified(18)));
-        QCOMPARE(read_field(text, record_start(r), field::marker2_y),
-                 QString::fromLatin1(expected.marker2_y));
+        QCOMPARE(read_field(text, record_start(r), field::name), QString::fromLatin1(expected.name.leftJustified(18)));
+        QCOMPARE(read_field(text, record_start(r), field::marker2_y), QString::fromLatin1(expected.marker2_y));
     }
 }
 
@@ -120,7 +118,9 @@ void TestCatalogue::fields_past_the_end()
 void TestCatalogue::single_byte_characters()
 {
     // One character per byte whatever the byte, so offsets never shift.
-    const QByteArray bytes("a\x93" "b\x81\xE9\x80\x9D\xFF", 8);
+    const QByteArray bytes("a\x93"
+                           "b\x81\xE9\x80\x9D\xFF",
+                           8);
     const QString text = from_windows1252(bytes);
     QCOMPARE(text.size(), bytes.size());
     QCOMPARE(text, QStringView(u"a\u201Cb\u0081\u00E9\u20AC\u009D\u00FF").toString());
@@ -226,10 +226,8 @@ void TestCatalogue::windows1252_in_the_catalogue()
     const std::optional<QString> text = read_catalogue_text(folder.file(QStringLiteral("dino.txt")), &error);
     QVERIFY2(text, qPrintable(error));
     QCOMPARE(text->size(), catalogue_length);
-    QCOMPARE(read_field(*text, record_start(2), field::name),
-             (u"Dino"_s + character + u"s"_s).leftJustified(18));
-    QCOMPARE(read_field(*text, record_start(2), field::description).left(7),
-             QString(3, character) + u" end"_s);
+    QCOMPARE(read_field(*text, record_start(2), field::name), (u"Dino"_s + character + u"s"_s).leftJustified(18));
+    QCOMPARE(read_field(*text, record_start(2), field::description).left(7), QString(3, character) + u" end"_s);
     QCOMPARE(read_field(*text, record_start(2), field::period_code), u"LJ"_s);
     QCOMPARE(read_field(*text, record_start(3), field::id), u"03"_s);
 }
@@ -290,9 +288,11 @@ void TestCatalogue::species_list_order_data()
     QTest::addColumn<bool>("a_first");
 
     QTest::newRow("alphabetical") << QStringLiteral("Allosaurus") << QStringLiteral("Brachiosaurus") << true;
-    QTest::newRow("capitals do not jump ahead") << QStringLiteral("apatosaurus") << QStringLiteral("Brachiosaurus") << true;
+    QTest::newRow("capitals do not jump ahead")
+        << QStringLiteral("apatosaurus") << QStringLiteral("Brachiosaurus") << true;
     QTest::newRow("reverse") << QStringLiteral("Troodon") << QStringLiteral("Allosaurus") << false;
-    QTest::newRow("shorter name with spaces first") << QStringLiteral("Coelurus    ") << QStringLiteral("Coelurusaurus") << true;
+    QTest::newRow("shorter name with spaces first")
+        << QStringLiteral("Coelurus    ") << QStringLiteral("Coelurusaurus") << true;
     QTest::newRow("equal entries") << QStringLiteral("Same") << QStringLiteral("Same") << false;
 }
 

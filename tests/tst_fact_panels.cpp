@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
@@ -151,15 +151,15 @@ void TestFactPanels::panel_opens_data()
     QTest::newRow("title screen: order") << true << QString() << QByteArray() << u"rock_order"_s
                                          << QStringList{u"show order_pix with none"_s, u"show close_ord"_s}
                                          << u"order_pix"_s << u"none"_s;
-    QTest::newRow("title screen: family") << true << QString() << QByteArray() << u"rock_family"_s
-                                          << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s}
-                                          << u"fam_pix"_s << u"none"_s;
-    QTest::newRow("title screen: size of record 1") << true << u"length_ft"_s << QByteArray("29") << u"rock_len"_s
-                                                    << QStringList{u"show sp_pix with none"_s, u"show close_size"_s}
-                                                    << u"sp_pix"_s << u"sp_tri.bmp"_s;
-    QTest::newRow("title screen: time line") << true << QString() << QByteArray() << u"rock_time"_s
-                                             << QStringList{u"show timepix with time.bmp"_s, u"show close_time"_s}
-                                             << u"timepix"_s << u"time.bmp"_s;
+    QTest::newRow("title screen: family")
+        << true << QString() << QByteArray() << u"rock_family"_s
+        << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s} << u"fam_pix"_s << u"none"_s;
+    QTest::newRow("title screen: size of record 1")
+        << true << u"length_ft"_s << QByteArray("29") << u"rock_len"_s
+        << QStringList{u"show sp_pix with none"_s, u"show close_size"_s} << u"sp_pix"_s << u"sp_tri.bmp"_s;
+    QTest::newRow("title screen: time line")
+        << true << QString() << QByteArray() << u"rock_time"_s
+        << QStringList{u"show timepix with time.bmp"_s, u"show close_time"_s} << u"timepix"_s << u"time.bmp"_s;
 
     // The order panel loads before it shows; the family panel after.
     QTest::newRow("saurischian") << false << u"order"_s << QByteArray("SAURISCHIA") << u"rock_order"_s
@@ -171,30 +171,26 @@ void TestFactPanels::panel_opens_data()
     QTest::newRow("order in lower case") << false << u"order"_s << QByteArray("saurischia") << u"rock_order"_s
                                          << QStringList{u"show order_pix with none"_s, u"show close_ord"_s}
                                          << u"order_pix"_s << u"none"_s;
-    QTest::newRow(" PACHYCEPHALOSAURIA fills the field") << false << u"family"_s << QByteArray("PACHYCEPHALOSAURIA")
-                                                         << u"rock_family"_s
-                                                         << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s}
-                                                         << u"fam_pix"_s << u"treepach.bmp"_s;
+    QTest::newRow(" PACHYCEPHALOSAURIA fills the field")
+        << false << u"family"_s << QByteArray("PACHYCEPHALOSAURIA") << u"rock_family"_s
+        << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s} << u"fam_pix"_s << u"treepach.bmp"_s;
     QTest::newRow("last family row") << false << u"family"_s << QByteArray("TYRANNOSAURIDS") << u"rock_family"_s
-                                     << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s}
-                                     << u"fam_pix"_s << u"treetyra.bmp"_s;
-    QTest::newRow("family in mixed case") << false << u"family"_s << QByteArray("Pachycephalosauria")
-                                          << u"rock_family"_s
-                                          << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s}
-                                          << u"fam_pix"_s << u"none"_s;
+                                     << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s} << u"fam_pix"_s
+                                     << u"treetyra.bmp"_s;
+    QTest::newRow("family in mixed case")
+        << false << u"family"_s << QByteArray("Pachycephalosauria") << u"rock_family"_s
+        << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s} << u"fam_pix"_s << u"none"_s;
     // The table's row is cut to 18 characters; the full name is no match.
-    QTest::newRow("family one letter longer than its row") << false << u"family"_s << QByteArray("HETERODONTOSAURIDS")
-                                                           << u"rock_family"_s
-                                                           << QStringList{u"show fam_pix with none"_s,
-                                                                          u"show close_tree"_s}
-                                                           << u"fam_pix"_s << u"none"_s;
-    QTest::newRow("time line with its era button") << false << u"period_code"_s << QByteArray("LJ") << u"rock_time"_s
-                                                   << QStringList{u"show timepix with time.bmp"_s,
-                                                                  u"show close_time"_s, u"show time_jur"_s}
-                                                   << u"timepix"_s << u"time.bmp"_s;
+    QTest::newRow("family one letter longer than its row")
+        << false << u"family"_s << QByteArray("HETERODONTOSAURIDS") << u"rock_family"_s
+        << QStringList{u"show fam_pix with none"_s, u"show close_tree"_s} << u"fam_pix"_s << u"none"_s;
+    QTest::newRow("time line with its era button")
+        << false << u"period_code"_s << QByteArray("LJ") << u"rock_time"_s
+        << QStringList{u"show timepix with time.bmp"_s, u"show close_time"_s, u"show time_jur"_s} << u"timepix"_s
+        << u"time.bmp"_s;
     QTest::newRow("size of record 2") << false << u"length_ft"_s << QByteArray("60") << u"rock_len"_s
-                                      << QStringList{u"show sp_pix with none"_s, u"show close_size"_s}
-                                      << u"sp_pix"_s << u"sp_70up.bmp"_s;
+                                      << QStringList{u"show sp_pix with none"_s, u"show close_size"_s} << u"sp_pix"_s
+                                      << u"sp_70up.bmp"_s;
 }
 
 void TestFactPanels::panel_opens()
@@ -227,22 +223,22 @@ void TestFactPanels::caption_written_otherwise_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("shown"); // picture in the box, or the era button shown
 
-    QTest::newRow("order caption in full") << u"text_order"_s << u" ORNITHISCHIA      "_s << u"rock_order"_s
-                                           << u"order_pix"_s << u"ord_orn.bmp"_s;
-    QTest::newRow("order caption without its trailing spaces") << u"text_order"_s << u" ORNITHISCHIA"_s
-                                                               << u"rock_order"_s << u"order_pix"_s << u"none"_s;
-    QTest::newRow("order caption without its leading space") << u"text_order"_s << u"ORNITHISCHIA       "_s
-                                                             << u"rock_order"_s << u"order_pix"_s << u"none"_s;
-    QTest::newRow("family caption in full") << u"text_family"_s << u" STEGOSAURIA       "_s << u"rock_family"_s
-                                            << u"fam_pix"_s << u"treesteg.bmp"_s;
-    QTest::newRow("family caption with a space too many") << u"text_family"_s << u" STEGOSAURIA        "_s
-                                                          << u"rock_family"_s << u"fam_pix"_s << u"none"_s;
-    QTest::newRow("period caption with a trailing space") << u"text_time"_s << u" LATE JURASSIC "_s
-                                                          << u"rock_time"_s << QString() << QString();
-    QTest::newRow("period caption in lower case") << u"text_time"_s << u" late jurassic"_s << u"rock_time"_s
-                                                  << QString() << QString();
-    QTest::newRow("period caption as written") << u"text_time"_s << u" EARLY CRETACEOUS"_s << u"rock_time"_s
-                                               << QString() << u"time_cre"_s;
+    QTest::newRow("order caption in full")
+        << u"text_order"_s << u" ORNITHISCHIA      "_s << u"rock_order"_s << u"order_pix"_s << u"ord_orn.bmp"_s;
+    QTest::newRow("order caption without its trailing spaces")
+        << u"text_order"_s << u" ORNITHISCHIA"_s << u"rock_order"_s << u"order_pix"_s << u"none"_s;
+    QTest::newRow("order caption without its leading space")
+        << u"text_order"_s << u"ORNITHISCHIA       "_s << u"rock_order"_s << u"order_pix"_s << u"none"_s;
+    QTest::newRow("family caption in full")
+        << u"text_family"_s << u" STEGOSAURIA       "_s << u"rock_family"_s << u"fam_pix"_s << u"treesteg.bmp"_s;
+    QTest::newRow("family caption with a space too many")
+        << u"text_family"_s << u" STEGOSAURIA        "_s << u"rock_family"_s << u"fam_pix"_s << u"none"_s;
+    QTest::newRow("period caption with a trailing space")
+        << u"text_time"_s << u" LATE JURASSIC "_s << u"rock_time"_s << QString() << QString();
+    QTest::newRow("period caption in lower case")
+        << u"text_time"_s << u" late jurassic"_s << u"rock_time"_s << QString() << QString();
+    QTest::newRow("period caption as written")
+        << u"text_time"_s << u" EARLY CRETACEOUS"_s << u"rock_time"_s << QString() << u"time_cre"_s;
 }
 
 void TestFactPanels::caption_written_otherwise()
@@ -557,10 +553,14 @@ void TestFactPanels::close_buttons_data()
     QTest::newRow("close_size") << u"close_size"_s
                                 << QStringList{u"hide sp_pix with sp_0to3.bmp"_s, u"hide close_size"_s};
     QTest::newRow("close_time") << u"close_time"_s
-                                << QStringList{u"hide timepix with time.bmp"_s, u"hide close_time"_s,
-                                               u"hide text_tri"_s,  u"hide time_tri"_s,
-                                               u"hide text_cre"_s,  u"hide time_jur"_s,
-                                               u"hide text_jur"_s,  u"hide time_cre"_s};
+                                << QStringList{u"hide timepix with time.bmp"_s,
+                                               u"hide close_time"_s,
+                                               u"hide text_tri"_s,
+                                               u"hide time_tri"_s,
+                                               u"hide text_cre"_s,
+                                               u"hide time_jur"_s,
+                                               u"hide text_jur"_s,
+                                               u"hide time_cre"_s};
 }
 
 void TestFactPanels::close_buttons()
@@ -662,16 +662,17 @@ void TestFactPanels::panels_stack_above_the_record()
 {
     StartedProgram program;
     const MainWindowControls &c = program.ui();
-    const QList<QWidget *> order = program.main_controller().window()->client_area()->findChildren<QWidget *>(
-        Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> order =
+        program.main_controller().window()->client_area()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     const auto at = [&](QWidget *w) { return order.indexOf(w); };
-    const QList<QWidget *> panels{c.order_box, c.family_tree_box,    c.size_box,    c.time_line_box,    c.triassic_text,
-                                  c.cretaceous_text,  c.jurassic_text,   c.triassic_button,  c.jurassic_button,   c.cretaceous_button,
-                                  c.close_order, c.close_family_tree, c.close_size, c.close_time_line};
+    const QList<QWidget *> panels{c.order_box,       c.family_tree_box,   c.size_box,      c.time_line_box,
+                                  c.triassic_text,   c.cretaceous_text,   c.jurassic_text, c.triassic_button,
+                                  c.jurassic_button, c.cretaceous_button, c.close_order,   c.close_family_tree,
+                                  c.close_size,      c.close_time_line};
     for (QWidget *panel : panels) {
-        for (QWidget *record : std::initializer_list<QWidget *>{c.species_picture, c.description, c.site1_marker, c.site2_marker})
-            QVERIFY2(at(panel) > at(record),
-                     qPrintable(panel->objectName() + u" under "_s + record->objectName()));
+        for (QWidget *record :
+             std::initializer_list<QWidget *>{c.species_picture, c.description, c.site1_marker, c.site2_marker})
+            QVERIFY2(at(panel) > at(record), qPrintable(panel->objectName() + u" under "_s + record->objectName()));
     }
     // The overlay's labels lie over the picture and the description; its
     // lines over the description.
@@ -690,15 +691,14 @@ void TestFactPanels::panels_cover_the_record_data()
     QTest::addColumn<QString>("covered");
     QTest::addColumn<QPoint>("where");
 
-    QTest::newRow("order over the description") << u"rock_order"_s << u"order_pix"_s << u"dino_text"_s
-                                                << QPoint(100, 300);
-    QTest::newRow("family tree over the picture") << u"rock_family"_s << u"fam_pix"_s << u"dinopix"_s
-                                                  << QPoint(40, 40);
+    QTest::newRow("order over the description")
+        << u"rock_order"_s << u"order_pix"_s << u"dino_text"_s << QPoint(100, 300);
+    QTest::newRow("family tree over the picture") << u"rock_family"_s << u"fam_pix"_s << u"dinopix"_s << QPoint(40, 40);
     QTest::newRow("size over the picture") << u"rock_len"_s << u"sp_pix"_s << u"dinopix"_s << QPoint(80, 40);
-    QTest::newRow("time line over the description") << u"rock_time"_s << u"timepix"_s << u"dino_text"_s
-                                                    << QPoint(100, 400);
-    QTest::newRow("era button over the description") << u"rock_time"_s << u"time_jur"_s << u"dino_text"_s
-                                                     << QPoint(200, 270);
+    QTest::newRow("time line over the description")
+        << u"rock_time"_s << u"timepix"_s << u"dino_text"_s << QPoint(100, 400);
+    QTest::newRow("era button over the description")
+        << u"rock_time"_s << u"time_jur"_s << u"dino_text"_s << QPoint(200, 270);
 }
 
 void TestFactPanels::panels_cover_the_record()
@@ -732,8 +732,7 @@ void TestFactPanels::tab_order_with_panels_open_data()
     const QStringList panels{u"close_tree"_s, u"close_ord"_s, u"Combo1"_s, u"close_size"_s, u"close_time"_s};
     QTest::newRow("Triassic") << QByteArray("LT") << panels + QStringList{u"text_tri"_s, u"time_tri"_s, u"left"_s};
     QTest::newRow("Jurassic") << QByteArray("LJ") << panels + QStringList{u"text_cre"_s, u"time_jur"_s, u"left"_s};
-    QTest::newRow("Cretaceous") << QByteArray("LC")
-                                << panels + QStringList{u"text_jur"_s, u"time_cre"_s, u"left"_s};
+    QTest::newRow("Cretaceous") << QByteArray("LC") << panels + QStringList{u"text_jur"_s, u"time_cre"_s, u"left"_s};
     QTest::newRow("no era") << QByteArray("MJ") << panels + QStringList{u"left"_s};
 }
 
@@ -774,11 +773,10 @@ void TestFactPanels::failures_data()
 
     const QStringList to_record_3{u"click:right"_s, u"click:right"_s};
     QTest::newRow("every panel opens and closes")
-        << u"good"_s
-        << to_record_3 + QStringList{u"click:rock_order"_s, u"click:rock_family"_s, u"click:rock_len"_s,
-                                     u"click:rock_time"_s,  u"click:time_jur"_s,    u"click:rock_where"_s,
-                                     u"click:close_ord"_s,  u"click:close_tree"_s,  u"click:close_size"_s,
-                                     u"click:close_time"_s}
+        << u"good"_s << to_record_3 + QStringList{u"click:rock_order"_s, u"click:rock_family"_s, u"click:rock_len"_s,
+                                                  u"click:rock_time"_s,  u"click:time_jur"_s,    u"click:rock_where"_s,
+                                                  u"click:close_ord"_s,  u"click:close_tree"_s,  u"click:close_size"_s,
+                                                  u"click:close_time"_s}
         << QStringList{} << QString();
     QTest::newRow("missing ord_saur.bmp") << u"no ord_saur.bmp"_s << to_record_3 + QStringList{u"click:rock_order"_s}
                                           << QStringList{u"ord_saur.bmp"_s} << QString();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "catalogue/record_layout.h"
 #include "catalogue/windows1252.h"
@@ -162,7 +162,7 @@ void TestHostileFiles::lines_ending_in_line_feed_only()
 
 void TestHostileFiles::program_ends_data()
 {
-    QTest::addColumn<QString>("file");    // the file the fixture spoils
+    QTest::addColumn<QString>("file"); // the file the fixture spoils
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("report");
@@ -184,7 +184,7 @@ void TestHostileFiles::program_ends_data()
         row("text file") << p.file << u"text"_s << p.actions << p.what + u" is not a picture"_s;
         row("first 200 bytes") << p.file << u"truncated"_s << p.actions << p.what + u" is damaged (it ends early)."_s;
         row("one byte short") << p.file << u"one byte short"_s << p.actions
-                                << p.what + u" is damaged (it ends early)."_s;
+                              << p.what + u" is damaged (it ends early)."_s;
         row("30000 x 30000 pixels") << p.file << u"huge"_s << p.actions
                                     << p.what + u" is damaged (it claims 30000 x 30000 pixels)."_s;
         row("0 x 100 pixels") << p.file << u"no columns"_s << p.actions

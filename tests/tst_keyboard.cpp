@@ -2,21 +2,21 @@
 // The program without a mouse: the main window's buttons and species list,
 // and the match cards, reached with Tab and pressed with Space or Enter.
 
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "catalogue/lookup.h"
-#include "match/match_window.h"
-#include "match/match_tables.h"
 #include "match/deal.h"
+#include "match/match_tables.h"
+#include "match/match_window.h"
 #include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
 #include "card_text.h"
 #include "catalogue_fixture.h"
 #include "match/match_fixture.h"
-#include "scripted_random.h"
 #include "program_folder.h"
+#include "scripted_random.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -204,14 +204,20 @@ void TestKeyboard::push_buttons_take_enter_data()
     QTest::addColumn<QString>("watched");
     QTest::addColumn<bool>("visible_after");
 
-    QTest::newRow("close_ord, Return") << u"rock_order"_s << u"close_ord"_s << Qt::Key_Return << 1 << u"close_ord"_s << false;
-    QTest::newRow("close_tree, Enter") << u"rock_family"_s << u"close_tree"_s << Qt::Key_Enter << 1 << u"close_tree"_s << false;
-    QTest::newRow("close_size, Return") << u"rock_len"_s << u"close_size"_s << Qt::Key_Return << 1 << u"close_size"_s << false;
-    QTest::newRow("close_time, Enter") << u"rock_time"_s << u"close_time"_s << Qt::Key_Enter << 1 << u"close_time"_s << false;
-    QTest::newRow("close_time, Space") << u"rock_time"_s << u"close_time"_s << Qt::Key_Space << 1 << u"close_time"_s << false;
+    QTest::newRow("close_ord, Return") << u"rock_order"_s << u"close_ord"_s << Qt::Key_Return << 1 << u"close_ord"_s
+                                       << false;
+    QTest::newRow("close_tree, Enter") << u"rock_family"_s << u"close_tree"_s << Qt::Key_Enter << 1 << u"close_tree"_s
+                                       << false;
+    QTest::newRow("close_size, Return") << u"rock_len"_s << u"close_size"_s << Qt::Key_Return << 1 << u"close_size"_s
+                                        << false;
+    QTest::newRow("close_time, Enter") << u"rock_time"_s << u"close_time"_s << Qt::Key_Enter << 1 << u"close_time"_s
+                                       << false;
+    QTest::newRow("close_time, Space") << u"rock_time"_s << u"close_time"_s << Qt::Key_Space << 1 << u"close_time"_s
+                                       << false;
     // An era button shows its text every other press, starting with the
     // second after the program starts.
-    QTest::newRow("time_tri, Return") << u"rock_time"_s << u"time_tri"_s << Qt::Key_Return << 2 << u"text_tri"_s << true;
+    QTest::newRow("time_tri, Return") << u"rock_time"_s << u"time_tri"_s << Qt::Key_Return << 2 << u"text_tri"_s
+                                      << true;
     QTest::newRow("time_jur, Enter") << u"rock_time"_s << u"time_jur"_s << Qt::Key_Enter << 2 << u"text_cre"_s << true;
 }
 
@@ -415,8 +421,8 @@ void TestKeyboard::focused_card_wears_a_frame()
     const QImage lit = focused->grab().toImage();
     const QImage plain = other->grab().toImage();
     // A thick frame inside the black border, the middle of the back untouched.
-    for (const QPoint at : {QPoint(1, 30), QPoint(4, 30), QPoint(40, 1), QPoint(40, 4), QPoint(78, 30),
-                            QPoint(75, 30), QPoint(40, 58)}) {
+    for (const QPoint at :
+         {QPoint(1, 30), QPoint(4, 30), QPoint(40, 1), QPoint(40, 4), QPoint(78, 30), QPoint(75, 30), QPoint(40, 58)}) {
         QCOMPARE(lit.pixelColor(at), frame_yellow);
         QCOMPARE(plain.pixelColor(at), back);
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "sound/sound.h"
 #include "toolkit/circle_shape.h"
@@ -294,17 +294,28 @@ void TestMainWindow::stacking_data()
     QTest::addColumn<QString>("below");
     QTest::addColumn<QPoint>("where");
 
-    QTest::newRow("close_ord over rock_order") << "close_ord" << "rock_order" << QPoint(596, 306);
-    QTest::newRow("close_tree over rock_family") << "close_tree" << "rock_family" << QPoint(596, 335);
-    QTest::newRow("close_time over rock_time") << "close_time" << "rock_time" << QPoint(596, 365);
-    QTest::newRow("close_size over rock_len") << "close_size" << "rock_len" << QPoint(596, 424);
-    QTest::newRow("Text7 over the edit field of Combo1") << "Text7" << "Combo1" << QPoint(500, 174);
-    QTest::newRow("drop-down button of Combo1 uncovered") << "Combo1" << "Text7" << QPoint(583, 174);
-    QTest::newRow("era text over timepix") << "text_tri" << "timepix" << QPoint(100, 300);
-    QTest::newRow("era button over dino_text") << "time_jur" << "dino_text" << QPoint(200, 270);
-    QTest::newRow("family tree over the map markers") << "fam_pix" << "Shape2" << QPoint(413, 56);
-    QTest::newRow("size picture over dinopix") << "sp_pix" << "dinopix" << QPoint(90, 50);
-    QTest::newRow("order picture over dino_text") << "order_pix" << "dino_text" << QPoint(100, 300);
+    QTest::newRow("close_ord over rock_order") << "close_ord"
+                                               << "rock_order" << QPoint(596, 306);
+    QTest::newRow("close_tree over rock_family") << "close_tree"
+                                                 << "rock_family" << QPoint(596, 335);
+    QTest::newRow("close_time over rock_time") << "close_time"
+                                               << "rock_time" << QPoint(596, 365);
+    QTest::newRow("close_size over rock_len") << "close_size"
+                                              << "rock_len" << QPoint(596, 424);
+    QTest::newRow("Text7 over the edit field of Combo1") << "Text7"
+                                                         << "Combo1" << QPoint(500, 174);
+    QTest::newRow("drop-down button of Combo1 uncovered") << "Combo1"
+                                                          << "Text7" << QPoint(583, 174);
+    QTest::newRow("era text over timepix") << "text_tri"
+                                           << "timepix" << QPoint(100, 300);
+    QTest::newRow("era button over dino_text") << "time_jur"
+                                               << "dino_text" << QPoint(200, 270);
+    QTest::newRow("family tree over the map markers") << "fam_pix"
+                                                      << "Shape2" << QPoint(413, 56);
+    QTest::newRow("size picture over dinopix") << "sp_pix"
+                                               << "dinopix" << QPoint(90, 50);
+    QTest::newRow("order picture over dino_text") << "order_pix"
+                                                  << "dino_text" << QPoint(100, 300);
 }
 
 void TestMainWindow::stacking()
@@ -342,9 +353,9 @@ void TestMainWindow::focus_order()
 
     // Hidden controls are skipped, and the chain comes round to the start.
     const QStringList expected{
-        QStringLiteral("right"),     QStringLiteral("rock_phon"), QStringLiteral("rock_order"),
+        QStringLiteral("right"),       QStringLiteral("rock_phon"), QStringLiteral("rock_order"),
         QStringLiteral("rock_family"), QStringLiteral("rock_time"), QStringLiteral("rock_where"),
-        QStringLiteral("rock_len"),  QStringLiteral("Text7"),     QStringLiteral("Combo1"),
+        QStringLiteral("rock_len"),    QStringLiteral("Text7"),     QStringLiteral("Combo1"),
         QStringLiteral("left"),
     };
     QStringList visited;
@@ -386,7 +397,13 @@ void TestMainWindow::menu()
     QCOMPARE(file->objectName(), QStringLiteral("Filemenu"));
     QCOMPARE(file->title(), QStringLiteral("File"));
 
-    struct Item { const char *name; const char *caption; bool separator; bool checkable; };
+    struct Item
+    {
+        const char *name;
+        const char *caption;
+        bool separator;
+        bool checkable;
+    };
     const Item items[] = {
         {"playmatch", "Play Match", false, false},
         {"soundtoggle", "Sound", false, true},
@@ -478,8 +495,8 @@ void TestMainWindow::dragging_the_picture_changes_nothing()
     const QRect before = picture->geometry();
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(picture->dragging());
-    QMouseEvent move(QEvent::MouseMove, QPointF(60, 40), picture->mapToGlobal(QPointF(60, 40)),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 40), picture->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(picture, &move);
     QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(60, 40));
     QVERIFY(!picture->dragging());
@@ -566,7 +583,6 @@ void TestMainWindow::made_again_after_the_player_closed_it()
     QCOMPARE(program->reach_main_window(), window);
     QCOMPARE(program->main_controller().rec_start(), 412);
 }
-
 
 void TestMainWindow::start_up_loads_no_image_plugins_data()
 {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
-#include "catalogue/panel_tables.h"
-#include "catalogue/lookup.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "catalogue/card_backs.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/lookup.h"
+#include "catalogue/panel_tables.h"
 #include "catalogue/sound_tables.h"
 #include "catalogue/species_media.h"
 #include "toolkit/circle_shape.h"
@@ -74,8 +74,10 @@ void TestProgramFiles::every_species_displays()
         c.next_button->click();
         if (r == 45)
             QCOMPARE(program->main_controller().rec_start(), 1); // wrapped round to the first
-        const QString id = read_field(program->main_controller().catalogue_text(), program->main_controller().rec_start(), field::id);
-        QCOMPARE(id, QStringLiteral("%1").arg(program->main_controller().rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
+        const QString id =
+            read_field(program->main_controller().catalogue_text(), program->main_controller().rec_start(), field::id);
+        QCOMPARE(id,
+                 QStringLiteral("%1").arg(program->main_controller().rec_start() / 411 + 1, 2, 10, QLatin1Char('0')));
 
         QVERIFY2(c.period_label->text().endsWith(u"IC") || c.period_label->text().endsWith(u"US"),
                  qPrintable(c.period_label->text()));

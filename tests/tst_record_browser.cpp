@@ -26,11 +26,21 @@ QString search_catalogue()
 {
     const QByteArray bytes = catalogue_bytes([](int r, FixtureRecord &record) {
         switch (r) {
-        case 10: record.name = "Tyrannosaurus"; break;
-        case 20: record.name = "Tyrannotitan"; break;
-        case 6: record.name = "Apatosaurus"; break;
-        case 15: record.name = "Apatosuchus"; break;
-        case 30: record.name = "Rex"; break; // shorter than the key
+        case 10:
+            record.name = "Tyrannosaurus";
+            break;
+        case 20:
+            record.name = "Tyrannotitan";
+            break;
+        case 6:
+            record.name = "Apatosaurus";
+            break;
+        case 15:
+            record.name = "Apatosuchus";
+            break;
+        case 30:
+            record.name = "Rex";
+            break; // shorter than the key
         }
     });
     return QString::fromLatin1(bytes.left(catalogue_length));

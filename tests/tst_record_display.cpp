@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "toolkit/circle_shape.h"
 #include "toolkit/image_box.h"
@@ -91,9 +91,9 @@ QStringList display_shown(const StartedProgram &program)
 // The controls of the fact panels, in the order a change of record hides
 // them.
 const QStringList panel_control_names{
-    u"Line1"_s,    u"Line2"_s,      u"Label1"_s,   u"Label2"_s,     u"close_size"_s, u"close_ord"_s,
-    u"close_tree"_s, u"close_time"_s, u"sp_pix"_s,   u"fam_pix"_s,    u"order_pix"_s,  u"timepix"_s,
-    u"text_tri"_s, u"time_tri"_s,   u"text_cre"_s, u"time_jur"_s,   u"text_jur"_s,   u"time_cre"_s,
+    u"Line1"_s,      u"Line2"_s,      u"Label1"_s,   u"Label2"_s,   u"close_size"_s, u"close_ord"_s,
+    u"close_tree"_s, u"close_time"_s, u"sp_pix"_s,   u"fam_pix"_s,  u"order_pix"_s,  u"timepix"_s,
+    u"text_tri"_s,   u"time_tri"_s,   u"text_cre"_s, u"time_jur"_s, u"text_jur"_s,   u"time_cre"_s,
 };
 
 } // namespace
@@ -267,14 +267,14 @@ void TestRecordDisplay::search_shows_what_an_arrow_shows_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("sound");
 
-    QTest::newRow("record 2, one-digit length") << 2 << QByteArray("LJ") << QByteArray(" 7")
-                                                << u" LATE JURASSIC"_s << u"anch.bmp"_s << u"anch.wav"_s;
-    QTest::newRow("record 18, stems differ") << 18 << QByteArray("EC") << QByteArray("6 ")
-                                             << u" EARLY CRETACEOUS"_s << u"drypto.bmp"_s << u"velo.wav"_s;
-    QTest::newRow("record 30, a code without a period") << 30 << QByteArray("MJ") << QByteArray("30")
-                                                         << u" MJ"_s << u"ankly.bmp"_s << u"anky.wav"_s;
-    QTest::newRow("record 45, description cut") << 45 << QByteArray("LC") << QByteArray("  ")
-                                                << u" LATE CRETACEOUS"_s << u"troodon.bmp"_s << u"troo.wav"_s;
+    QTest::newRow("record 2, one-digit length")
+        << 2 << QByteArray("LJ") << QByteArray(" 7") << u" LATE JURASSIC"_s << u"anch.bmp"_s << u"anch.wav"_s;
+    QTest::newRow("record 18, stems differ")
+        << 18 << QByteArray("EC") << QByteArray("6 ") << u" EARLY CRETACEOUS"_s << u"drypto.bmp"_s << u"velo.wav"_s;
+    QTest::newRow("record 30, a code without a period")
+        << 30 << QByteArray("MJ") << QByteArray("30") << u" MJ"_s << u"ankly.bmp"_s << u"anky.wav"_s;
+    QTest::newRow("record 45, description cut")
+        << 45 << QByteArray("LC") << QByteArray("  ") << u" LATE CRETACEOUS"_s << u"troodon.bmp"_s << u"troo.wav"_s;
 }
 
 void TestRecordDisplay::search_shows_what_an_arrow_shows()
@@ -377,8 +377,9 @@ void TestRecordDisplay::every_display_closes_the_panels()
     QVERIFY(c.site2_marker->isVisible());
     QCOMPARE(c.site1_marker->pos(), QPoint(430, 50));
     QCOMPARE(c.site2_marker->pos(), QPoint(530, 90));
-    for (QWidget *stays : std::initializer_list<QWidget *>{c.name_label, c.species_shown, c.species_list, c.species_picture, c.previous_button,
-                                                           c.next_button, c.phonetic_button, c.size_button, c.description})
+    for (QWidget *stays : std::initializer_list<QWidget *>{c.name_label, c.species_shown, c.species_list,
+                                                           c.species_picture, c.previous_button, c.next_button,
+                                                           c.phonetic_button, c.size_button, c.description})
         QVERIFY(stays->isVisible());
 }
 
@@ -388,11 +389,16 @@ void TestRecordDisplay::species_media_data()
     QTest::addColumn<QString>("picture"); // empty: the picture and sound before stay
     QTest::addColumn<QString>("sound");
 
-    QTest::newRow("42 shows the tyrannosaur") << QByteArray("42") << "tyranno.bmp" << "tera.wav";
-    QTest::newRow("43 shares the picture") << QByteArray("43") << "tyranno.bmp" << "tyra.wav";
-    QTest::newRow("04 stems differ") << QByteArray("04") << "archae.bmp" << "arch.wav";
-    QTest::newRow("14 picture coel1") << QByteArray("14") << "coel1.bmp" << "coel2.wav";
-    QTest::newRow("01 away from record 1") << QByteArray("01") << "allo.bmp" << "allo.wav";
+    QTest::newRow("42 shows the tyrannosaur") << QByteArray("42") << "tyranno.bmp"
+                                              << "tera.wav";
+    QTest::newRow("43 shares the picture") << QByteArray("43") << "tyranno.bmp"
+                                           << "tyra.wav";
+    QTest::newRow("04 stems differ") << QByteArray("04") << "archae.bmp"
+                                     << "arch.wav";
+    QTest::newRow("14 picture coel1") << QByteArray("14") << "coel1.bmp"
+                                      << "coel2.wav";
+    QTest::newRow("01 away from record 1") << QByteArray("01") << "allo.bmp"
+                                           << "allo.wav";
     QTest::newRow("leading space") << QByteArray(" 1") << QString() << QString();
     QTest::newRow("trailing space") << QByteArray("1 ") << QString() << QString();
     QTest::newRow("blank id") << QByteArray("  ") << QString() << QString();

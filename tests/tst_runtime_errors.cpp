@@ -37,17 +37,17 @@ void TestRuntimeErrors::program_ends_data()
     const QStringList record_2_shown{u"behind: text_name="_s + name, u"behind: Text7= "_s + name,
                                      u"behind: text_length= Length=  2 Feet"_s};
 
-    QTest::newRow("browsing works") << u"good"_s << QStringList{u"click:right"_s, u"click:left"_s, u"choose:Combo1:3"_s} << 0
-                                    << QString() << true << QStringList();
+    QTest::newRow("browsing works") << u"good"_s << QStringList{u"click:right"_s, u"click:left"_s, u"choose:Combo1:3"_s}
+                                    << 0 << QString() << true << QStringList();
     QTest::newRow("missing catalogue") << u"no catalogue"_s << QStringList{} << 1 << u"dino.txt cannot be opened"_s
                                        << false << QStringList();
     QTest::newRow("short catalogue") << u"short catalogue"_s << QStringList{} << 1 << u"holds only 18396 characters"_s
                                      << false << QStringList();
     // The arrow looks the period up before it moves the markers; the list
     // search leaves the raw code until after them, so it still shows.
-    QTest::newRow("marker of three spaces") << u"blank marker"_s << QStringList{u"click:right"_s} << 1
-                                            << u"first map position of record 2"_s << false
-                                            << record_2_shown + QStringList{u"behind: text_time= LATE JURASSIC"_s};
+    QTest::newRow("marker of three spaces")
+        << u"blank marker"_s << QStringList{u"click:right"_s} << 1 << u"first map position of record 2"_s << false
+        << record_2_shown + QStringList{u"behind: text_time= LATE JURASSIC"_s};
     QTest::newRow("marker of three spaces, found by the list")
         << u"blank marker"_s << QStringList{u"choose:Combo1:1"_s} << 1 << u"first map position of record 2"_s << false
         << record_2_shown + QStringList{u"behind: text_time= LJ"_s};
@@ -56,12 +56,12 @@ void TestRuntimeErrors::program_ends_data()
     QTest::newRow("marker holding a line break")
         << u"line break marker"_s << QStringList{u"click:right"_s} << 1
         << u"first map position of record 2 in dino.txt is not a number: \"\\r\\n \"."_s << false << QStringList();
-    QTest::newRow("missing species picture") << u"missing picture"_s << QStringList{u"click:right"_s} << 1
-                                             << u"anch.bmp"_s << false << QStringList();
-    QTest::newRow("species picture that is no picture") << u"broken picture"_s << QStringList{u"click:right"_s} << 1
-                                                        << u"anch.bmp"_s << false << QStringList();
-    QTest::newRow("Exit ends the program at once") << u"good"_s << QStringList{u"trigger:exit"_s, u"click:right"_s} << 0
-                                                   << QString() << false << QStringList();
+    QTest::newRow("missing species picture")
+        << u"missing picture"_s << QStringList{u"click:right"_s} << 1 << u"anch.bmp"_s << false << QStringList();
+    QTest::newRow("species picture that is no picture")
+        << u"broken picture"_s << QStringList{u"click:right"_s} << 1 << u"anch.bmp"_s << false << QStringList();
+    QTest::newRow("Exit ends the program at once")
+        << u"good"_s << QStringList{u"trigger:exit"_s, u"click:right"_s} << 0 << QString() << false << QStringList();
 }
 
 void TestRuntimeErrors::program_ends()

@@ -10,8 +10,8 @@
 //                           through the audio device, instead of a fixture
 //                           folder with recorded sound
 
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "catalogue/card_backs.h"
 #include "catalogue/cards.h"
@@ -26,12 +26,11 @@
 
 #include "catalogue_fixture.h"
 #include "match/match_fixture.h"
-#include "scripted_random.h"
 #include "program_folder.h"
 #include "program_invariants.h"
 #include "recording_wave_backend.h"
+#include "scripted_random.h"
 #include "wave_fixture.h"
-
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,9 +40,9 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -164,8 +163,19 @@ public:
 
 private:
     enum class Action {
-        card, knowing_card, main_button, species, play_match, sound_switch, deal, card_back, exit_match,
-        close_match, close_main, reach_main, wait,
+        card,
+        knowing_card,
+        main_button,
+        species,
+        play_match,
+        sound_switch,
+        deal,
+        card_back,
+        exit_match,
+        close_match,
+        close_main,
+        reach_main,
+        wait,
     };
 
     bool try_action(Action action);
@@ -191,7 +201,7 @@ private:
     std::mt19937_64 chance_;
 
     QPointer<MainWindow> main_;
-    bool browsed_ = false;       // an arrow or a search since main_ was made
+    bool browsed_ = false;        // an arrow or a search since main_ was made
     bool record_changed_ = false; // ... during the action under way
     QPointer<MatchWindow> match_;
     std::set<Card> found_; // the pairs found since match_'s last deal
@@ -223,7 +233,12 @@ Player::Player(quint64 seed, const QString &folder)
 QString Player::report() const
 {
     return u"%1 games won (%2 played again), %3 misses, %4 actions inside a pause, %5 main windows, %6 match windows"_s
-        .arg(wins).arg(play_again_yes).arg(misses).arg(pause_actions).arg(main_windows).arg(match_windows);
+        .arg(wins)
+        .arg(play_again_yes)
+        .arg(misses)
+        .arg(pause_actions)
+        .arg(main_windows)
+        .arg(match_windows);
 }
 
 void Player::note(const QString &action)
@@ -256,7 +271,8 @@ void Player::follow_windows()
         match_ = match;
         if (match) {
             ++match_windows;
-            match->set_pause_clock(std::make_unique<SteppingClock>(pause_clock_step, [this](int read) { pause_look(read); }));
+            match->set_pause_clock(
+                std::make_unique<SteppingClock>(pause_clock_step, [this](int read) { pause_look(read); }));
         }
     }
 }
@@ -389,7 +405,8 @@ bool Player::try_action(Action action)
         trigger(match_, back.menu_item.data());
         const QSize size = card_back_size(latin1(back.picture));
         for (const CardRow &row : card_table) {
-            if (match_->card(row.card, 2)->picture().size() != size || match_->card(row.card, 3)->picture().size() != size)
+            if (match_->card(row.card, 2)->picture().size() != size
+                || match_->card(row.card, 3)->picture().size() != size)
                 problems_ << u"%1 does not wear %2"_s.arg(latin1(row.name), latin1(back.picture));
         }
         return true;
@@ -453,7 +470,8 @@ void Player::click_card(ImageBox *back)
         found_.clear();
         if (again) {
             ++play_again_yes;
-            if (!match_window || covered_backs().size() != 16 || match_window->rules().score() != 0 || match_window->rules().tries() != 0)
+            if (!match_window || covered_backs().size() != 16 || match_window->rules().score() != 0
+                || match_window->rules().tries() != 0)
                 problems_ << u"Play Again? Yes does not deal afresh"_s;
         } else if (match_window || !program_->main_window()) {
             problems_ << u"Play Again? No leaves the match window or no catalogue"_s;
@@ -597,8 +615,9 @@ QStringList listing(const QString &folder)
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString path = info.filePath().mid(folder.size());
-        entries << (info.isDir() ? path + u'/'
-                                 : u"%1 %2 %3"_s.arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
+        entries << (info.isDir()
+                        ? path + u'/'
+                        : u"%1 %2 %3"_s.arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
     }
     entries.sort();
     return entries;
@@ -682,13 +701,14 @@ void TestSoak::writes_nothing()
     QProcess driver;
     driver.setProcessEnvironment(environment);
     driver.start(QStringLiteral(BRONTOLEX_DRIVER),
-                 {folder.path(), u"click:right"_s, u"click:right"_s, u"click:rock_order"_s, u"click:close_ord"_s,
-                  u"click:rock_family"_s, u"click:close_tree"_s, u"click:rock_len"_s, u"click:close_size"_s,
-                  u"click:rock_time"_s, u"click:time_jur"_s, u"click:time_jur"_s, u"click:close_time"_s,
-                  u"click:rock_where"_s, u"click:rock_phon"_s, u"click:left"_s, u"choose:Combo1:20"_s,
-                  u"trigger:soundtoggle"_s, u"trigger:soundtoggle"_s, u"trigger:playmatch"_s, u"trigger:new"_s,
-                  u"trigger:cardtri"_s, u"trigger:cardtree"_s, u"trigger:cardspit"_s, u"trigger:shuffle2"_s,
-                  u"trigger:exitmatch"_s, u"trigger:playmatch"_s, u"click:rock_phon"_s, u"trigger:exitmatch"_s});
+                 {folder.path(),         u"click:right"_s,         u"click:right"_s,         u"click:rock_order"_s,
+                  u"click:close_ord"_s,  u"click:rock_family"_s,   u"click:close_tree"_s,    u"click:rock_len"_s,
+                  u"click:close_size"_s, u"click:rock_time"_s,     u"click:time_jur"_s,      u"click:time_jur"_s,
+                  u"click:close_time"_s, u"click:rock_where"_s,    u"click:rock_phon"_s,     u"click:left"_s,
+                  u"choose:Combo1:20"_s, u"trigger:soundtoggle"_s, u"trigger:soundtoggle"_s, u"trigger:playmatch"_s,
+                  u"trigger:new"_s,      u"trigger:cardtri"_s,     u"trigger:cardtree"_s,    u"trigger:cardspit"_s,
+                  u"trigger:shuffle2"_s, u"trigger:exitmatch"_s,   u"trigger:playmatch"_s,   u"click:rock_phon"_s,
+                  u"trigger:exitmatch"_s});
     QVERIFY(driver.waitForFinished(60'000));
     QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
     QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "match/match_window.h"
 #include "sound/sound.h"
@@ -21,9 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-#include <QRegularExpression>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -74,8 +74,8 @@ struct SoundRun
         auto random = std::make_unique<ScriptedRandom>(QList<double>{}, ScriptedRandom::PastTheScript::fault);
         random->write_to(log);
         draws = random.get();
-        program = start_program(folder.path(), Program::Seams{std::make_unique<RecordingWaveBackend>(log),
-                                                              std::move(random), nullptr});
+        program = start_program(
+            folder.path(), Program::Seams{std::make_unique<RecordingWaveBackend>(log), std::move(random), nullptr});
         // The window's own activation arrives through the event loop; let it
         // come before the test starts moving the focus.
         QCoreApplication::processEvents();
@@ -257,7 +257,8 @@ void TestSound::ambient_draw()
     run.tick(r);
 
     QCOMPARE(run.sound().ambient_wav(), sound);
-    QCOMPARE(*run.log, QStringList({u"reseed"_s, u"draw"_s}) + played(sound.isEmpty() ? QString() : run.folder.file(sound)));
+    QCOMPARE(*run.log,
+             QStringList({u"reseed"_s, u"draw"_s}) + played(sound.isEmpty() ? QString() : run.folder.file(sound)));
     QVERIFY(nothing_reported());
 }
 
@@ -535,11 +536,12 @@ void TestSound::whole_program_with_real_backend_data()
     QTest::addColumn<QStringList>("actions");
 
     QTest::newRow("Phonetic on the title screen") << QStringList{u"click:rock_phon"_s};
-    QTest::newRow("Phonetic after a record") << QStringList{u"click:right"_s, u"click:rock_phon"_s, u"click:rock_phon"_s};
+    QTest::newRow("Phonetic after a record")
+        << QStringList{u"click:right"_s, u"click:rock_phon"_s, u"click:rock_phon"_s};
     QTest::newRow("Phonetic on a record whose sound is missing")
         << QStringList{u"click:right"_s, u"click:right"_s, u"click:rock_phon"_s};
-    QTest::newRow("sound switched off and on") << QStringList{u"trigger:soundtoggle"_s, u"click:right"_s,
-                                                              u"click:rock_phon"_s, u"trigger:soundtoggle"_s};
+    QTest::newRow("sound switched off and on")
+        << QStringList{u"trigger:soundtoggle"_s, u"click:right"_s, u"click:rock_phon"_s, u"trigger:soundtoggle"_s};
 }
 
 // A program folder with the build's audio module beside the program, as it
@@ -551,7 +553,8 @@ QString run_driver_with_audio_module(const QStringList &actions)
     folder.write_species_pictures();
     folder.write(u"anch.wav"_s, tone_wav());
     const QString module = audio_module_file_name();
-    if (!QFile::copy(QDir(QStringLiteral(BRONTOLEX_PROGRAM_DIR)).filePath(module), QDir(folder.path()).filePath(module)))
+    if (!QFile::copy(QDir(QStringLiteral(BRONTOLEX_PROGRAM_DIR)).filePath(module),
+                     QDir(folder.path()).filePath(module)))
         return u"cannot copy the audio module"_s;
 
     const DriverRun run = run_driver(folder.path(), actions);
@@ -582,8 +585,8 @@ void TestSound::audio_module_loads_at_first_sound_data()
         << QStringList{u"click:right"_s, u"click:right"_s, u"click:left"_s, u"libraries"_s} << QStringList{no};
     QTest::newRow("sound switched off and on, no sound")
         << QStringList{u"trigger:soundtoggle"_s, u"trigger:soundtoggle"_s, u"libraries"_s} << QStringList{no};
-    QTest::newRow("Phonetic")
-        << QStringList{u"click:right"_s, u"libraries"_s, u"click:rock_phon"_s, u"libraries"_s} << QStringList{no, yes};
+    QTest::newRow("Phonetic") << QStringList{u"click:right"_s, u"libraries"_s, u"click:rock_phon"_s, u"libraries"_s}
+                              << QStringList{no, yes};
     QTest::newRow("Phonetic on the title screen")
         << QStringList{u"click:rock_phon"_s, u"libraries"_s, u"click:rock_phon"_s} << QStringList{yes};
 }
@@ -617,16 +620,15 @@ void TestSound::player_of_the_audio_module_data()
                                 << QStringList{u"made"_s, u"open a"_s, u"play"_s};
     QTest::newRow("close, open, play as play_wave does")
         << QStringList{u"close"_s, u"open a"_s, u"play"_s} << QStringList{u"made"_s, u"open a"_s, u"play"_s};
-    QTest::newRow("the last file opened") << QStringList{u"open a"_s, u"open b"_s, u"play"_s}
-                                          << QStringList{u"made"_s, u"open b"_s, u"play"_s};
+    QTest::newRow("the last file opened")
+        << QStringList{u"open a"_s, u"open b"_s, u"play"_s} << QStringList{u"made"_s, u"open b"_s, u"play"_s};
     QTest::newRow("opened, closed, played")
         << QStringList{u"open a"_s, u"close"_s, u"play"_s} << QStringList{u"made"_s, u"open a"_s, u"play"_s};
     QTest::newRow("play with nothing opened") << QStringList{u"play"_s} << QStringList{u"made"_s, u"play"_s};
     QTest::newRow("nothing played: no player") << QStringList{u"close"_s, u"open a"_s} << QStringList{};
     // Once there is a player, every command goes straight to it.
-    QTest::newRow("second sound")
-        << QStringList{u"close"_s, u"open a"_s, u"play"_s, u"close"_s, u"open b"_s, u"play"_s}
-        << QStringList{u"made"_s, u"open a"_s, u"play"_s, u"close"_s, u"open b"_s, u"play"_s};
+    QTest::newRow("second sound") << QStringList{u"close"_s, u"open a"_s, u"play"_s, u"close"_s, u"open b"_s, u"play"_s}
+                                  << QStringList{u"made"_s, u"open a"_s, u"play"_s, u"close"_s, u"open b"_s, u"play"_s};
     QTest::newRow("played again") << QStringList{u"open a"_s, u"play"_s, u"play"_s}
                                   << QStringList{u"made"_s, u"open a"_s, u"play"_s, u"play"_s};
 }

@@ -3,8 +3,8 @@
 // module into a sound server of the suite's own, recorded at the server's
 // sink and recognised there by their pitch.
 
-#include "browser/program.h"
 #include "browser/main_window.h"
+#include "browser/program.h"
 #include "catalogue/cards.h"
 #include "catalogue/lookup.h"
 #include "catalogue/sound_tables.h"
@@ -52,7 +52,10 @@ constexpr double tone_seconds = 0.15;
 // short or started late.
 constexpr int whole_tone_slices = 11;
 
-int pitch_of(int tone) { return lowest_pitch + pitch_step * tone; }
+int pitch_of(int tone)
+{
+    return lowest_pitch + pitch_step * tone;
+}
 
 // A wave file holding tone number `tone` for `seconds`, in the layout given,
 // with 2 ms ramps so that its ends do not click.
@@ -63,7 +66,8 @@ QByteArray tone_file(int tone, StreamLayout layout = {22050, 1}, double seconds 
     std::vector<std::int16_t> samples;
     for (int i = 0; i < frames; ++i) {
         const double envelope = std::min({1.0, double(i) / ramp, double(frames - 1 - i) / ramp});
-        const auto value = std::int16_t(std::lround(12000 * envelope * std::sin(2 * std::numbers::pi * pitch_of(tone) * i / layout.rate)));
+        const auto value = std::int16_t(
+            std::lround(12000 * envelope * std::sin(2 * std::numbers::pi * pitch_of(tone) * i / layout.rate)));
         samples.insert(samples.end(), std::size_t(layout.channels), value);
     }
     return wave_file(layout.rate, layout.channels, samples);
@@ -132,7 +136,8 @@ void wait_for_silence(const SinkRecording &recording)
 {
     constexpr std::size_t quiet = SoundServer::rate / 5;
     QTRY_VERIFY_WITH_TIMEOUT(recording.samples().size() > quiet
-                                 && recording.first_sound(recording.samples().size() - quiet) == recording.samples().size(),
+                                 && recording.first_sound(recording.samples().size() - quiet)
+                                        == recording.samples().size(),
                              5000);
 }
 
@@ -144,8 +149,7 @@ public:
     PlayingHost(const QString &folder, QStringList &log, WaveDevice &device)
         : RecordingHost(folder, log)
         , device_(device)
-    {
-    }
+    { }
     void play_wave(const QString &file_name) override
     {
         RecordingHost::play_wave(file_name);
@@ -244,7 +248,8 @@ void TestSoundHeard::every_sound_heard_from_its_start()
         QVERIFY2(heard[tone].tone == tone, qPrintable(describe(heard)));
         // None plays longer than its file, and the last plays out whole.
         QVERIFY2(heard[tone].slices <= 16, qPrintable(describe(heard)));
-        QVERIFY2(heard[tone].slices >= (tone + 1 == sounds ? whole_tone_slices : shortest_slices), qPrintable(describe(heard)));
+        QVERIFY2(heard[tone].slices >= (tone + 1 == sounds ? whole_tone_slices : shortest_slices),
+                 qPrintable(describe(heard)));
     }
 }
 
@@ -321,8 +326,9 @@ void TestSoundHeard::program_sounds_heard()
     const SinkRecording &recording = *recording_;
     auto draws = std::make_unique<ScriptedRandom>(QList<double>{}, ScriptedRandom::PastTheScript::fault);
     ScriptedRandom *ambient = draws.get();
-    const auto program = start_program(folder.path(), Program::Seams{make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)),
-                                                                     std::move(draws), nullptr});
+    const auto program =
+        start_program(folder.path(), Program::Seams{make_audio_backend(QStringLiteral(BRONTOLEX_PROGRAM_DIR)),
+                                                    std::move(draws), nullptr});
     const MainWindowControls &ui = program->main_window()->controls();
     ui.next_button->click();
     program->sound().play_wave(u"silence.wav"_s);
@@ -339,7 +345,8 @@ void TestSoundHeard::program_sounds_heard()
     wait_for_silence(recording);
 
     const QList<Heard> heard = tones_heard(recording.samples(), from);
-    QVERIFY2(heard.size() == 1 && heard[0].tone == expected && heard[0].slices >= whole_tone_slices, qPrintable(describe(heard)));
+    QVERIFY2(heard.size() == 1 && heard[0].tone == expected && heard[0].slices >= whole_tone_slices,
+             qPrintable(describe(heard)));
 }
 
 void TestSoundHeard::game_sounds_heard_data()
@@ -403,12 +410,15 @@ void TestSoundHeard::game_sounds_heard()
     wait_for_silence(recording);
 
     const QList<Heard> heard = tones_heard(recording.samples(), from);
-    QVERIFY2(heard.size() == 1 && heard[0].tone == expected && heard[0].slices >= whole_tone_slices, qPrintable(describe(heard)));
+    QVERIFY2(heard.size() == 1 && heard[0].tone == expected && heard[0].slices >= whole_tone_slices,
+             qPrintable(describe(heard)));
     // Nothing was heard before the click had done its work: the pause or
     // the question came first.
     const std::size_t onset = recording.first_sound(from);
     QVERIFY2(recording.arrival_ms(onset) >= returned - 20,
-             qPrintable(u"heard %1 ms after the click, which returned after %2 ms"_s.arg(recording.arrival_ms(onset) - clicked).arg(returned - clicked)));
+             qPrintable(
+                 u"heard %1 ms after the click, which returned after %2 ms"_s.arg(recording.arrival_ms(onset) - clicked)
+                     .arg(returned - clicked)));
 }
 
 QTEST_MAIN(TestSoundHeard)

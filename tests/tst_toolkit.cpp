@@ -11,13 +11,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -47,7 +47,14 @@ using F = FixtureControls;
 constexpr auto fixture_rows = std::to_array<ControlRow<F>>({
     {u"note", ControlKind::label, {0, 0, 50, 20}, Layer::picture, 0, 2, &F::note, {.caption = u"a note", .points = 9}},
     {u"ok", ControlKind::push_button, {0, 0, 50, 20}, Layer::input, 3, 0, &F::ok, {.caption = u"OK", .points = 9}},
-    {u"plain", ControlKind::label, {0, 0, 50, 20}, Layer::picture, 0, 0, {}, {.caption = u"fills nothing", .points = 9}},
+    {u"plain",
+     ControlKind::label,
+     {0, 0, 50, 20},
+     Layer::picture,
+     0,
+     0,
+     {},
+     {.caption = u"fills nothing", .points = 9}},
     {u"text", ControlKind::text_box, {0, 0, 50, 20}, Layer::input, 1, 3, &F::text, {.caption = u"words", .points = 9}},
     {u"picture", ControlKind::image_box, {0, 0, 50, 20}, Layer::picture, 0, 1, &F::picture, {.bordered = true}},
     {u"list", ControlKind::list, {10, 5, 60, 24}, Layer::input, 2, 0, &F::list, {.caption = u"choose", .points = 9}},
@@ -92,7 +99,8 @@ void TestToolkit::wrapped_caption_data()
     QTest::addColumn<QString>("laid_out");
 
     QTest::newRow("plain text") << u"It ate plants."_s << u"It ate plants."_s;
-    QTest::newRow("two spaces after a sentence stay") << u"It ate plants.  It was big."_s << u"It ate plants.  It was big."_s;
+    QTest::newRow("two spaces after a sentence stay")
+        << u"It ate plants.  It was big."_s << u"It ate plants.  It was big."_s;
     QTest::newRow("four spaces stay") << u"a    b"_s << u"a    b"_s;
     QTest::newRow("five spaces end the line") << u"a     b"_s << u"a\nb"_s;
     QTest::newRow("a long run ends one line only") << u"a"_s + QString(83, u' ') + u"b"_s << u"a\nb"_s;
@@ -377,7 +385,7 @@ struct BmpFixture
         put32(b, 30, compression);
         put32(b, 46, quint32(colours));
         for (int i = 0; i < entries; ++i) {
-            b[14 + info_size + i * 4] = char(40 + i * 7);     // blue
+            b[14 + info_size + i * 4] = char(40 + i * 7);      // blue
             b[14 + info_size + i * 4 + 1] = char(200 - i * 3); // green
             b[14 + info_size + i * 4 + 2] = char(i * 13);      // red
             b[14 + info_size + i * 4 + 3] = char(0x5a);        // unused
@@ -602,9 +610,10 @@ void TestToolkit::picture_files_show_as_qt_or_are_reported_data()
     QTest::newRow("4-bit, claims 0 x 0") << BmpFixture{4, 0, 0}.bytes() << damaged + u"(it claims 0 x 0 pixels)."_s;
     QTest::newRow("old header, claims 0 x 3") << with_old_header(0, 3) << damaged + u"(it claims 0 x 3 pixels)."_s;
     QTest::newRow("old header, claims 5 x 0") << with_old_header(5, 0) << damaged + u"(it claims 5 x 0 pixels)."_s;
-    QTest::newRow("claims -5 x 3") << claiming(BmpFixture{}.bytes(), -5, 3) << damaged + u"(it claims -5 x 3 pixels)."_s;
-    QTest::newRow("claims 4097 x 3")
-        << claiming(BmpFixture{}.bytes(), 4097, 3) << damaged + u"(it claims 4097 x 3 pixels)."_s;
+    QTest::newRow("claims -5 x 3") << claiming(BmpFixture{}.bytes(), -5, 3)
+                                   << damaged + u"(it claims -5 x 3 pixels)."_s;
+    QTest::newRow("claims 4097 x 3") << claiming(BmpFixture{}.bytes(), 4097, 3)
+                                     << damaged + u"(it claims 4097 x 3 pixels)."_s;
     QTest::newRow("claims 5 x 4097, top down")
         << claiming(BmpFixture{}.bytes(), 5, -4097) << damaged + u"(it claims 5 x 4097 pixels)."_s;
     QTest::newRow("4-bit, last byte missing")

@@ -44,11 +44,14 @@ void TestWaveClip::read_wave_data()
     QTest::newRow("stereo 44100 Hz") << wave_file(44100, 2, four) << true << 44100 << 2 << four;
     QTest::newRow("stereo with half a frame at the end")
         << wave_file(44100, 2, {1, 2, 3}) << true << 44100 << 2 << Samples{1, 2};
-    QTest::newRow("an odd byte at the end") << riff_wave(fmt + "data" + le32(3) + pcm_bytes({7}) + "x") << true << 22050 << 1 << Samples{7};
-    QTest::newRow("other chunks first, odd ones padded")
-        << riff_wave(riff_chunk("LIST", "abc") + fmt + riff_chunk("fact", "12345678") + riff_chunk("data", pcm_bytes(four))) << true << 22050 << 1 << four;
+    QTest::newRow("an odd byte at the end")
+        << riff_wave(fmt + "data" + le32(3) + pcm_bytes({7}) + "x") << true << 22050 << 1 << Samples{7};
+    QTest::newRow("other chunks first, odd ones padded") << riff_wave(
+        riff_chunk("LIST", "abc") + fmt + riff_chunk("fact", "12345678") + riff_chunk("data", pcm_bytes(four)))
+                                                         << true << 22050 << 1 << four;
     QTest::newRow("a longer format chunk")
-        << riff_wave(riff_chunk("fmt ", format_body(1, 1, 8000, 16) + le16(0)) + riff_chunk("data", pcm_bytes(four))) << true << 8000 << 1 << four;
+        << riff_wave(riff_chunk("fmt ", format_body(1, 1, 8000, 16) + le16(0)) + riff_chunk("data", pcm_bytes(four)))
+        << true << 8000 << 1 << four;
     QTest::newRow("data claiming more than the file holds")
         << riff_wave(fmt + "data" + le32(1000) + pcm_bytes(four)) << true << 22050 << 1 << four;
 
@@ -60,8 +63,10 @@ void TestWaveClip::read_wave_data()
     refused("RIFF but not WAVE", "RIFF" + le32(4) + "AVI ");
     refused("header cut short", wave_file(22050, 1, four).left(30));
     refused("8-bit samples", riff_wave(riff_chunk("fmt ", format_body(1, 1, 22050, 8)) + riff_chunk("data", "abcd")));
-    refused("32-bit float samples", riff_wave(riff_chunk("fmt ", format_body(3, 1, 22050, 32)) + riff_chunk("data", pcm_bytes(four))));
-    refused("compressed (ADPCM)", riff_wave(riff_chunk("fmt ", format_body(2, 1, 22050, 16)) + riff_chunk("data", pcm_bytes(four))));
+    refused("32-bit float samples",
+            riff_wave(riff_chunk("fmt ", format_body(3, 1, 22050, 32)) + riff_chunk("data", pcm_bytes(four))));
+    refused("compressed (ADPCM)",
+            riff_wave(riff_chunk("fmt ", format_body(2, 1, 22050, 16)) + riff_chunk("data", pcm_bytes(four))));
     refused("three channels", wave_file(22050, 3, {1, 2, 3}));
     refused("no channels", wave_file(22050, 0, four));
     refused("a rate of 0", wave_file(0, 1, four));
@@ -69,7 +74,8 @@ void TestWaveClip::read_wave_data()
     refused("data before its format", riff_wave(riff_chunk("data", pcm_bytes(four)) + fmt));
     refused("no data chunk", riff_wave(fmt));
     refused("an empty data chunk", riff_wave(fmt + riff_chunk("data", {})));
-    refused("a format chunk too short", riff_wave(riff_chunk("fmt ", format_body(1, 1, 22050, 16).left(12)) + riff_chunk("data", pcm_bytes(four))));
+    refused("a format chunk too short",
+            riff_wave(riff_chunk("fmt ", format_body(1, 1, 22050, 16).left(12)) + riff_chunk("data", pcm_bytes(four))));
 }
 
 void TestWaveClip::read_wave()
@@ -96,7 +102,8 @@ void TestWaveClip::convert_clip_data()
     QTest::addColumn<Samples>("expected");
 
     QTest::newRow("same layout: unchanged") << 22050 << 1 << Samples{5, -7, 9} << 22050 << 1 << Samples{5, -7, 9};
-    QTest::newRow("mono on both sides of stereo") << 48000 << 1 << Samples{5, -7} << 48000 << 2 << Samples{5, 5, -7, -7};
+    QTest::newRow("mono on both sides of stereo")
+        << 48000 << 1 << Samples{5, -7} << 48000 << 2 << Samples{5, 5, -7, -7};
     QTest::newRow("stereo to mono: the mean, rounded")
         << 48000 << 2 << Samples{10, 20, -5, -6, 32767, 32767} << 48000 << 1 << Samples{15, -6, 32767};
     QTest::newRow("stereo to mono at full scale")
@@ -110,8 +117,8 @@ void TestWaveClip::convert_clip_data()
     // Half the rate: every other frame.
     QTest::newRow("48000 to 24000 Hz") << 48000 << 1 << Samples{1, 2, 3, 4, 5, 6} << 24000 << 1 << Samples{1, 3, 5};
     // 22050 to 48000: frame j lies at j * 0.459375 input frames.
-    QTest::newRow("22050 to 48000 Hz")
-        << 22050 << 1 << Samples{0, 1000, 2000} << 48000 << 1 << Samples{0, 459, 919, 1378, 1838, 2000, 2000};
+    QTest::newRow("22050 to 48000 Hz") << 22050 << 1 << Samples{0, 1000, 2000} << 48000 << 1
+                                       << Samples{0, 459, 919, 1378, 1838, 2000, 2000};
     QTest::newRow("one frame stays one frame") << 22050 << 1 << Samples{42} << 48000 << 1 << Samples{42, 42};
     QTest::newRow("no frames") << 22050 << 1 << Samples{} << 48000 << 1 << Samples{};
 }
@@ -138,21 +145,21 @@ void TestWaveClip::clip_stream_data()
 
     // Clip a is 1 2 3 4 5, clip b is 7 8 9 (samples).
     QTest::newRow("silence before any sound") << 1 << QStringList{u"6"_s} << QList<Samples>{{0, 0, 0}};
-    QTest::newRow("a clip, then silence") << 1 << QStringList{u"a"_s, u"6"_s, u"6"_s, u"6"_s}
-                                          << QList<Samples>{{1, 2, 3}, {4, 5, 0}, {0, 0, 0}};
+    QTest::newRow("a clip, then silence")
+        << 1 << QStringList{u"a"_s, u"6"_s, u"6"_s, u"6"_s} << QList<Samples>{{1, 2, 3}, {4, 5, 0}, {0, 0, 0}};
     QTest::newRow("a new clip cuts in at the next read")
         << 1 << QStringList{u"a"_s, u"4"_s, u"b"_s, u"8"_s} << QList<Samples>{{1, 2}, {7, 8, 9, 0}};
     QTest::newRow("the same clip again starts again")
         << 1 << QStringList{u"a"_s, u"6"_s, u"a"_s, u"4"_s} << QList<Samples>{{1, 2, 3}, {1, 2}};
     QTest::newRow("silence cuts a clip off")
         << 1 << QStringList{u"a"_s, u"2"_s, u"-"_s, u"4"_s, u"b"_s, u"2"_s} << QList<Samples>{{1}, {0, 0}, {7}};
-    QTest::newRow("a clip that ended plays again") << 1 << QStringList{u"b"_s, u"8"_s, u"b"_s, u"2"_s}
-                                                   << QList<Samples>{{7, 8, 9, 0}, {7}};
+    QTest::newRow("a clip that ended plays again")
+        << 1 << QStringList{u"b"_s, u"8"_s, u"b"_s, u"2"_s} << QList<Samples>{{7, 8, 9, 0}, {7}};
     // Stereo frames are four bytes: reads are cut to whole frames.
     QTest::newRow("whole frames only") << 2 << QStringList{u"a"_s, u"7"_s, u"3"_s, u"4"_s}
                                        << QList<Samples>{{1, 2}, {}, {3, 4}};
-    QTest::newRow("an odd byte count in mono") << 1 << QStringList{u"b"_s, u"3"_s, u"5"_s}
-                                               << QList<Samples>{{7}, {8, 9}};
+    QTest::newRow("an odd byte count in mono")
+        << 1 << QStringList{u"b"_s, u"3"_s, u"5"_s} << QList<Samples>{{7}, {8, 9}};
 }
 
 void TestWaveClip::clip_stream()

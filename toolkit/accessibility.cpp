@@ -41,8 +41,7 @@ class GraphicAccessible final : public QAccessibleWidget
 public:
     explicit GraphicAccessible(QWidget *widget)
         : QAccessibleWidget(widget, QAccessible::Graphic)
-    {
-    }
+    { }
 
     QAccessible::State state() const override
     {
@@ -55,8 +54,7 @@ public:
 
 QAccessibleInterface *graphic_controls(const QString &, QObject *object)
 {
-    if (qobject_cast<ImageBox *>(object) || qobject_cast<CircleShape *>(object)
-        || qobject_cast<LineShape *>(object))
+    if (qobject_cast<ImageBox *>(object) || qobject_cast<CircleShape *>(object) || qobject_cast<LineShape *>(object))
         return new GraphicAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }

@@ -48,8 +48,8 @@ void CaptionLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(),
-                          isEnabled(), wrapped_caption(text()), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+                          wrapped_caption(text()), foregroundRole());
 }
 
 } // namespace brontolex

@@ -19,8 +19,7 @@ namespace brontolex {
 namespace {
 
 // A new control of class W, named and placed before anything else is set.
-template <typename W>
-W *make_placed(QWidget *client, QStringView name, QRect place)
+template <typename W> W *make_placed(QWidget *client, QStringView name, QRect place)
 {
     auto *control = new W(client);
     control->setObjectName(name.toString());
@@ -111,8 +110,7 @@ QLabel *make_label(QWidget *client, QStringView name, QRect place, const Control
 
 ControlMaker::ControlMaker(QWidget *client)
     : client_(client)
-{
-}
+{ }
 
 QPixmap ControlMaker::picture(QStringView path)
 {
@@ -190,22 +188,20 @@ QWidget *ControlMaker::make(QStringView name, ControlKind kind, QRect place, con
     return control;
 }
 
-template <typename Class>
-void fill_member(Class *&member, QWidget *control)
+template <typename Class> void fill_member(Class *&member, QWidget *control)
 {
     member = qobject_cast<Class *>(control);
     if (!member)
         qFatal("The control %s is not made as its member's class", qPrintable(control->objectName()));
 }
 
-template <typename Class>
-QWidget *as_widget(Class *control)
+template <typename Class> QWidget *as_widget(Class *control)
 {
     return control;
 }
 
-#define BRONTOLEX_CONTROL_CLASS(Class)                          \
-    template void fill_member<Class>(Class *&, QWidget *);      \
+#define BRONTOLEX_CONTROL_CLASS(Class) \
+    template void fill_member<Class>(Class *&, QWidget *); \
     template QWidget *as_widget<Class>(Class *);
 BRONTOLEX_CONTROL_CLASS(QPushButton)
 BRONTOLEX_CONTROL_CLASS(PictureButton)

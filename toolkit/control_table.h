@@ -48,8 +48,8 @@ enum class ControlKind {
 // fields that concern it and leaves the others.
 struct ControlLook
 {
-    QStringView caption = {};            // the text it shows at first
-    double points = 0;                   // design font size in points
+    QStringView caption = {}; // the text it shows at first
+    double points = 0;        // design font size in points
     bool bold = false;
     bool centred = false;                // labels: centred, otherwise left-aligned
     std::optional<QRgb> colour = {};     // text colour, or a marker's fill
@@ -59,17 +59,16 @@ struct ControlLook
     bool bordered = false;               // image boxes: a single-line border
     bool draggable = false;              // image boxes: a grey outline follows the mouse
     bool disabled = false;
-    bool arrow_cursor = false;           // text boxes: the arrow, not the text cursor
-    bool word_wrap = false;              // labels
+    bool arrow_cursor = false; // text boxes: the arrow, not the text cursor
+    bool word_wrap = false;    // labels
 };
 
 // The member of a window's controls struct that a row's control fills, if
 // any.
 template <typename Controls>
-using ControlMember =
-    std::variant<std::monostate, QPushButton *Controls::*, PictureButton *Controls::*, QPlainTextEdit *Controls::*,
-                 QComboBox *Controls::*, QLabel *Controls::*, ImageBox *Controls::*, CircleShape *Controls::*,
-                 LineShape *Controls::*>;
+using ControlMember = std::variant<std::monostate, QPushButton * Controls::*, PictureButton * Controls::*,
+                                   QPlainTextEdit * Controls::*, QComboBox * Controls::*, QLabel * Controls::*,
+                                   ImageBox * Controls::*, CircleShape * Controls::*, LineShape * Controls::*>;
 
 // One control of a window, written once: its design name (which becomes its
 // objectName), what it is, its place in the client area, its layer, its place
@@ -77,8 +76,7 @@ using ControlMember =
 // start hidden and which the window hides together (0: no panel control), the
 // member it fills and its look.
 // A window's table lists its controls in stacking order from the top down.
-template <typename Controls>
-struct ControlRow
+template <typename Controls> struct ControlRow
 {
     QStringView name;
     ControlKind kind;
@@ -103,8 +101,7 @@ constexpr bool same_name(QStringView a, QStringView b)
     return true;
 }
 
-template <typename Row, std::size_t N>
-constexpr bool rows_are_distinct(const std::array<Row, N> &table)
+template <typename Row, std::size_t N> constexpr bool rows_are_distinct(const std::array<Row, N> &table)
 {
     for (std::size_t a = 0; a < N; ++a) {
         for (std::size_t b = a + 1; b < N; ++b) {
@@ -145,12 +142,10 @@ void apply_focus_order(std::span<QWidget *const> controls, std::span<const int> 
 // Puts a control made for a row into the row's member; a control that is
 // not of the member's class is a programming error. Defined for each class
 // a ControlMember can hold, so windows need not know every class.
-template <typename Class>
-void fill_member(Class *&member, QWidget *control);
+template <typename Class> void fill_member(Class *&member, QWidget *control);
 
 // The widget a member holds.
-template <typename Class>
-QWidget *as_widget(Class *control);
+template <typename Class> QWidget *as_widget(Class *control);
 
 // Makes every control of `table` in `client`, fills the members of
 // `controls`, stacks them and chains their Tab order. A row whose kind does
@@ -179,8 +174,7 @@ void make_controls(QWidget *client, std::span<const ControlRow<Controls>> table,
 }
 
 // The design names of a table's rows, in table order.
-template <typename Controls>
-QStringList control_names(std::span<const ControlRow<Controls>> table)
+template <typename Controls> QStringList control_names(std::span<const ControlRow<Controls>> table)
 {
     QStringList names;
     for (const ControlRow<Controls> &row : table)
@@ -189,8 +183,7 @@ QStringList control_names(std::span<const ControlRow<Controls>> table)
 }
 
 // The control a row's member holds, or null for a row that fills none.
-template <typename Controls>
-QWidget *member_control(const Controls &controls, const ControlMember<Controls> &member)
+template <typename Controls> QWidget *member_control(const Controls &controls, const ControlMember<Controls> &member)
 {
     return std::visit(
         [&]<typename Member>(Member held) -> QWidget * {

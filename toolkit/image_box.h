@@ -7,7 +7,6 @@
 
 namespace brontolex {
 
-
 // A box that shows a picture at the picture's own size, its top-left corner
 // fixed: giving it a picture makes the box take the picture's size (plus the
 // border, if it has one). A stretched box keeps its own size instead and

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -86,12 +86,16 @@ std::optional<BmpHeader> parse_header(const QByteArray &head)
     if (planes != 1)
         return std::nullopt;
     switch (h.bits_per_pixel) {
-    case 1: case 4: case 8:
+    case 1:
+    case 4:
+    case 8:
         h.colours = stated_colours == 0 ? qint64(1) << h.bits_per_pixel : qint64(stated_colours);
         if (h.colours > 256)
             return std::nullopt;
         break;
-    case 16: case 24: case 32:
+    case 16:
+    case 24:
+    case 32:
         break;
     default:
         return std::nullopt;
@@ -203,8 +207,8 @@ QImage read_compiled_in(const QString &path)
     // Compiled-in pictures are stored unpacked, so they are read in place.
     const qint64 size = file.size();
     const uchar *mapped = file.map(0, size);
-    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
-                                    : file.readAll();
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size) : file.readAll();
     if (QImage image = decode_plain_bmp(bytes); !image.isNull())
         return image;
     return QImage::fromData(bytes);
@@ -237,7 +241,8 @@ QImage decode_plain_bmp(const QByteArray &bytes)
         const qint64 palette_offset = 14 + qint64(h->info_size);
         for (qint64 i = 0; i < h->colours; ++i) {
             const qsizetype at = palette_offset + i * 4;
-            palette[size_t(i)] = qRgb(std::uint8_t(bytes[at + 2]), std::uint8_t(bytes[at + 1]), std::uint8_t(bytes[at]));
+            palette[size_t(i)] =
+                qRgb(std::uint8_t(bytes[at + 2]), std::uint8_t(bytes[at + 1]), std::uint8_t(bytes[at]));
         }
     }
 

@@ -22,8 +22,7 @@ public:
         : style_(style)
         , which_(which)
         , direction_(direction)
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -68,14 +67,13 @@ private:
 
 ProgramStyle::ProgramStyle(const QString &base)
     : QProxyStyle(base)
-{
-}
+{ }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const
 {
     if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(which, option, widget);
-    const Qt::LayoutDirection direction = option ? option->direction
+    const Qt::LayoutDirection direction = option   ? option->direction
                                           : widget ? widget->layoutDirection()
                                                    : QGuiApplication::layoutDirection();
     return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));

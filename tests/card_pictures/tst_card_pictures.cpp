@@ -3,8 +3,8 @@
 #include "catalogue/cards.h"
 #include "catalogue/lookup.h"
 
-#include "tool_run.h"
 #include "picture_checks.h"
+#include "tool_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +19,8 @@
 using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
-using brontolex::test::double_size_fault;
 using brontolex::test::change_between_runs;
+using brontolex::test::double_size_fault;
 using brontolex::test::double_size_name;
 using brontolex::test::file_bytes;
 
@@ -38,7 +38,7 @@ constexpr double most_mirror_difference = 6;
 // The picture that is the window's own card back; the rest of the build's list are faces.
 const QString design_back = u"back.bmp"_s;
 
-brontolex::test::ToolRun run_generator(const QStringList& arguments)
+brontolex::test::ToolRun run_generator(const QStringList &arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(CARD_GENERATOR), arguments);
 }
@@ -58,12 +58,12 @@ QStringList face_names()
 QStringList card_back_names()
 {
     QStringList names;
-    for (const auto& back : brontolex::card_backs)
+    for (const auto &back : brontolex::card_backs)
         names.append(QString(latin1(back.picture)));
     return names;
 }
 
-double mean_difference(const QImage& a, const QImage& b)
+double mean_difference(const QImage &a, const QImage &b)
 {
     qint64 total = 0;
     for (int y = 0; y < card_height; ++y)
@@ -100,13 +100,13 @@ Tint tint_of(QRgb colour)
 }
 
 // The tint most pixels of a few full rows have.
-Tint band_tint(const QImage& picture, int first_row, int rows)
+Tint band_tint(const QImage &picture, int first_row, int rows)
 {
     std::map<Tint, int> votes;
     for (int y = first_row; y < first_row + rows; ++y)
         for (int x = 0; x < card_width; ++x)
             ++votes[tint_of(picture.pixel(x, y))];
-    return std::max_element(votes.begin(), votes.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+    return std::max_element(votes.begin(), votes.end(), [](auto &l, auto &r) { return l.second < r.second; })->first;
 }
 
 } // namespace
@@ -138,13 +138,13 @@ private Q_SLOTS:
     void refuses_with_a_message();
 
 private:
-    QImage card(const QString& name) const;
+    QImage card(const QString &name) const;
 
     QTemporaryDir first_run;
     QTemporaryDir second_run;
 };
 
-QImage TestCardPictures::card(const QString& name) const
+QImage TestCardPictures::card(const QString &name) const
 {
     const QString folder = match_pictures().contains(name) ? u"design"_s : u"program"_s;
     return QImage(first_run.filePath(folder + u'/' + name)).convertToFormat(QImage::Format_RGB32);
@@ -154,7 +154,7 @@ void TestCardPictures::initTestCase()
 {
     QVERIFY(first_run.isValid());
     QVERIFY(second_run.isValid());
-    for (const QTemporaryDir* run : {&first_run, &second_run}) {
+    for (const QTemporaryDir *run : {&first_run, &second_run}) {
         const auto design = run_generator(QStringList{u"--design"_s, run->filePath(u"design"_s)} + match_pictures());
         QVERIFY2(design.exit_code == 0, qPrintable(design.errors));
         const auto program = run_generator({run->filePath(u"program"_s)});
@@ -168,7 +168,7 @@ void TestCardPictures::initTestCase()
 void TestCardPictures::build_asks_for_every_card()
 {
     QStringList expected{design_back};
-    for (const brontolex::CardRow& row : brontolex::card_table)
+    for (const brontolex::CardRow &row : brontolex::card_table)
         expected.append(latin1(row.picture));
     QStringList built = match_pictures();
     expected.sort();
@@ -179,7 +179,7 @@ void TestCardPictures::build_asks_for_every_card()
 void TestCardPictures::every_card_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : match_pictures() + card_back_names())
+    for (const QString &name : match_pictures() + card_back_names())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -210,7 +210,8 @@ void TestCardPictures::every_card()
         }
     QVERIFY2(colours.size() > 100, qPrintable(u"only %1 colours"_s.arg(colours.size())));
     const int commonest = *std::max_element(counts.cbegin(), counts.cend());
-    QVERIFY2(commonest < card_width * card_height * 6 / 10, qPrintable(u"one colour covers %1 pixels"_s.arg(commonest)));
+    QVERIFY2(commonest < card_width * card_height * 6 / 10,
+             qPrintable(u"one colour covers %1 pixels"_s.arg(commonest)));
 
     // Beside it the same card drawn at twice the size for screens with twice
     // the pixels: exactly double, and finer than a blown-up copy.
@@ -264,8 +265,8 @@ void TestCardPictures::backs_tell_apart()
 {
     const QStringList backs = QStringList{design_back} + card_back_names();
     const QStringList others = face_names() + backs;
-    for (const QString& back : backs)
-        for (const QString& other : others) {
+    for (const QString &back : backs)
+        for (const QString &other : others) {
             if (other == back)
                 continue;
             const double difference = mean_difference(card(back), card(other));
@@ -277,7 +278,7 @@ void TestCardPictures::backs_tell_apart()
 void TestCardPictures::backs_are_mirrored_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : QStringList{design_back} + card_back_names())
+    for (const QString &name : QStringList{design_back} + card_back_names())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -291,8 +292,10 @@ void TestCardPictures::backs_are_mirrored()
 
 void TestCardPictures::same_bytes_every_run()
 {
-    for (const auto& [folder, pictures] : {std::pair{u"design"_s, match_pictures()}, std::pair{u"program"_s, card_back_names()}}) {
-        const QString change = change_between_runs(QDir(first_run.filePath(folder)), QDir(second_run.filePath(folder)), pictures);
+    for (const auto &[folder, pictures] :
+         {std::pair{u"design"_s, match_pictures()}, std::pair{u"program"_s, card_back_names()}}) {
+        const QString change =
+            change_between_runs(QDir(first_run.filePath(folder)), QDir(second_run.filePath(folder)), pictures);
         QVERIFY2(change.isEmpty(), qPrintable(change));
     }
 }
@@ -327,7 +330,7 @@ void TestCardPictures::refuses_with_a_message()
     // Blocks the first picture either way the generator runs.
     QVERIFY(QDir().mkpath(scratch.filePath(u"blocked/"_s + card_back_names().constFirst())));
     QVERIFY(QDir().mkpath(scratch.filePath(u"blocked/"_s + match_pictures().constFirst())));
-    for (QString& argument : arguments) {
+    for (QString &argument : arguments) {
         argument.replace(u"<file>"_s, file.fileName());
         argument.replace(u"<blocked>"_s, scratch.filePath(u"blocked"_s));
         argument.replace(u"<fresh>"_s, scratch.filePath(u"fresh"_s));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/map_projection.h"
 #include "catalogue/panel_tables.h"
 #include "catalogue/record_layout.h"
 #include "tools/catalogue/catalogue_writer.h"
-#include "catalogue/map_projection.h"
 #include "tools/catalogue/map_land.h"
 #include "tools/catalogue/marker_placement.h"
 #include "tools/catalogue/species_table.h"
@@ -26,8 +26,8 @@ namespace {
 
 // The header row, as the table's editors see it.
 const QStringList table_columns{
-    u"id"_s,        u"name"_s,      u"pronunciation"_s, u"meaning"_s,   u"order"_s,
-    u"family"_s,    u"period"_s,    u"location"_s,      u"length_ft"_s, u"site1_lat"_s,
+    u"id"_s,        u"name"_s,      u"pronunciation"_s, u"meaning"_s,     u"order"_s,
+    u"family"_s,    u"period"_s,    u"location"_s,      u"length_ft"_s,   u"site1_lat"_s,
     u"site1_lon"_s, u"site2_lat"_s, u"site2_lon"_s,     u"description"_s, u"uncertain"_s,
 };
 
@@ -50,7 +50,7 @@ public:
 
     static QStringList good_row(int id)
     {
-        return {two_digits(id),   u"Sp%1saurus"_s.arg(two_digits(id)),
+        return {two_digits(id),    u"Sp%1saurus"_s.arg(two_digits(id)),
                 u"SPEE-shee-us"_s, u"made-up lizard"_s,
                 u"SAURISCHIA"_s,   u"CARNOSAURS"_s,
                 u"LJ"_s,           u"Testland"_s,
@@ -218,44 +218,44 @@ void TestCatalogueSource::checks_each_field_data()
 
     // Each text field: exactly full fits, one more character is refused.
     QTest::newRow("name fills its field") << u"name"_s << u"Pachycephalosaurus"_s << QString();
-    QTest::newRow("name one too long")
-        << u"name"_s << u"Pachycephalosauruss"_s
-        << place(16, u"Pachycephalosauruss"_s) + uR"(: field "name" is 19 characters, at most 18 fit)"_s;
+    QTest::newRow("name one too long") << u"name"_s << u"Pachycephalosauruss"_s
+                                       << place(16, u"Pachycephalosauruss"_s)
+                                              + uR"(: field "name" is 19 characters, at most 18 fit)"_s;
     QTest::newRow("pronunciation fills its field") << u"pronunciation"_s << u"PAK-i-SEF-a-lo-SOR-us"_s << QString();
-    QTest::newRow("pronunciation one too long")
-        << u"pronunciation"_s << u"PAK-ee-SEF-a-lo-SOR-us"_s << refused(u"pronunciation"_s, u"is 22 characters, at most 21 fit"_s);
+    QTest::newRow("pronunciation one too long") << u"pronunciation"_s << u"PAK-ee-SEF-a-lo-SOR-us"_s
+                                                << refused(u"pronunciation"_s, u"is 22 characters, at most 21 fit"_s);
     QTest::newRow("meaning fills its field") << u"meaning"_s << u"terrible-clawed thie"_s << QString();
     QTest::newRow("meaning one too long")
         << u"meaning"_s << u"terrible-clawed thief"_s << refused(u"meaning"_s, u"is 21 characters, at most 20 fit"_s);
     QTest::newRow("location fills its field") << u"location"_s << u"USA, Canada and Mexico"_s << QString();
-    QTest::newRow("location one too long")
-        << u"location"_s << u"USA, Canada, and Mexico"_s << refused(u"location"_s, u"is 23 characters, at most 22 fit"_s);
+    QTest::newRow("location one too long") << u"location"_s << u"USA, Canada, and Mexico"_s
+                                           << refused(u"location"_s, u"is 23 characters, at most 22 fit"_s);
     QTest::newRow("description fills its field") << u"description"_s << QString(262, u'a') + u'.' << QString();
-    QTest::newRow("description one too long")
-        << u"description"_s << QString(263, u'a') + u'.' << refused(u"description"_s, u"is 264 characters, at most 263 fit"_s);
+    QTest::newRow("description one too long") << u"description"_s << QString(263, u'a') + u'.'
+                                              << refused(u"description"_s, u"is 264 characters, at most 263 fit"_s);
 
     // The fact panels find their pictures by exact captions.
     QTest::newRow("order ornithischia") << u"order"_s << u"ORNITHISCHIA"_s << QString();
-    QTest::newRow("order in lower case")
-        << u"order"_s << u"saurischia"_s << refused(u"order"_s, uR"(is "saurischia", not one of the orders)"_s);
-    QTest::newRow("order given a family") << u"order"_s << u"CARNOSAURS"_s
-                                          << refused(u"order"_s, uR"(is "CARNOSAURS", not one of the orders)"_s);
+    QTest::newRow("order in lower case") << u"order"_s << u"saurischia"_s
+                                         << refused(u"order"_s, uR"(is "saurischia", not one of the orders)"_s);
+    QTest::newRow("order given a family")
+        << u"order"_s << u"CARNOSAURS"_s << refused(u"order"_s, uR"(is "CARNOSAURS", not one of the orders)"_s);
     QTest::newRow("order with the caption's leading space")
         << u"order"_s << u" SAURISCHIA"_s << refused(u"order"_s, u"begins or ends with a space"_s);
     QTest::newRow("order padded to its field")
         << u"order"_s << u"SAURISCHIA        "_s << refused(u"order"_s, u"begins or ends with a space"_s);
     QTest::newRow("family with a space inside") << u"family"_s << u"SAUROPODS MISC"_s << QString();
     QTest::newRow("family filling its field") << u"family"_s << u"PACHYCEPHALOSAURIA"_s << QString();
-    QTest::newRow("unknown family")
-        << u"family"_s << u"RAPTORS"_s << refused(u"family"_s, uR"(is "RAPTORS", not one of the families)"_s);
+    QTest::newRow("unknown family") << u"family"_s << u"RAPTORS"_s
+                                    << refused(u"family"_s, uR"(is "RAPTORS", not one of the families)"_s);
     QTest::newRow("family in lower case")
         << u"family"_s << u"carnosaurs"_s << refused(u"family"_s, uR"(is "carnosaurs", not one of the families)"_s);
-    QTest::newRow("family singular")
-        << u"family"_s << u"CARNOSAUR"_s << refused(u"family"_s, uR"(is "CARNOSAUR", not one of the families)"_s);
+    QTest::newRow("family singular") << u"family"_s << u"CARNOSAUR"_s
+                                     << refused(u"family"_s, uR"(is "CARNOSAUR", not one of the families)"_s);
     QTest::newRow("family given an order")
         << u"family"_s << u"SAURISCHIA"_s << refused(u"family"_s, uR"(is "SAURISCHIA", not one of the families)"_s);
-    QTest::newRow("family padded")
-        << u"family"_s << u"CARNOSAURS "_s << refused(u"family"_s, u"begins or ends with a space"_s);
+    QTest::newRow("family padded") << u"family"_s << u"CARNOSAURS "_s
+                                   << refused(u"family"_s, u"begins or ends with a space"_s);
 
     QTest::newRow("period middle triassic") << u"period"_s << u"MT"_s << QString();
     QTest::newRow("period middle jurassic has no code")
@@ -263,26 +263,27 @@ void TestCatalogueSource::checks_each_field_data()
     QTest::newRow("period in lower case")
         << u"period"_s << u"lj"_s << refused(u"period"_s, uR"(is "lj", not one of the period codes)"_s);
     QTest::newRow("period spelled out") << u"period"_s << u"LATE JURASSIC"_s
-                                        << refused(u"period"_s, uR"(is "LATE JURASSIC", not one of the period codes)"_s);
+                                        << refused(u"period"_s,
+                                                   uR"(is "LATE JURASSIC", not one of the period codes)"_s);
 
     QTest::newRow("length zero") << u"length_ft"_s << u"0"_s << QString();
     QTest::newRow("length 99") << u"length_ft"_s << u"99"_s << QString();
-    QTest::newRow("length 100")
-        << u"length_ft"_s << u"100"_s << refused(u"length_ft"_s, uR"(is "100", not a whole number of feet)"_s);
+    QTest::newRow("length 100") << u"length_ft"_s << u"100"_s
+                                << refused(u"length_ft"_s, uR"(is "100", not a whole number of feet)"_s);
     QTest::newRow("length with a fraction")
         << u"length_ft"_s << u"4.5"_s << refused(u"length_ft"_s, uR"(is "4.5", not a whole number of feet)"_s);
-    QTest::newRow("length in words")
-        << u"length_ft"_s << u"ten"_s << refused(u"length_ft"_s, uR"(is "ten", not a whole number of feet)"_s);
-    QTest::newRow("length negative")
-        << u"length_ft"_s << u"-3"_s << refused(u"length_ft"_s, uR"(is "-3", not a whole number of feet)"_s);
+    QTest::newRow("length in words") << u"length_ft"_s << u"ten"_s
+                                     << refused(u"length_ft"_s, uR"(is "ten", not a whole number of feet)"_s);
+    QTest::newRow("length negative") << u"length_ft"_s << u"-3"_s
+                                     << refused(u"length_ft"_s, uR"(is "-3", not a whole number of feet)"_s);
     QTest::newRow("length missing") << u"length_ft"_s << QString() << refused(u"length_ft"_s, u"is empty"_s);
 
     QTest::newRow("latitude at the north pole") << u"site1_lat"_s << u"90"_s << QString();
     QTest::newRow("latitude at the south pole") << u"site2_lat"_s << u"-90.000000"_s << QString();
     QTest::newRow("latitude a millionth past the pole")
         << u"site1_lat"_s << u"90.000001"_s << refused(u"site1_lat"_s, uR"(is "90.000001", not a latitude)"_s);
-    QTest::newRow("latitude far south")
-        << u"site2_lat"_s << u"-91"_s << refused(u"site2_lat"_s, uR"(is "-91", not a latitude)"_s);
+    QTest::newRow("latitude far south") << u"site2_lat"_s << u"-91"_s
+                                        << refused(u"site2_lat"_s, uR"(is "-91", not a latitude)"_s);
     QTest::newRow("latitude with seven decimals")
         << u"site1_lat"_s << u"45.1234567"_s << refused(u"site1_lat"_s, uR"(is "45.1234567", not a latitude)"_s);
     QTest::newRow("latitude with a plus sign")
@@ -298,18 +299,19 @@ void TestCatalogueSource::checks_each_field_data()
         << u"site2_lon"_s << u"151,2"_s << refused(u"site2_lon"_s, uR"(is "151,2", not a longitude)"_s);
 
     // What a word processor leaves behind.
-    QTest::newRow("curly apostrophe")
-        << u"description"_s << u"It\u2019s made up. The end."_s
-        << refused(u"description"_s, u"holds the byte 0xe2 at character 3: only printable ASCII"_s);
-    QTest::newRow("control character")
-        << u"location"_s << u"Test\fland"_s << refused(u"location"_s, u"holds the byte 0x0c at character 5"_s);
-    QTest::newRow("name left empty")
-        << u"name"_s << QString() << place(16, u"(no name)"_s) + uR"(: field "name" is empty)"_s;
+    QTest::newRow("curly apostrophe") << u"description"_s << u"It\u2019s made up. The end."_s
+                                      << refused(u"description"_s,
+                                                 u"holds the byte 0xe2 at character 3: only printable ASCII"_s);
+    QTest::newRow("control character") << u"location"_s << u"Test\fland"_s
+                                       << refused(u"location"_s, u"holds the byte 0x0c at character 5"_s);
+    QTest::newRow("name left empty") << u"name"_s << QString()
+                                     << place(16, u"(no name)"_s) + uR"(: field "name" is empty)"_s;
     QTest::newRow("name with a trailing space")
-        << u"name"_s << u"Deinonychus "_s << place(16, u"Deinonychus "_s) + uR"(: field "name" begins or ends with a space)"_s;
+        << u"name"_s << u"Deinonychus "_s
+        << place(16, u"Deinonychus "_s) + uR"(: field "name" begins or ends with a space)"_s;
 
-    QTest::newRow("id of the next row")
-        << u"id"_s << u"17"_s << u"fixture.tsv:18: 17 Sp16saurus: field \"id\" is \"17\", expected \"16\""_s;
+    QTest::newRow("id of the next row") << u"id"_s << u"17"_s
+                                        << u"fixture.tsv:18: 17 Sp16saurus: field \"id\" is \"17\", expected \"16\""_s;
     QTest::newRow("id with three digits")
         << u"id"_s << u"016"_s << u"fixture.tsv:18: 016 Sp16saurus: field \"id\" is \"016\", expected \"16\""_s;
 }
@@ -366,9 +368,9 @@ void TestCatalogueSource::checks_the_table_as_a_whole_data()
     {
         FixtureTable fixture;
         fixture.rows().swapItemsAt(14, 15);
-        QTest::newRow("ids 15 and 16 swapped")
-            << fixture.bytes() << place(15, FixtureTable::name(16)).replace(u" 15 "_s, u" 16 "_s)
-                                      + uR"(: field "id" is "16", expected "15")"_s;
+        QTest::newRow("ids 15 and 16 swapped") << fixture.bytes()
+                                               << place(15, FixtureTable::name(16)).replace(u" 15 "_s, u" 16 "_s)
+                                                      + uR"(: field "id" is "16", expected "15")"_s;
     }
     {
         FixtureTable fixture;
@@ -451,7 +453,7 @@ void TestCatalogueSource::warns_about_a_description_cut_short_data()
 
     // The program reads the catalogue only 168 characters into the last
     // record's description.
-    const QString first_sentence = QString(99, u'a') + u'.';  // 100 characters
+    const QString first_sentence = QString(99, u'a') + u'.';         // 100 characters
     const QString second_sentence = u' ' + QString(98, u'b') + u'.'; // ends at 200
     const QString exactly_shown = QString(167, u'a') + u'.';
 
@@ -480,10 +482,11 @@ void TestCatalogueSource::warns_about_a_description_cut_short()
     QCOMPARE(table.warnings.size(), warns ? 1 : 0);
     if (warns) {
         const int shown = id == record_count ? 168 : 263;
-        QCOMPARE(table.warnings.first(),
-                 place(id, FixtureTable::name(id))
-                     + u": only the first %1 characters of this description are shown, and they do not end a sentence"_s
-                           .arg(shown));
+        QCOMPARE(
+            table.warnings.first(),
+            place(id, FixtureTable::name(id))
+                + u": only the first %1 characters of this description are shown, and they do not end a sentence"_s.arg(
+                    shown));
     }
 }
 
@@ -537,12 +540,9 @@ void TestCatalogueSource::moves_markers_onto_land_data()
         << u"15"_s << u"-1"_s << QPoint(502, 67) << QPoint(504, 67);
     QTest::newRow("off the north-west corner moves diagonally")
         << u"32"_s << u"-1"_s << QPoint(502, 55) << QPoint(504, 57);
-    QTest::newRow("in the lake moves to the nearer shore")
-        << u"15"_s << u"13"_s << QPoint(511, 67) << QPoint(509, 67);
-    QTest::newRow("two shores as near: the higher one")
-        << u"18"_s << u"13"_s << QPoint(511, 65) << QPoint(511, 63);
-    QTest::newRow("ten pixels out still moves")
-        << u"15"_s << u"-12.5"_s << QPoint(494, 67) << QPoint(504, 67);
+    QTest::newRow("in the lake moves to the nearer shore") << u"15"_s << u"13"_s << QPoint(511, 67) << QPoint(509, 67);
+    QTest::newRow("two shores as near: the higher one") << u"18"_s << u"13"_s << QPoint(511, 65) << QPoint(511, 63);
+    QTest::newRow("ten pixels out still moves") << u"15"_s << u"-12.5"_s << QPoint(494, 67) << QPoint(504, 67);
     QTest::newRow("eleven pixels out is refused") << u"15"_s << u"-14"_s << QPoint(493, 67) << QPoint();
     QTest::newRow("far out at sea is refused") << u"-15"_s << u"5"_s << QPoint(506, 88) << QPoint();
 }
@@ -569,10 +569,10 @@ void TestCatalogueSource::moves_markers_onto_land()
     QCOMPARE(table.rows[0].marker2, unmoved);
     if (to.isNull()) {
         QCOMPARE(table.errors.size(), 1);
-        QCOMPARE(table.errors.first(), where + u": site 1 lies in the sea on the map, more than 10 pixels from "
-                                               u"land at (%1, %2): check its latitude and longitude"_s
-                                                   .arg(from.x())
-                                                   .arg(from.y()));
+        QCOMPARE(table.errors.first(), where
+                                           + u": site 1 lies in the sea on the map, more than 10 pixels from "
+                                             u"land at (%1, %2): check its latitude and longitude"_s.arg(from.x())
+                                                 .arg(from.y()));
         return;
     }
     QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join(u'\n')));
@@ -580,12 +580,12 @@ void TestCatalogueSource::moves_markers_onto_land()
     if (to == from) {
         QVERIFY2(table.warnings.isEmpty(), qPrintable(table.warnings.join(u'\n')));
     } else {
-        QCOMPARE(table.warnings, QStringList{where + u": site 1 falls in the sea on the map at (%1, %2); its marker "
-                                                     u"moves inland to (%3, %4)"_s
-                                                         .arg(from.x())
-                                                         .arg(from.y())
-                                                         .arg(to.x())
-                                                         .arg(to.y())});
+        QCOMPARE(table.warnings, QStringList{where
+                                             + u": site 1 falls in the sea on the map at (%1, %2); its marker "
+                                               u"moves inland to (%3, %4)"_s.arg(from.x())
+                                                   .arg(from.y())
+                                                   .arg(to.x())
+                                                   .arg(to.y())});
     }
 }
 
@@ -598,13 +598,13 @@ void TestCatalogueSource::reads_the_land_data()
     QTest::newRow("CR LF and spaces") << QByteArray("1 1\r\n30  1\r\n 30 30\r\n1 30\r\n") << QString();
     QTest::newRow("latitude and longitude swapped past the pole")
         << QByteArray("1 1\n100 1\n1 100\n") << uR"(land.txt:3: expected "longitude latitude", found "1 100")"_s;
-    QTest::newRow("three numbers on a line")
-        << QByteArray("# ring\n1 1 0\n30 1\n30 30\n") << uR"(land.txt:2: expected "longitude latitude", found "1 1 0")"_s;
+    QTest::newRow("three numbers on a line") << QByteArray("# ring\n1 1 0\n30 1\n30 30\n")
+                                             << uR"(land.txt:2: expected "longitude latitude", found "1 1 0")"_s;
     QTest::newRow("decimal comma") << QByteArray("1,5 1\n30 1\n30 30\n")
                                    << uR"(land.txt:1: expected "longitude latitude", found "1,5 1")"_s;
     QTest::newRow("only comments") << QByteArray("# nothing\n") << u"land.txt: holds no coastline"_s;
-    QTest::newRow("rings of two points are no land") << QByteArray("1 1\n30 1\n\n5 5\n6 6\n")
-                                                    << u"land.txt: holds no coastline"_s;
+    QTest::newRow("rings of two points are no land")
+        << QByteArray("1 1\n30 1\n\n5 5\n6 6\n") << u"land.txt: holds no coastline"_s;
 }
 
 void TestCatalogueSource::reads_the_land()
@@ -675,8 +675,8 @@ void TestCatalogueSource::writes_the_real_table()
                  where.constData());
 
         // Every marker lands on the world map.
-        for (const auto &[x_field, y_field] : {std::pair{field::marker1_x, field::marker1_y},
-                                               std::pair{field::marker2_x, field::marker2_y}}) {
+        for (const auto &[x_field, y_field] :
+             {std::pair{field::marker1_x, field::marker1_y}, std::pair{field::marker2_x, field::marker2_y}}) {
             bool x_ok = false;
             bool y_ok = false;
             const int x = field_of(record, x_field).trimmed().toInt(&x_ok);
@@ -702,13 +702,12 @@ void TestCatalogueSource::real_markers_lie_on_land()
     const QByteArray file = catalogue_file_bytes(table.rows);
     for (int r = 1; r <= record_count; ++r) {
         const QByteArray record = file.mid(record_start(r) - 1, record_length);
-        for (const auto &[x_field, y_field] : {std::pair{field::marker1_x, field::marker1_y},
-                                               std::pair{field::marker2_x, field::marker2_y}}) {
+        for (const auto &[x_field, y_field] :
+             {std::pair{field::marker1_x, field::marker1_y}, std::pair{field::marker2_x, field::marker2_y}}) {
             const QPoint centre(field_of(record, x_field).trimmed().toInt() + marker_size / 2,
                                 field_of(record, y_field).trimmed().toInt() + marker_size / 2);
             const QByteArray where = "record " + QByteArray::number(r) + ' ' + table.rows[r - 1].name.toLatin1()
-                                     + " at " + QByteArray::number(centre.x()) + ','
-                                     + QByteArray::number(centre.y());
+                                     + " at " + QByteArray::number(centre.x()) + ',' + QByteArray::number(centre.y());
             QVERIFY2(land.pixel(centre) == QColor(Qt::green).rgb(), where.constData());
         }
     }
@@ -734,8 +733,8 @@ void TestCatalogueSource::generator_exit_and_output_data()
         << u"warning: fixture.tsv:47: 45 Sp45saurus: only the first 168 characters"_s;
     // Lourinha, Portugal: on the coast, a pixel out to sea on the coarse map.
     QTest::newRow("coastal site moves inland and warns")
-        << FixtureTable().set(16, u"site2_lat"_s, u"39.24"_s).set(16, u"site2_lon"_s, u"-9.31"_s).bytes() << map
-        << 0 << u"warning: fixture.tsv:18: 16 Sp16saurus: site 2 falls in the sea on the map at (496, 50)"_s;
+        << FixtureTable().set(16, u"site2_lat"_s, u"39.24"_s).set(16, u"site2_lon"_s, u"-9.31"_s).bytes() << map << 0
+        << u"warning: fixture.tsv:18: 16 Sp16saurus: site 2 falls in the sea on the map at (496, 50)"_s;
     QTest::newRow("latitude sign lost puts a site in the Pacific")
         << FixtureTable().set(16, u"site1_lat"_s, u"-39.32"_s).bytes() << map << 1
         << u"fixture.tsv:18: 16 Sp16saurus: site 1 lies in the sea on the map, more than 10 pixels from land"_s;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tool_run.h"
-#include "picture_checks.h"
 #include "catalogue/map_projection.h"
+#include "picture_checks.h"
+#include "tool_run.h"
 
 #include <QDir>
 #include <QFile>

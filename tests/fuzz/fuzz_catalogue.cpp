@@ -48,8 +48,7 @@ public:
     Stream(const std::uint8_t *data, std::size_t size)
         : data_(data)
         , size_(size)
-    {
-    }
+    { }
     bool empty() const { return at_ >= size_; }
     std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
     std::int32_t int32()
@@ -105,7 +104,8 @@ void read_at(const QString &text, int rec_start)
         check(value.size() <= layout.width, "a field is no wider than its width");
         const qsizetype from = qsizetype(rec_start) - 1 + layout.offset;
         if (from >= 0 && from < text.size())
-            check(value == QStringView(text).mid(from, value.size()) && (value.size() == layout.width || from + value.size() == text.size()),
+            check(value == QStringView(text).mid(from, value.size())
+                      && (value.size() == layout.width || from + value.size() == text.size()),
                   "a field is the text at its place, cut only by the text's end");
         else
             check(value.isEmpty(), "a field outside the text is empty");
@@ -149,7 +149,8 @@ void browse(const QString &text, Stream &input)
                                            : text.mid(input.int32() % (text.size() + 1), input.byte() % 24);
             if (browser.find(entry)) {
                 check_cursor(browser, "a search that finds stands on a record");
-                check(QStringView(browser.field(field::name)).left(search_key_length) == QStringView(entry).left(search_key_length),
+                check(QStringView(browser.field(field::name)).left(search_key_length)
+                          == QStringView(entry).left(search_key_length),
                       "a search finds a record whose name agrees with the entry");
             } else {
                 check(browser.rec_start() == search_missed, "a search that misses stands at search_missed");

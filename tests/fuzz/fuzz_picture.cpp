@@ -73,8 +73,8 @@ void broken(const char *promise, const QImage &ours = {}, const QImage &qt = {})
         for (int y = 0; y < a.height(); ++y) {
             for (int x = 0; x < a.width(); ++x) {
                 if (a.pixel(x, y) != b.pixel(x, y)) {
-                    std::fprintf(stderr, "  first different pixel (%d, %d): ours %08x, Qt's %08x\n", x, y, a.pixel(x, y),
-                                 b.pixel(x, y));
+                    std::fprintf(stderr, "  first different pixel (%d, %d): ours %08x, Qt's %08x\n", x, y,
+                                 a.pixel(x, y), b.pixel(x, y));
                     std::abort();
                 }
             }

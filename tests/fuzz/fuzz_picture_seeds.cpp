@@ -49,12 +49,25 @@ public:
         : bits(bits)
         , width(width)
         , height(height)
+    { }
+    Bmp &info(std::uint32_t size)
     {
+        info_size = size;
+        return *this;
     }
-    Bmp &info(std::uint32_t size) { info_size = size; return *this; }
     // The header's colour count (0: all 2^bits) and, where fewer, the entries the file holds.
-    Bmp &palette(int stated, int held = -1) { colours = stated; entries = held; return *this; }
-    Bmp &compressed(std::uint32_t kind, QByteArray bytes = {}) { compression = kind; pixels = std::move(bytes); return *this; }
+    Bmp &palette(int stated, int held = -1)
+    {
+        colours = stated;
+        entries = held;
+        return *this;
+    }
+    Bmp &compressed(std::uint32_t kind, QByteArray bytes = {})
+    {
+        compression = kind;
+        pixels = std::move(bytes);
+        return *this;
+    }
     Bmp &with_masks(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha = 0)
     {
         masks[0] = red;
@@ -65,7 +78,11 @@ public:
     }
     // Where the header says the pixels start; they still follow the palette
     // when that is inside it.
-    Bmp &pixels_at(std::int64_t at) { offset = at; return *this; }
+    Bmp &pixels_at(std::int64_t at)
+    {
+        offset = at;
+        return *this;
+    }
 
     QByteArray bytes() const
     {
@@ -159,10 +176,20 @@ QByteArray with32(QByteArray bytes, qsizetype at, std::uint32_t v)
 QMap<QString, QByteArray> hand_made()
 {
     // RLE8: a run, an absolute run, a jump, the end of a line, the end.
-    const QByteArray rle8_pixels("\x03\x05" "\x00\x03\x01\x02\x03\x00" "\x00\x02\x01\x01" "\x02\x07"
-                                 "\x00\x00" "\x05\x09" "\x00\x01",
+    const QByteArray rle8_pixels("\x03\x05"
+                                 "\x00\x03\x01\x02\x03\x00"
+                                 "\x00\x02\x01\x01"
+                                 "\x02\x07"
+                                 "\x00\x00"
+                                 "\x05\x09"
+                                 "\x00\x01",
                                  20);
-    const QByteArray rle4_pixels("\x04\x12" "\x00\x03\x34\x50" "\x00\x00" "\x05\x6f" "\x00\x01", 12);
+    const QByteArray rle4_pixels("\x04\x12"
+                                 "\x00\x03\x34\x50"
+                                 "\x00\x00"
+                                 "\x05\x6f"
+                                 "\x00\x01",
+                                 12);
 
     const QByteArray plain = Bmp().bytes();
     QMap<QString, QByteArray> seeds{
@@ -223,9 +250,8 @@ QMap<QString, QFileInfoList> program_pictures(const QDir &program)
         const QByteArray head = file.read(30);
         if (head.size() < 30)
             continue;
-        const QString kind = u"%1 bits %2"_s
-                                 .arg(u16_at(head, 28))
-                                 .arg(info.completeBaseName().endsWith(u"@2x") ? u"@2x"_s : u"1x"_s);
+        const QString kind =
+            u"%1 bits %2"_s.arg(u16_at(head, 28)).arg(info.completeBaseName().endsWith(u"@2x") ? u"@2x"_s : u"1x"_s);
         kinds[kind] << info;
     }
     return kinds;

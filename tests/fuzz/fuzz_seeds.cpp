@@ -52,13 +52,10 @@ int main(int argc, char *argv[])
     for (int i = 0; i < catalogue_length + 64; ++i)
         binary += char(i * 37 % 256);
 
-    const bool written = write(folder, "good", good)
-                         && write(folder, "exact", good.left(catalogue_length))
+    const bool written = write(folder, "good", good) && write(folder, "exact", good.left(catalogue_length))
                          && write(folder, "one_short", good.left(catalogue_length - 1))
-                         && write(folder, "short", good.left(600))
-                         && write(folder, "line_feeds", line_feeds)
-                         && write(folder, "damaged", damaged)
-                         && write(folder, "binary", binary)
+                         && write(folder, "short", good.left(600)) && write(folder, "line_feeds", line_feeds)
+                         && write(folder, "damaged", damaged) && write(folder, "binary", binary)
                          && write(folder, "empty", QByteArray());
     if (!written) {
         std::fprintf(stderr, "fuzz_seeds: cannot write into %s\n", argv[1]);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
 #include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
-#include "toolkit/image_box.h"
 #include "match/match_window.h"
+#include "toolkit/image_box.h"
 #include "toolkit/picture_button.h"
 
 #include "catalogue_fixture.h"
-#include "program_folder.h"
 #include "picture_checks.h"
+#include "program_folder.h"
 
 #include <QTest>
 

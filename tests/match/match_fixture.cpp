@@ -6,9 +6,9 @@
 #include "toolkit/image_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
@@ -65,8 +65,7 @@ FixturePictures::FixturePictures()
     // without its pictures.
     bool written = true;
     for (const CardRow &row : card_table)
-        written &= write(path(), latin1(row.picture),
-                         QSize(80, 60), face_colour(row.card));
+        written &= write(path(), latin1(row.picture), QSize(80, 60), face_colour(row.card));
     written &= write(path(), QStringLiteral("back.bmp"), QSize(80, 60), back_colour());
     if (!written)
         qFatal("FixturePictures: cannot write the pictures into %s", qPrintable(path()));

@@ -19,7 +19,7 @@ class QMessageBox;
 namespace brontolex {
 class ImageBox;
 class MatchWindow;
-}
+} // namespace brontolex
 
 namespace brontolex::test {
 
@@ -32,8 +32,7 @@ public:
     RecordingHost(QString folder, QStringList &log)
         : folder_(std::move(folder))
         , log_(log)
-    {
-    }
+    { }
 
     QString program_file(const QString &name) const override;
     void play_wave(const QString &file_name) override { log_ << QStringLiteral("play:") + file_name; }
@@ -56,8 +55,7 @@ public:
     explicit SteppingClock(qint64 step, std::function<void(int read)> probe = {})
         : step_(step)
         , probe_(std::move(probe))
-    {
-    }
+    { }
     qint64 milliseconds() override;
 
 private:

@@ -6,17 +6,17 @@
 #include "match/match_window.h"
 #include "toolkit/image_box.h"
 
-#include <QPushButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QApplication>
+#include <QPushButton>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -227,8 +227,7 @@ void TestMatchTurns::eighth_pair_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("log_end");
-    QTest::newRow("Yes deals again") << int(QMessageBox::Yes)
-                                     << QStringList{u"answer:Yes"_s, u"play:win.wav"_s};
+    QTest::newRow("Yes deals again") << int(QMessageBox::Yes) << QStringList{u"answer:Yes"_s, u"play:win.wav"_s};
     QTest::newRow("No leaves the game") << int(QMessageBox::No)
                                         << QStringList{u"answer:No"_s, u"maximise"_s, u"play:win.wav"_s};
 }
@@ -248,7 +247,8 @@ void TestMatchTurns::eighth_pair()
     QStringList question;
     ModalAnswerer answerer(answer, log_, [&](QMessageBox *box) {
         question << box->objectName() << box->windowTitle() << box->text() << counts(form)
-                 << QString::number(box->icon()) << QString::number(box->defaultButton() == qobject_cast<QPushButton *>(box->button(QMessageBox::Yes)))
+                 << QString::number(box->icon())
+                 << QString::number(box->defaultButton() == qobject_cast<QPushButton *>(box->button(QMessageBox::Yes)))
                  << QString::number(int(box->standardButtons())) << QString::number(box->isModal());
     });
     click(form, Card::avimimus, 3);

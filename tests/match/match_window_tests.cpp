@@ -104,7 +104,8 @@ void TestMatchWindow::new_window()
     QVERIFY(form.isWindow());
     // Qt adds the system menu that holds the close button.
     QCOMPARE(form.windowFlags() & ~Qt::WindowSystemMenuHint, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                                                                 | Qt::WindowCloseButtonHint
+                                                                 | Qt::MSWindowsFixedSizeDialogHint);
     QVERIFY(form.testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(form.windowModality(), Qt::NonModal);
     QCOMPARE(label_text(form, u"Label5"_s), u"0"_s);
@@ -264,8 +265,8 @@ void TestMatchWindow::menu()
         }
         return items;
     };
-    QCOMPARE(describe(file), (QStringList{u"new=New"_s, u"shuffle2=&Shuffle"_s, u"cardback=&Card Back"_s,
-                                          u"exitmatch=E&xit"_s}));
+    QCOMPARE(describe(file),
+             (QStringList{u"new=New"_s, u"shuffle2=&Shuffle"_s, u"cardback=&Card Back"_s, u"exitmatch=E&xit"_s}));
     QMenu *backs = file->actions()[2]->menu();
     QVERIFY(backs);
     QCOMPARE(backs->objectName(), u"cardback"_s);
@@ -297,10 +298,10 @@ void TestMatchWindow::deal_places_the_cards_data()
 {
     // A deal whose draws give position p column (p - 1) % 4, row (p - 1) / 4.
     const CardCell cells[] = {
-        {"ankly", 0, 20, 40},   {"ankly", 1, 100, 40}, {"tricer", 0, 180, 40}, {"tricer", 1, 260, 40},
-        {"carn", 0, 20, 100},   {"carn", 1, 100, 100}, {"tyr", 0, 180, 100},   {"tyr", 1, 260, 100},
-        {"diplo", 0, 20, 160},  {"diplo", 1, 100, 160}, {"avim", 0, 180, 160}, {"avim", 1, 260, 160},
-        {"steg", 0, 20, 220},   {"steg", 1, 100, 220}, {"troo", 0, 180, 220},  {"troo", 1, 260, 220},
+        {"ankly", 0, 20, 40},  {"ankly", 1, 100, 40},  {"tricer", 0, 180, 40}, {"tricer", 1, 260, 40},
+        {"carn", 0, 20, 100},  {"carn", 1, 100, 100},  {"tyr", 0, 180, 100},   {"tyr", 1, 260, 100},
+        {"diplo", 0, 20, 160}, {"diplo", 1, 100, 160}, {"avim", 0, 180, 160},  {"avim", 1, 260, 160},
+        {"steg", 0, 20, 220},  {"steg", 1, 100, 220},  {"troo", 0, 180, 220},  {"troo", 1, 260, 220},
     };
     add_card_rows(cells);
 }
@@ -452,13 +453,12 @@ void TestMatchWindow::card_back_load_order()
     // Each load hands out a picture of its own, so each back shows which
     // load it got.
     for (int n = 0; n < 16; ++n)
-        QVERIFY(FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6),
-                                       QColor(n * 10, 0, 200)));
+        QVERIFY(FixturePictures::write(folder_->path(), u"load%1.bmp"_s.arg(n), QSize(8, 6), QColor(n * 10, 0, 200)));
     host_->file_path = [this](const QString &, int n) { return folder_->filePath(u"load%1.bmp"_s.arg(n)); };
     QVERIFY(open_form());
     MatchWindow &form = *form_;
     form.findChild<QAction *>(u"cardspit"_s)->trigger();
-    const Card order[] = {Card::ankylosaurus, Card::triceratops, Card::carnosaur, Card::tyrannosaurus,
+    const Card order[] = {Card::ankylosaurus, Card::triceratops, Card::carnosaur,   Card::tyrannosaurus,
                           Card::diplodocus,   Card::avimimus,    Card::stegosaurus, Card::troodon};
     int n = 0;
     for (Card card : order) {

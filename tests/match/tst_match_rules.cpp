@@ -44,8 +44,8 @@ void TestMatchRules::deal_follows_the_draws_data()
 
     QTest::newRow("each position takes its draw")
         << ScriptedRandom::cells({{2, 1}, {0, 3}, {3, 0}}) << QList<QPoint>{{2, 1}, {0, 3}, {3, 0}} << false;
-    QTest::newRow("column is drawn before row") << QList<double>{0.3, 0.8, 0.8, 0.3}
-                                                << QList<QPoint>{{1, 3}, {3, 1}} << false;
+    QTest::newRow("column is drawn before row")
+        << QList<double>{0.3, 0.8, 0.8, 0.3} << QList<QPoint>{{1, 3}, {3, 1}} << false;
     QTest::newRow("whole part of four times the number")
         << QList<double>{0.0, 0.2499999, 0.25, 0.9999999, 0.5, 0.7499999} << QList<QPoint>{{0, 0}, {1, 3}, {2, 2}}
         << false;
@@ -82,9 +82,9 @@ void TestMatchRules::deal_follows_the_draws()
     for (int p = 0; p < first_cells.size(); ++p) {
         const CardCell expected{first_cells[p].x(), first_cells[p].y()};
         QVERIFY2(deal[std::size_t(p)] == expected, qPrintable(QStringLiteral("position %1 at %2,%3")
-                                                                   .arg(p + 1)
-                                                                   .arg(deal[std::size_t(p)].column)
-                                                                   .arg(deal[std::size_t(p)].row)));
+                                                                  .arg(p + 1)
+                                                                  .arg(deal[std::size_t(p)].column)
+                                                                  .arg(deal[std::size_t(p)].row)));
     }
     if (all_numbers_used)
         QCOMPARE(random.used(), numbers.size());
@@ -133,7 +133,8 @@ void TestMatchRules::every_deal_fills_the_table()
     }
     for (std::size_t p = 0; p < 16; ++p) {
         for (std::size_t cell = 0; cell < 16; ++cell)
-            QVERIFY2(seen[p][cell] > 0, qPrintable(QStringLiteral("position %1 never in cell %2").arg(p + 1).arg(cell)));
+            QVERIFY2(seen[p][cell] > 0,
+                     qPrintable(QStringLiteral("position %1 never in cell %2").arg(p + 1).arg(cell)));
     }
 }
 
@@ -187,8 +188,8 @@ void TestMatchRules::turns_data()
     for (int pair = 0; pair < 7; ++pair)
         seven << first_card << pair_found;
     QTest::newRow("seven pairs") << all_pairs(7) << seven << 7 << 7 << 0 << std::optional(carnosaur);
-    QTest::newRow("the eighth pair wins") << all_pairs(8) << (QList(seven) << first_card << game_won) << 8 << 8 << 0
-                                          << std::optional(avimimus);
+    QTest::newRow("the eighth pair wins")
+        << all_pairs(8) << (QList(seven) << first_card << game_won) << 8 << 8 << 0 << std::optional(avimimus);
 }
 
 void TestMatchRules::turns()

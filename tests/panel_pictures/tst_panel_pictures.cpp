@@ -4,8 +4,8 @@
 #include "catalogue/record_browser.h"
 #include "tools/catalogue/species_table.h"
 
-#include "tool_run.h"
 #include "picture_checks.h"
+#include "tool_run.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,9 +25,9 @@
 using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
+using brontolex::test::change_between_runs;
 using brontolex::test::distinct_colours;
 using brontolex::test::double_size_fault;
-using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
 using brontolex::test::file_bytes;
 using brontolex::test::program_bmp_fault;
@@ -41,11 +41,10 @@ constexpr QSize order_box(369, 264);
 constexpr QSize family_box(593, 131);
 constexpr QSize size_box(285, 198);
 
-template <typename Table>
-QStringList names_of(const Table& table)
+template <typename Table> QStringList names_of(const Table &table)
 {
     QStringList names;
-    for (const auto& row : table)
+    for (const auto &row : table)
         names.append(QString(latin1(row.picture)));
     return names;
 }
@@ -56,12 +55,12 @@ QStringList all_names()
            + names_of(brontolex::family_table) + names_of(brontolex::size_table);
 }
 
-brontolex::test::ToolRun run_generator(const QStringList& arguments)
+brontolex::test::ToolRun run_generator(const QStringList &arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(MAKE_PANEL_PICTURES), arguments);
 }
 
-QByteArray digest(const QString& path)
+QByteArray digest(const QString &path)
 {
     return QCryptographicHash::hash(file_bytes(path), QCryptographicHash::Sha256);
 }
@@ -74,7 +73,7 @@ QHash<QString, QString> size_labels()
     if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
     QHash<QString, QString> labels;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
         labels.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
     return labels;
 }
@@ -87,7 +86,7 @@ struct Feet
     int to = -1;
 };
 
-Feet range_of(const QString& label)
+Feet range_of(const QString &label)
 {
     static const QRegularExpression range(uR"(\A(?:(\d+) to|up to) (\d+) ft\z)"_s);
     const QRegularExpressionMatch match = range.match(label);
@@ -137,7 +136,7 @@ void TestPanelPictures::initTestCase()
 {
     QVERIFY(first_run.isValid());
     QVERIFY(second_run.isValid());
-    for (const QTemporaryDir* folder : {&first_run, &second_run}) {
+    for (const QTemporaryDir *folder : {&first_run, &second_run}) {
         const auto run = run_generator({folder->path()});
         QVERIFY2(run.exit_code == 0, qPrintable(run.errors));
     }
@@ -151,11 +150,11 @@ void TestPanelPictures::every_picture_data()
     QTest::addColumn<QSize>("box");
     QTest::newRow(qPrintable(latin1(brontolex::time_line_picture)))
         << QString(latin1(brontolex::time_line_picture)) << time_box;
-    for (const QString& name : names_of(brontolex::order_table))
+    for (const QString &name : names_of(brontolex::order_table))
         QTest::newRow(qPrintable(name)) << name << order_box;
-    for (const QString& name : names_of(brontolex::family_table))
+    for (const QString &name : names_of(brontolex::family_table))
         QTest::newRow(qPrintable(name)) << name << family_box;
-    for (const QString& name : names_of(brontolex::size_table))
+    for (const QString &name : names_of(brontolex::size_table))
         QTest::newRow(qPrintable(name)) << name << size_box;
 }
 
@@ -170,7 +169,10 @@ void TestPanelPictures::every_picture()
     const QString format_fault = program_bmp_fault(bytes, picture);
     QVERIFY2(format_fault.isEmpty(), qPrintable(format_fault));
     QVERIFY2(picture.width() <= box.width() && picture.height() <= box.height(),
-             qPrintable(u"%1 x %2 does not fit %3 x %4"_s.arg(picture.width()).arg(picture.height()).arg(box.width()).arg(box.height())));
+             qPrintable(u"%1 x %2 does not fit %3 x %4"_s.arg(picture.width())
+                            .arg(picture.height())
+                            .arg(box.width())
+                            .arg(box.height())));
     // A picture much smaller than its box leaves a bare patch in the window.
     QVERIFY(picture.width() >= box.width() * 9 / 10 && picture.height() >= box.height() * 9 / 10);
 
@@ -196,7 +198,7 @@ void TestPanelPictures::time_line_fills_its_box()
 void TestPanelPictures::family_trees_share_one_size()
 {
     QSize first;
-    for (const QString& name : names_of(brontolex::family_table)) {
+    for (const QString &name : names_of(brontolex::family_table)) {
         const QSize size = QImage(first_run.filePath(name)).size();
         QVERIFY2(!size.isEmpty(), qPrintable(name));
         if (first.isEmpty())
@@ -218,7 +220,7 @@ void TestPanelPictures::pictures_that_must_differ()
 {
     QFETCH(QStringList, names);
     QHash<QByteArray, QString> seen;
-    for (const QString& name : names) {
+    for (const QString &name : names) {
         const QByteArray hash = digest(first_run.filePath(name));
         QVERIFY2(!seen.contains(hash), qPrintable(u"%1 is the same picture as %2"_s.arg(name, seen.value(hash))));
         seen.insert(hash, name);
@@ -231,13 +233,14 @@ void TestPanelPictures::each_tree_lights_its_own_branch()
     // same branch every time would still be a picture of its own; the lower
     // half, where the branches are, must differ between any two families.
     QHash<QByteArray, QString> seen;
-    for (const QString& name : names_of(brontolex::family_table)) {
+    for (const QString &name : names_of(brontolex::family_table)) {
         const QImage picture(first_run.filePath(name));
         QVERIFY2(!picture.isNull(), qPrintable(name));
-        const QImage branches = picture.copy(0, picture.height() / 2, picture.width(), picture.height() - picture.height() / 2)
-                                    .convertToFormat(QImage::Format_RGB32);
-        const QByteArray hash = QCryptographicHash::hash(
-            QByteArrayView(branches.constBits(), branches.sizeInBytes()), QCryptographicHash::Sha256);
+        const QImage branches =
+            picture.copy(0, picture.height() / 2, picture.width(), picture.height() - picture.height() / 2)
+                .convertToFormat(QImage::Format_RGB32);
+        const QByteArray hash = QCryptographicHash::hash(QByteArrayView(branches.constBits(), branches.sizeInBytes()),
+                                                         QCryptographicHash::Sha256);
         QVERIFY2(!seen.contains(hash), qPrintable(u"%1 lights the same branches as %2"_s.arg(name, seen.value(hash))));
         seen.insert(hash, name);
     }
@@ -248,7 +251,7 @@ void TestPanelPictures::size_labels_follow_the_table_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    for (const brontolex::SizeRange& row : brontolex::size_table)
+    for (const brontolex::SizeRange &row : brontolex::size_table)
         QTest::newRow(row.picture.data()) << QString(latin1(row.picture)) << int(row.from) << int(row.to);
 }
 
@@ -268,9 +271,10 @@ void TestPanelPictures::size_labels_follow_the_table()
     } else {
         // A row of one length shows a range around it, one the table holds.
         QVERIFY2(feet.from <= from && to <= feet.to, qPrintable(label));
-        QVERIFY2(std::ranges::any_of(brontolex::size_table, [&](const brontolex::SizeRange& row) {
-                     return int(row.from) == feet.from && int(row.to) == feet.to;
-                 }),
+        QVERIFY2(std::ranges::any_of(brontolex::size_table,
+                                     [&](const brontolex::SizeRange &row) {
+                                         return int(row.from) == feet.from && int(row.to) == feet.to;
+                                     }),
                  qPrintable(label));
     }
 }
@@ -282,7 +286,7 @@ void TestPanelPictures::every_length_reaches_a_true_range_data()
     const QString table_path = QStringLiteral(SPECIES_TABLE);
     const brontolex::SpeciesTable table = brontolex::read_species_table(file_bytes(table_path), table_path);
     QVERIFY2(table.errors.isEmpty(), qPrintable(table.errors.join(u'\n')));
-    for (const brontolex::SpeciesRow& row : table.rows)
+    for (const brontolex::SpeciesRow &row : table.rows)
         QTest::newRow(qPrintable(u"%1, %2 ft"_s.arg(row.name).arg(row.length_ft))) << row.length_ft;
     for (int length = 0; length <= 99; ++length)
         QTest::newRow(qPrintable(u"%1 ft"_s.arg(length))) << length;
@@ -295,8 +299,7 @@ void TestPanelPictures::every_length_reaches_a_true_range()
     QVERIFY2(!picture.isEmpty(), "no size picture for this length");
     const QString label = labels.value(picture);
     const Feet feet = range_of(label);
-    QVERIFY2(feet.from <= length_ft && length_ft <= feet.to,
-             qPrintable(u"%1 says \"%2\""_s.arg(picture, label)));
+    QVERIFY2(feet.from <= length_ft && length_ft <= feet.to, qPrintable(u"%1 says \"%2\""_s.arg(picture, label)));
 }
 
 void TestPanelPictures::size_pictures_differ_by_range()
@@ -304,7 +307,7 @@ void TestPanelPictures::size_pictures_differ_by_range()
     // Pictures of two ranges differ; the pictures of one range are one
     // picture, so a row of one length shows nothing of one animal.
     QHash<QString, QString> by_label;
-    for (const QString& name : names_of(brontolex::size_table)) {
+    for (const QString &name : names_of(brontolex::size_table)) {
         const QString label = labels.value(name);
         QVERIFY2(!label.isEmpty(), qPrintable(name));
         const QByteArray hash = digest(first_run.filePath(name));
@@ -332,7 +335,8 @@ void TestPanelPictures::refuses_bad_output_data()
     QTest::newRow("no folder") << QStringList{};
     QTest::newRow("two folders") << QStringList{first_run.filePath(u"a"_s), first_run.filePath(u"b"_s)};
     // A folder cannot be made inside an ordinary file.
-    QTest::newRow("folder inside a file") << QStringList{first_run.filePath(QString(latin1(brontolex::time_line_picture)) + u"/inside"_s)};
+    QTest::newRow("folder inside a file")
+        << QStringList{first_run.filePath(QString(latin1(brontolex::time_line_picture)) + u"/inside"_s)};
 }
 
 void TestPanelPictures::refuses_bad_output()

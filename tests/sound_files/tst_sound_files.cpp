@@ -137,11 +137,13 @@ std::array<double, 12> spectrum_profile(const QList<qint16> &samples)
 
 std::optional<double> loudness_of(const QList<qint16> &samples)
 {
-    return brontolex::sound::integrated_loudness(std::span<const std::int16_t>(samples.constData(), std::size_t(samples.size())), rate);
+    return brontolex::sound::integrated_loudness(
+        std::span<const std::int16_t>(samples.constData(), std::size_t(samples.size())), rate);
 }
 
 // A sine, then the same sine at another amplitude; full scale is 1.
-std::vector<float> sine_fixture(double frequency, double amplitude, double seconds, double then_amplitude, double then_seconds)
+std::vector<float> sine_fixture(double frequency, double amplitude, double seconds, double then_amplitude,
+                                double then_seconds)
 {
     std::vector<float> signal;
     const auto add = [&](double a, double length) {
@@ -323,7 +325,8 @@ void TestSoundFiles::one_loudness_in_front()
                             .arg(loudest->sound.name)
                             .arg(loudest->loudness)));
     // Loud enough to hear across a room, not so loud that it startles.
-    QVERIFY2(quietest->loudness >= -23, qPrintable(u"%1 only %2 LUFS"_s.arg(quietest->sound.name).arg(quietest->loudness)));
+    QVERIFY2(quietest->loudness >= -23,
+             qPrintable(u"%1 only %2 LUFS"_s.arg(quietest->sound.name).arg(quietest->loudness)));
     QVERIFY2(loudest->loudness <= -14, qPrintable(u"%1 at %2 LUFS"_s.arg(loudest->sound.name).arg(loudest->loudness)));
 }
 
@@ -421,7 +424,8 @@ void TestSoundFiles::loudness_meter()
         return;
     }
     QVERIFY(measured);
-    QVERIFY2(std::abs(*measured - expected) <= 0.05, qPrintable(u"read %1 LUFS, not %2"_s.arg(*measured).arg(expected)));
+    QVERIFY2(std::abs(*measured - expected) <= 0.05,
+             qPrintable(u"read %1 LUFS, not %2"_s.arg(*measured).arg(expected)));
 
     // The same signal in 16 bits, as the files hold it, reads the same, but
     // for the rounding of the quietest (16 steps high at -69 LUFS).
@@ -479,10 +483,10 @@ void TestSoundFiles::ambient_sounds_differ()
             double distance = 0;
             for (std::size_t k = 0; k < 12; ++k)
                 distance += std::abs(profiles[a][k] - profiles[b][k]) / 12;
-            QVERIFY2(distance > 3, qPrintable(u"%1 and %2 sound alike (%3 dB apart)"_s.arg(
-                                       latin1(brontolex::ambient_sounds[a]),
-                                       latin1(brontolex::ambient_sounds[b]))
-                                                  .arg(distance)));
+            QVERIFY2(distance > 3,
+                     qPrintable(u"%1 and %2 sound alike (%3 dB apart)"_s
+                                    .arg(latin1(brontolex::ambient_sounds[a]), latin1(brontolex::ambient_sounds[b]))
+                                    .arg(distance)));
         }
     }
 }
@@ -533,20 +537,24 @@ void TestSoundFiles::refuses_bad_output()
 void TestSoundFiles::wav_writer_fixture()
 {
     const QByteArray written = brontolex::sound::wav_bytes({0, 1, -1, 32767, -32768});
-    const QByteArray expected = QByteArray::fromHex("52494646"  // RIFF
-                                                    "2e000000"  // 36 + 10 bytes of data
-                                                    "57415645"  // WAVE
-                                                    "666d7420"  // "fmt "
-                                                    "10000000"  // 16
-                                                    "0100"      // PCM
-                                                    "0100"      // mono
-                                                    "22560000"  // 22050 Hz
-                                                    "44ac0000"  // 44100 bytes a second
-                                                    "0200"      // block align
-                                                    "1000"      // 16 bits
-                                                    "64617461"  // data
-                                                    "0a000000"  // 10 bytes
-                                                    "0000" "0100" "ffff" "ff7f" "0080");
+    const QByteArray expected = QByteArray::fromHex("52494646" // RIFF
+                                                    "2e000000" // 36 + 10 bytes of data
+                                                    "57415645" // WAVE
+                                                    "666d7420" // "fmt "
+                                                    "10000000" // 16
+                                                    "0100"     // PCM
+                                                    "0100"     // mono
+                                                    "22560000" // 22050 Hz
+                                                    "44ac0000" // 44100 bytes a second
+                                                    "0200"     // block align
+                                                    "1000"     // 16 bits
+                                                    "64617461" // data
+                                                    "0a000000" // 10 bytes
+                                                    "0000"
+                                                    "0100"
+                                                    "ffff"
+                                                    "ff7f"
+                                                    "0080");
     QCOMPARE(written.toHex(' '), expected.toHex(' '));
 
     QString problem;
@@ -568,7 +576,9 @@ void TestSoundFiles::espeak_stream_data()
     QByteArray other_rate = good;
     other_rate[25] = 0x7d; // 32000 Hz
     QByteArray extra_chunk = good;
-    extra_chunk.insert(36, QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12));
+    extra_chunk.insert(36, QByteArray("LIST\x03\x00\x00\x00"
+                                      "abc\x00",
+                                      12));
 
     QTest::addColumn<QByteArray>("stream");
     QTest::addColumn<bool>("readable");
@@ -600,7 +610,8 @@ void TestSoundFiles::choose_levels_data()
     QTest::addColumn<QStringList>("takes"); // layer and shape (level_fixture) of each
     QTest::addColumn<bool>("lowered");      // the front cannot be at front_loudness
     QTest::newRow("all fit") << QStringList{u"front steady"_s, u"front steady"_s, u"background steady"_s} << false;
-    QTest::newRow("one name too peaky") << QStringList{u"front steady"_s, u"front peaky"_s, u"background steady"_s} << true;
+    QTest::newRow("one name too peaky") << QStringList{u"front steady"_s, u"front peaky"_s, u"background steady"_s}
+                                        << true;
     QTest::newRow("a spiky name") << QStringList{u"front spiky"_s, u"front steady"_s} << true;
     // 6 dB quieter, the same peaks fit.
     QTest::newRow("a peaky background fits") << QStringList{u"front steady"_s, u"background peaky"_s} << false;
@@ -644,7 +655,8 @@ void TestSoundFiles::choose_levels()
         const double target = levels->front - (fixtures[k].layer == Layer::background ? background_below : 0.0);
         const auto loudness = integrated_loudness(set, rate);
         QVERIFY(loudness);
-        QVERIFY2(std::abs(*loudness - target) < 0.01, qPrintable(u"%1 at %2 LUFS, not %3"_s.arg(takes[k]).arg(*loudness).arg(target)));
+        QVERIFY2(std::abs(*loudness - target) < 0.01,
+                 qPrintable(u"%1 at %2 LUFS, not %3"_s.arg(takes[k]).arg(*loudness).arg(target)));
         highest_peak = std::max(highest_peak, peak_of(set));
     }
     // Under -1 dBFS, and lowered no further than the peakiest take needs.

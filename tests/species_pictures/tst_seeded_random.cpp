@@ -31,7 +31,8 @@ void TestSeededRandom::raw_sequence_data()
     QTest::addColumn<std::vector<std::uint64_t>>("expected");
     // SplitMix64's published first outputs for seed 0.
     QTest::newRow("seed 0") << QByteArray() << quint64(0)
-                            << std::vector<std::uint64_t>{0xe220a8397b1dcdafull, 0x6e789e6aa1b965f4ull, 0x06c45d188009454full};
+                            << std::vector<std::uint64_t>{0xe220a8397b1dcdafull, 0x6e789e6aa1b965f4ull,
+                                                          0x06c45d188009454full};
     // A picture's chance seeded from its file name (FNV-1a, 64 bits).
     QTest::newRow("tyranno.bmp") << QByteArray("tyranno.bmp") << quint64(0xbd23dc273c3ce605ull)
                                  << std::vector<std::uint64_t>{0xc7c12dedb4daa207ull, 0xef514ee51a0e0ee9ull};

@@ -158,9 +158,9 @@ void TestSpeciesFigures::every_part_is_whole()
     const qreal tallest = 4 * (look.hind_leg + look.front_leg + look.neck_len + look.body_depth);
     for (std::size_t i = 0; i < figure.size(); ++i) {
         const QRectF box = figure[i].path.boundingRect();
-        const QByteArray where = "part " + QByteArray::number(qulonglong(i)) + ' '
-                                 + QByteArray::number(box.left()) + ',' + QByteArray::number(box.top()) + ' '
-                                 + QByteArray::number(box.right()) + ',' + QByteArray::number(box.bottom());
+        const QByteArray where = "part " + QByteArray::number(qulonglong(i)) + ' ' + QByteArray::number(box.left())
+                                 + ',' + QByteArray::number(box.top()) + ' ' + QByteArray::number(box.right()) + ','
+                                 + QByteArray::number(box.bottom());
         QVERIFY2(std::isfinite(box.left()) && std::isfinite(box.top()) && std::isfinite(box.right())
                      && std::isfinite(box.bottom()),
                  where.constData());
@@ -188,8 +188,8 @@ void TestSpeciesFigures::overlap_of_outlines_data()
     }();
     const QPainterPath corner_off = [] {
         QPainterPath path;
-        path.addPolygon(QPolygonF{{QPointF(0, -10), QPointF(5, -10), QPointF(5, -5), QPointF(10, -5), QPointF(10, 0),
-                                   QPointF(0, 0)}});
+        path.addPolygon(QPolygonF{
+            {QPointF(0, -10), QPointF(5, -10), QPointF(5, -5), QPointF(10, -5), QPointF(10, 0), QPointF(0, 0)}});
         path.closeSubpath();
         return path;
     }();
@@ -216,7 +216,8 @@ void TestSpeciesFigures::overlap_of_outlines()
     QFETCH(Figure, second);
     QFETCH(double, expected);
     const double measured = overlap(figure_mask(first, mask_frame), figure_mask(second, mask_frame));
-    QVERIFY2(std::abs(measured - expected) < 0.03, qPrintable(u"%1 measured, %2 expected"_s.arg(measured).arg(expected)));
+    QVERIFY2(std::abs(measured - expected) < 0.03,
+             qPrintable(u"%1 measured, %2 expected"_s.arg(measured).arg(expected)));
 }
 
 // A child tells species apart by their outline first: no two figures may
@@ -312,7 +313,8 @@ void TestSpeciesFigures::troodontids_against_raptors()
     QVERIFY(hunter->features & sickle_claw);
     const double slim_legs = slim->hind_leg / slim->body_depth;
     const double hunter_legs = hunter->hind_leg / hunter->body_depth;
-    QVERIFY2(slim_legs > hunter_legs * 1.2, qPrintable(u"legs %1 against %2 body depths"_s.arg(slim_legs).arg(hunter_legs)));
+    QVERIFY2(slim_legs > hunter_legs * 1.2,
+             qPrintable(u"legs %1 against %2 body depths"_s.arg(slim_legs).arg(hunter_legs)));
     QVERIFY2(slim->detail.sickle < hunter->detail.sickle, "the troodontid's claw is not the smaller");
     QVERIFY(slim->marks != hunter->marks);
 }
@@ -534,8 +536,10 @@ void TestSpeciesFigures::folded_wings()
     // Folded, nothing of the arm reaches two fifths of its length ahead of the
     // chest, and the wing runs back at least the arm's length.
     const bool held_back = reach.right() < length * 0.4 && reach.left() < -length;
-    QVERIFY2(held_back == folded, qPrintable(u"the arm reaches from %1 to %2 for an arm %3 long"_s
-                                                 .arg(reach.left()).arg(reach.right()).arg(length)));
+    QVERIFY2(
+        held_back == folded,
+        qPrintable(
+            u"the arm reaches from %1 to %2 for an arm %3 long"_s.arg(reach.left()).arg(reach.right()).arg(length)));
 }
 
 void TestSpeciesFigures::snout_ends_data()
@@ -623,7 +627,8 @@ void TestSpeciesFigures::horn_places()
         if (part.colour == horn && box.height() >= skull.height() * 0.5 && box.top() < skull.top())
             foremost = std::max(foremost, (box.center().x() - skull.left()) / skull.width());
     }
-    QVERIFY2(foremost >= lowest && foremost <= highest, qPrintable(u"the horn stands at %1 of the skull"_s.arg(foremost)));
+    QVERIFY2(foremost >= lowest && foremost <= highest,
+             qPrintable(u"the horn stands at %1 of the skull"_s.arg(foremost)));
 }
 
 // Triceratops' frill has a scalloped edge of small bumps; spikes along it,
@@ -806,7 +811,8 @@ void TestSpeciesFigures::blunt_ostrich_beak()
     const double blunt = beak_shape(u"garudi.bmp"_s);
     const double long_beak = beak_shape(u"ornith.bmp"_s);
     QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
-    QVERIFY2(blunt * 2.2 < long_beak, qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
+    QVERIFY2(blunt * 2.2 < long_beak,
+             qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

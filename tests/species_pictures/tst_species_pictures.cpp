@@ -2,8 +2,8 @@
 #include "catalogue/lookup.h"
 #include "catalogue/species_media.h"
 
-#include "tool_run.h"
 #include "picture_checks.h"
+#include "tool_run.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -16,9 +16,9 @@
 using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
+using brontolex::test::change_between_runs;
 using brontolex::test::distinct_colours;
 using brontolex::test::double_size_fault;
-using brontolex::test::change_between_runs;
 using brontolex::test::double_size_name;
 using brontolex::test::file_bytes;
 using brontolex::test::program_bmp_fault;
@@ -31,13 +31,13 @@ constexpr int frame_height = 177;
 QStringList picture_names()
 {
     QStringList names;
-    for (const auto& media : brontolex::species_media_table)
+    for (const auto &media : brontolex::species_media_table)
         if (!names.contains(latin1(media.picture)))
             names.append(QString(latin1(media.picture)));
     return names;
 }
 
-int run_generator(const QStringList& arguments)
+int run_generator(const QStringList &arguments)
 {
     return brontolex::test::run_tool(QStringLiteral(MAKE_SPECIES_PICTURES), arguments).exit_code;
 }
@@ -75,7 +75,7 @@ void TestSpeciesPictures::initTestCase()
 void TestSpeciesPictures::every_picture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : picture_names())
+    for (const QString &name : picture_names())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -104,8 +104,9 @@ void TestSpeciesPictures::every_picture()
 void TestSpeciesPictures::no_two_pictures_alike()
 {
     QHash<QByteArray, QString> seen;
-    for (const QString& name : picture_names()) {
-        const QByteArray digest = QCryptographicHash::hash(file_bytes(first_run.filePath(name)), QCryptographicHash::Sha256);
+    for (const QString &name : picture_names()) {
+        const QByteArray digest =
+            QCryptographicHash::hash(file_bytes(first_run.filePath(name)), QCryptographicHash::Sha256);
         QVERIFY2(!seen.contains(digest), qPrintable(u"%1 is the same picture as %2"_s.arg(name, seen.value(digest))));
         seen.insert(digest, name);
     }
@@ -142,7 +143,8 @@ void TestSpeciesPictures::hatchling_beside_its_egg()
     for (int y = picture.height() - 45; y < picture.height() - 10; ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
-            shell += pixel.red() >= 215 && pixel.green() >= 205 && pixel.blue() >= 175 && pixel.red() - pixel.blue() <= 45;
+            shell +=
+                pixel.red() >= 215 && pixel.green() >= 205 && pixel.blue() >= 175 && pixel.red() - pixel.blue() <= 45;
         }
     }
     QVERIFY2((shell >= 60) == egg, qPrintable(u"%1 pixels of shell"_s.arg(shell)));

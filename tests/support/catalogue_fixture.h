@@ -37,8 +37,7 @@ QByteArray record_bytes(const FixtureRecord &record);
 
 // The whole file: the 45 records, each built by fixture_record and then
 // changed by `edit`, in record order.
-template <typename Edit>
-QByteArray catalogue_bytes(Edit edit)
+template <typename Edit> QByteArray catalogue_bytes(Edit edit)
 {
     QByteArray bytes;
     for (int r = 1; r <= 45; ++r) {

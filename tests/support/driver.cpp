@@ -104,8 +104,7 @@ protected:
 };
 
 // The named control in whichever of the program's windows holds it.
-template <typename Control>
-Control *find_control(const QString &name)
+template <typename Control> Control *find_control(const QString &name)
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *control = window->findChild<Control *>(name))

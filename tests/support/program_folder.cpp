@@ -42,8 +42,7 @@ namespace {
 // design box it shows in, one pixel less for each row further down its
 // table, so that a test can tell which row picked it and whether the box
 // still has its design size.
-template <typename Visit>
-void for_each_panel_picture(Visit visit)
+template <typename Visit> void for_each_panel_picture(Visit visit)
 {
     for (std::size_t i = 0; i < order_table.size(); ++i)
         visit(latin1(order_table[i].picture), QSize(368 - int(i), 264));

@@ -3,12 +3,12 @@
 
 #include "program_folder.h"
 
-#include "browser/main_window_controller.h"
 #include "browser/main_window.h"
+#include "browser/main_window_controller.h"
 #include "browser/program.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/lookup.h"
 #include "catalogue/number_conversion.h"
-#include "catalogue/catalogue.h"
 #include "catalogue/panel_tables.h"
 #include "catalogue/record_browser.h"
 #include "match/deal.h"
@@ -65,13 +65,15 @@ QStringList main_window_problems(Program &program, bool browsed)
     } panels[] = {
         {c.order_box, c.close_order, order_picture(c.order_label->text())},
         {c.family_tree_box, c.close_family_tree, family_picture(c.family_label->text())},
-        {c.size_box, c.close_size, size_picture(lenient_number(read_field(controller.catalogue_text(), rec_start, field::length_ft)))},
+        {c.size_box, c.close_size,
+         size_picture(lenient_number(read_field(controller.catalogue_text(), rec_start, field::length_ft)))},
         {c.time_line_box, c.close_time_line, QString(latin1(time_line_picture))},
     };
     for (const auto &panel : panels) {
         if (shown(panel.box) != shown(panel.close))
-            problems << u"%1 is %2 but %3 is %4"_s.arg(panel.box->objectName(), shown(panel.box) ? u"open"_s : u"closed"_s,
-                                                     panel.close->objectName(), shown(panel.close) ? u"shown"_s : u"hidden"_s);
+            problems << u"%1 is %2 but %3 is %4"_s.arg(
+                panel.box->objectName(), shown(panel.box) ? u"open"_s : u"closed"_s, panel.close->objectName(),
+                shown(panel.close) ? u"shown"_s : u"hidden"_s);
         if (shown(panel.box) && panel.picture) {
             const QSize held = static_cast<const ImageBox *>(panel.box)->picture().size();
             if (held != ProgramFolder::panel_picture_size(*panel.picture))
@@ -94,7 +96,8 @@ QStringList main_window_problems(Program &program, bool browsed)
     {
         const QWidget *button;
         Era era;
-    } eras[] = {{c.triassic_button, Era::triassic}, {c.jurassic_button, Era::jurassic}, {c.cretaceous_button, Era::cretaceous}};
+    } eras[] = {
+        {c.triassic_button, Era::triassic}, {c.jurassic_button, Era::jurassic}, {c.cretaceous_button, Era::cretaceous}};
     for (const auto &era : eras) {
         if (shown(era.button) && !shown(c.time_line_box))
             problems << u"%1 shows without the time-line"_s.arg(era.button->objectName());
@@ -130,7 +133,8 @@ QStringList main_window_problems(Program &program, bool browsed)
     };
     for (const auto &caption : captions) {
         if (caption.caption != caption.expected)
-            problems << u"%1 reads \"%2\" on the record at %3, not \"%4\""_s.arg(caption.control->objectName(), caption.caption)
+            problems << u"%1 reads \"%2\" on the record at %3, not \"%4\""_s
+                            .arg(caption.control->objectName(), caption.caption)
                             .arg(rec_start)
                             .arg(caption.expected);
     }
@@ -140,8 +144,10 @@ QStringList main_window_problems(Program &program, bool browsed)
         if (controller.species_wav() != latin1(media->sound))
             problems << u"Phonetic would say %1, not %2"_s.arg(controller.species_wav(), latin1(media->sound));
     }
-    const QPoint marker1(strict_number(field(field::marker1_x)).value_or(-1), strict_number(field(field::marker1_y)).value_or(-1));
-    const QPoint marker2(strict_number(field(field::marker2_x)).value_or(-1), strict_number(field(field::marker2_y)).value_or(-1));
+    const QPoint marker1(strict_number(field(field::marker1_x)).value_or(-1),
+                         strict_number(field(field::marker1_y)).value_or(-1));
+    const QPoint marker2(strict_number(field(field::marker2_x)).value_or(-1),
+                         strict_number(field(field::marker2_y)).value_or(-1));
     if (c.site1_marker->pos() != marker1 || c.site2_marker->pos() != marker2)
         problems << u"the map markers stand elsewhere than the record's"_s;
     if (shown(c.map_place_label) && c.map_place_label->text() != u"lived in "_s + field(field::location))
@@ -205,8 +211,7 @@ QStringList match_window_problems(const MatchWindow &match_window, const std::se
                 problems << u"%1 card %2's cell shows another box on top"_s.arg(name).arg(card);
             if (!shown(back)) {
                 ++uncovered;
-                if (!found.contains(entry.card) && entry.card != rules.last_name()
-                    && entry.card != rules.card_name())
+                if (!found.contains(entry.card) && entry.card != rules.last_name() && entry.card != rules.card_name())
                     problems << u"%1 back %2 is open, but neither found nor in the turn"_s.arg(name).arg(card + 2);
             } else if (found.contains(entry.card)) {
                 problems << u"%1 was found but back %2 covers it again"_s.arg(name).arg(card + 2);
@@ -226,7 +231,9 @@ QStringList match_window_problems(const MatchWindow &match_window, const std::se
     // both of a miss.
     const int turn = match_window.pausing() ? 2 : rules.turn_clicks();
     if (uncovered != 2 * int(found.size()) + turn)
-        problems << u"%1 cards are face up with %2 pairs found and %3 of a turn"_s.arg(uncovered).arg(found.size()).arg(turn);
+        problems << u"%1 cards are face up with %2 pairs found and %3 of a turn"_s.arg(uncovered)
+                        .arg(found.size())
+                        .arg(turn);
     if (match_window.pausing() && (match_window.isEnabled() || rules.turn_clicks() != 2))
         problems << u"the pause takes input or holds no miss"_s;
     if (!match_window.pausing() && rules.turn_clicks() > 1)

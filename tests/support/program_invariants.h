@@ -11,7 +11,7 @@
 namespace brontolex {
 class MatchWindow;
 class Program;
-}
+} // namespace brontolex
 
 namespace brontolex::test {
 

@@ -18,8 +18,7 @@ class RecordingWaveBackend final : public WaveBackend
 public:
     explicit RecordingWaveBackend(std::shared_ptr<QStringList> log)
         : log_(std::move(log))
-    {
-    }
+    { }
 
     void close() override { *log_ << QStringLiteral("close"); }
     void open(const QString &path) override { *log_ << QStringLiteral("open ") + path; }

@@ -31,8 +31,7 @@ public:
     explicit ScriptedRandom(QList<double> numbers, PastTheScript past = PastTheScript::cells_in_order)
         : numbers_(std::move(numbers))
         , past_(past)
-    {
-    }
+    { }
     static QList<double> cells(const QList<QPoint> &cells);
 
     void queue(double number) { numbers_ << number; }
@@ -62,9 +61,8 @@ class SeededRandom final : public RandomSource
 public:
     explicit SeededRandom(std::uint64_t seed)
         : engine_(seed)
-    {
-    }
-    void reseed_from_clock() override {}
+    { }
+    void reseed_from_clock() override { }
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
     void seed(std::uint64_t seed) { engine_.seed(seed); }
 

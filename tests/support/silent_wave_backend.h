@@ -10,9 +10,9 @@ namespace brontolex::test {
 class SilentWaveBackend final : public WaveBackend
 {
 public:
-    void close() override {}
-    void open(const QString &) override {}
-    void play() override {}
+    void close() override { }
+    void open(const QString &) override { }
+    void play() override { }
 };
 
 } // namespace brontolex::test

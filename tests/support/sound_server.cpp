@@ -34,7 +34,8 @@ SoundServer::SoundServer()
     const QDir folder(folder_.path());
     folder.mkpath(QStringLiteral("run"));
     folder.mkpath(QStringLiteral("home"));
-    QFile::setPermissions(folder.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("run")));
@@ -48,10 +49,11 @@ SoundServer::SoundServer()
     // folder, and never exits while the suite still needs it.
     server_.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
                             QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--log-level=error"),
-                            QStringLiteral("--log-target=stderr"),
-                            QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=%1 rate=%2").arg(sink_name).arg(rate),
-                            QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1")
-                                                      .arg(folder.filePath(QStringLiteral("native")))});
+                            QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
+                            QStringLiteral("module-null-sink sink_name=%1 rate=%2").arg(sink_name).arg(rate),
+                            QStringLiteral("-L"),
+                            QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1")
+                                .arg(folder.filePath(QStringLiteral("native")))});
     if (!server_.waitForStarted(10000)) {
         error_ = QStringLiteral("pulseaudio did not start: %1").arg(server_.errorString());
         return;

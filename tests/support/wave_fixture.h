@@ -48,7 +48,7 @@ inline QByteArray format_body(int format, int channels, int rate, int bits)
 {
     const int block = channels * bits / 8;
     return le16(quint16(format)) + le16(quint16(channels)) + le32(quint32(rate)) + le32(quint32(rate * block))
-        + le16(quint16(block)) + le16(quint16(bits));
+           + le16(quint16(block)) + le16(quint16(bits));
 }
 
 // A RIFF/WAVE file of these chunks.

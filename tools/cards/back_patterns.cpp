@@ -25,7 +25,7 @@ QTransform mirror()
     return QTransform().translate(card_width, 0).scale(-1, 1);
 }
 
-void add_pair(Figure& figure, const Part& left)
+void add_pair(Figure &figure, const Part &left)
 {
     figure.push_back(left);
     Part right = left;
@@ -34,7 +34,7 @@ void add_pair(Figure& figure, const Part& left)
 }
 
 // A soft glow in the middle and a lattice of small diamonds over a ground colour.
-void paint_lattice(QPainter& painter, const QRectF& inside, QColor ground, QColor diamond)
+void paint_lattice(QPainter &painter, const QRectF &inside, QColor ground, QColor diamond)
 {
     QRadialGradient glow(inside.center(), inside.width() * 0.6);
     glow.setColorAt(0, ground.lighter(135));
@@ -55,7 +55,7 @@ void paint_lattice(QPainter& painter, const QRectF& inside, QColor ground, QColo
     painter.restore();
 }
 
-void add_conifer(Figure& figure, QPointF base, qreal height, QColor leaf)
+void add_conifer(Figure &figure, QPointF base, qreal height, QColor leaf)
 {
     QPainterPath trunk;
     trunk.addRect(QRectF(base.x() - height * 0.05, base.y() - height * 0.3, height * 0.1, height * 0.3));
@@ -64,23 +64,29 @@ void add_conifer(Figure& figure, QPointF base, qreal height, QColor leaf)
         const qreal top = base.y() - height + tier * height * 0.18;
         const qreal span = height * (0.16 + tier * 0.07);
         const qreal bottom = top + height * 0.32;
-        figure.push_back(shaded(blob({{base.x(), top}, {base.x() + span * 0.6, bottom - height * 0.12},
-                                      {base.x() + span, bottom}, {base.x(), bottom - height * 0.04},
-                                      {base.x() - span, bottom}, {base.x() - span * 0.6, bottom - height * 0.12}}),
+        figure.push_back(shaded(blob({{base.x(), top},
+                                      {base.x() + span * 0.6, bottom - height * 0.12},
+                                      {base.x() + span, bottom},
+                                      {base.x(), bottom - height * 0.04},
+                                      {base.x() - span, bottom},
+                                      {base.x() - span * 0.6, bottom - height * 0.12}}),
                                 tier % 2 ? leaf : leaf.lighter(115), 0.7));
     }
 }
 
 } // namespace
 
-void paint_tree_back(QPainter& painter, SeededRandom&)
+void paint_tree_back(QPainter &painter, SeededRandom &)
 {
     const QRectF inside = paint_card_frame(painter, QColor(50, 104, 52), QColor(240, 196, 60));
     paint_lattice(painter, inside, QColor(214, 236, 190), QColor(180, 214, 150));
 
     Figure grove;
     // A low green hill the trees stand on.
-    grove.push_back(shaded(blob({{inside.left() - 4, inside.bottom() + 2}, {20, 44}, {40, 41}, {60, 44},
+    grove.push_back(shaded(blob({{inside.left() - 4, inside.bottom() + 2},
+                                 {20, 44},
+                                 {40, 41},
+                                 {60, 44},
                                  {inside.right() + 4, inside.bottom() + 2}}),
                            QColor(110, 176, 70), 0.8));
     add_conifer(grove, {40, 47}, 36, QColor(40, 120, 56));
@@ -88,12 +94,12 @@ void paint_tree_back(QPainter& painter, SeededRandom&)
     Figure side;
     add_conifer(side, {22, 49}, 24, side_leaf);
     add_conifer(side, {11, 52}, 14, side_leaf.lighter(110));
-    for (const Part& part : side)
+    for (const Part &part : side)
         add_pair(grove, part);
     paint_figure(painter, grove, QTransform());
 }
 
-void paint_triceratops_back(QPainter& painter, SeededRandom&)
+void paint_triceratops_back(QPainter &painter, SeededRandom &)
 {
     const QRectF inside = paint_card_frame(painter, QColor(150, 64, 30), QColor(60, 200, 200));
     paint_lattice(painter, inside, QColor(38, 70, 140), QColor(70, 110, 180));
@@ -113,8 +119,10 @@ void paint_triceratops_back(QPainter& painter, SeededRandom&)
     head.push_back(shaded(frill.simplified(), frill_colour, 1.0));
     head.push_back(shaded(oval({40, 27}, 17, 11), frill_colour.lighter(115), 0.6));
     add_pair(head, shaded(spike({34, 24}, {20, 6}, 2.4, 2.5), horn_colour, 0.9));
-    head.push_back(shaded(blob({{40, 19}, {49, 22}, {51, 34}, {46, 46}, {40, 50}, {34, 46}, {29, 34}, {31, 22}}), skin));
-    head.push_back(shaded(blob({{40, 42}, {45, 44}, {43, 50}, {40, 52}, {37, 50}, {35, 44}}), QColor(100, 90, 84), 0.8));
+    head.push_back(
+        shaded(blob({{40, 19}, {49, 22}, {51, 34}, {46, 46}, {40, 50}, {34, 46}, {29, 34}, {31, 22}}), skin));
+    head.push_back(
+        shaded(blob({{40, 42}, {45, 44}, {43, 50}, {40, 52}, {37, 50}, {35, 44}}), QColor(100, 90, 84), 0.8));
     head.push_back(shaded(spike({40, 37}, {40, 29}, 2.2), horn_colour, 0.8));
     add_pair(head, flat(oval({38, 40}, 0.8, 0.6), ink, 0));
     paint_figure(painter, head, QTransform());
@@ -124,7 +132,7 @@ void paint_triceratops_back(QPainter& painter, SeededRandom&)
     paint_figure(painter, eye, mirror());
 }
 
-void paint_spitter_back(QPainter& painter, SeededRandom&)
+void paint_spitter_back(QPainter &painter, SeededRandom &)
 {
     const QRectF inside = paint_card_frame(painter, QColor(96, 44, 130), QColor(250, 210, 50));
     paint_lattice(painter, inside, QColor(34, 120, 120), QColor(60, 150, 146));
@@ -157,9 +165,9 @@ void paint_spitter_back(QPainter& painter, SeededRandom&)
     }
     paint_figure(painter, left, QTransform());
     paint_figure(painter, left, mirror());
-    const Figure splash{shaded(blob({{40, 22}, {42, 26}, {45, 27}, {42.5, 30}, {43, 34}, {40, 32}, {37, 34}, {37.5, 30},
-                                     {35, 27}, {38, 26}}),
-                               spit.lighter(115), 0.6)};
+    const Figure splash{shaded(
+        blob({{40, 22}, {42, 26}, {45, 27}, {42.5, 30}, {43, 34}, {40, 32}, {37, 34}, {37.5, 30}, {35, 27}, {38, 26}}),
+        spit.lighter(115), 0.6)};
     paint_figure(painter, splash, QTransform());
 }
 

@@ -17,7 +17,7 @@ class QPainter;
 
 namespace brontolex::cards {
 
-using CardPainter = void (*)(QPainter& painter, SeededRandom& random);
+using CardPainter = void (*)(QPainter &painter, SeededRandom &random);
 
 struct CardDrawing
 {
@@ -26,19 +26,19 @@ struct CardDrawing
 };
 
 // The card faces.
-void paint_tyrannosaur(QPainter& painter, SeededRandom& random);
-void paint_stegosaur(QPainter& painter, SeededRandom& random);
-void paint_ankylosaur(QPainter& painter, SeededRandom& random);
-void paint_troodon(QPainter& painter, SeededRandom& random);
-void paint_triceratops(QPainter& painter, SeededRandom& random);
-void paint_diplodocus(QPainter& painter, SeededRandom& random);
-void paint_carnotaurus(QPainter& painter, SeededRandom& random);
-void paint_avimimus(QPainter& painter, SeededRandom& random);
+void paint_tyrannosaur(QPainter &painter, SeededRandom &random);
+void paint_stegosaur(QPainter &painter, SeededRandom &random);
+void paint_ankylosaur(QPainter &painter, SeededRandom &random);
+void paint_troodon(QPainter &painter, SeededRandom &random);
+void paint_triceratops(QPainter &painter, SeededRandom &random);
+void paint_diplodocus(QPainter &painter, SeededRandom &random);
+void paint_carnotaurus(QPainter &painter, SeededRandom &random);
+void paint_avimimus(QPainter &painter, SeededRandom &random);
 // The backs.
-void paint_design_back(QPainter& painter, SeededRandom& random);
-void paint_tree_back(QPainter& painter, SeededRandom& random);
-void paint_triceratops_back(QPainter& painter, SeededRandom& random);
-void paint_spitter_back(QPainter& painter, SeededRandom& random);
+void paint_design_back(QPainter &painter, SeededRandom &random);
+void paint_tree_back(QPainter &painter, SeededRandom &random);
+void paint_triceratops_back(QPainter &painter, SeededRandom &random);
+void paint_spitter_back(QPainter &painter, SeededRandom &random);
 
 struct FaceDrawing
 {
@@ -68,7 +68,7 @@ inline constexpr std::array<CardDrawing, 3> card_back_drawings{{
 
 inline CardPainter find_drawing(std::span<const CardDrawing> drawings, std::string_view name)
 {
-    for (const CardDrawing& drawing : drawings)
+    for (const CardDrawing &drawing : drawings)
         if (drawing.name == name)
             return drawing.paint;
     return nullptr;
@@ -80,7 +80,7 @@ inline CardPainter find_design_drawing(std::string_view picture)
 {
     if (picture == design_back_drawing.name)
         return design_back_drawing.paint;
-    for (const FaceDrawing& face : face_drawings)
+    for (const FaceDrawing &face : face_drawings)
         if (card_row(face.card).picture == picture)
             return face.paint;
     return nullptr;

@@ -16,14 +16,14 @@ using namespace pictures;
 
 namespace {
 
-qreal uniform(SeededRandom& random, qreal low, qreal high)
+qreal uniform(SeededRandom &random, qreal low, qreal high)
 {
     return random.between(low, high);
 }
 
 } // namespace
 
-void paint_sky(QPainter& painter, QRgb top, QRgb low, qreal horizon)
+void paint_sky(QPainter &painter, QRgb top, QRgb low, qreal horizon)
 {
     QLinearGradient sky(0, 0, 0, horizon);
     sky.setColorAt(0, QColor::fromRgb(top));
@@ -31,7 +31,7 @@ void paint_sky(QPainter& painter, QRgb top, QRgb low, qreal horizon)
     painter.fillRect(QRectF(0, 0, card_width, card_height), sky);
 }
 
-void paint_land(QPainter& painter, QRgb top, QRgb low, qreal horizon, qreal roll)
+void paint_land(QPainter &painter, QRgb top, QRgb low, qreal horizon, qreal roll)
 {
     QPainterPath land;
     land.moveTo(-2, horizon + roll);
@@ -49,7 +49,7 @@ void paint_land(QPainter& painter, QRgb top, QRgb low, qreal horizon, qreal roll
     painter.restore();
 }
 
-void paint_far_hills(QPainter& painter, QRgb colour, qreal base, qreal height, SeededRandom& random)
+void paint_far_hills(QPainter &painter, QRgb colour, qreal base, qreal height, SeededRandom &random)
 {
     std::vector<QPointF> points;
     for (int i = -1; i <= 5; ++i) {
@@ -66,7 +66,7 @@ void paint_far_hills(QPainter& painter, QRgb colour, qreal base, qreal height, S
     painter.restore();
 }
 
-void paint_sun(QPainter& painter, QPointF at, qreal radius)
+void paint_sun(QPainter &painter, QPointF at, qreal radius)
 {
     QRadialGradient glow(at, radius * 2.2);
     glow.setColorAt(0, QColor(255, 252, 210));
@@ -75,7 +75,7 @@ void paint_sun(QPainter& painter, QPointF at, qreal radius)
     painter.fillRect(QRectF(at.x() - radius * 2.2, at.y() - radius * 2.2, radius * 4.4, radius * 4.4), glow);
 }
 
-void paint_cloud(QPainter& painter, QPointF at, qreal size)
+void paint_cloud(QPainter &painter, QPointF at, qreal size)
 {
     const QPainterPath cloud = cloud_outline(at, size);
     QLinearGradient light(at - QPointF(0, size), at + QPointF(0, size * 0.6));
@@ -88,7 +88,7 @@ void paint_cloud(QPainter& painter, QPointF at, qreal size)
     painter.restore();
 }
 
-void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, SeededRandom& random)
+void paint_tufts(QPainter &painter, QColor colour, qreal from_y, int count, SeededRandom &random)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -102,7 +102,7 @@ void paint_tufts(QPainter& painter, QColor colour, qreal from_y, int count, Seed
     painter.restore();
 }
 
-void paint_pebbles(QPainter& painter, QColor colour, qreal from_y, int count, SeededRandom& random)
+void paint_pebbles(QPainter &painter, QColor colour, qreal from_y, int count, SeededRandom &random)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -117,7 +117,7 @@ void paint_pebbles(QPainter& painter, QColor colour, qreal from_y, int count, Se
     painter.restore();
 }
 
-void paint_ground_shadow(QPainter& painter, QPointF centre, qreal radius)
+void paint_ground_shadow(QPainter &painter, QPointF centre, qreal radius)
 {
     QRadialGradient shadow(centre, radius);
     shadow.setColorAt(0, QColor(30, 30, 20, 120));
@@ -132,7 +132,7 @@ void paint_ground_shadow(QPainter& painter, QPointF centre, qreal radius)
     painter.restore();
 }
 
-QRectF paint_card_frame(QPainter& painter, QColor band, QColor jewel)
+QRectF paint_card_frame(QPainter &painter, QColor band, QColor jewel)
 {
     constexpr qreal width = 4;
     const QRectF card(0, 0, card_width, card_height);
@@ -154,7 +154,8 @@ QRectF paint_card_frame(QPainter& painter, QColor band, QColor jewel)
     painter.drawRoundedRect(inside, 3, 3);
     painter.setPen(QPen(band.lighter(170), 0.8));
     painter.drawRoundedRect(inside.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
-    const std::array<QPointF, 4> corners{inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()};
+    const std::array<QPointF, 4> corners{inside.topLeft(), inside.topRight(), inside.bottomLeft(),
+                                         inside.bottomRight()};
     for (const QPointF corner : corners) {
         QRadialGradient gem(corner - QPointF(0.8, 0.8), 3.2);
         gem.setColorAt(0, jewel.lighter(170));

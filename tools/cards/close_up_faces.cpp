@@ -21,7 +21,7 @@ namespace {
 
 // White teeth along a jaw edge, pointing one way (down from the upper jaw,
 // up from the lower one).
-void add_teeth(Figure& figure, QPointF from, QPointF to, int count, QPointF point, qreal width)
+void add_teeth(Figure &figure, QPointF from, QPointF to, int count, QPointF point, qreal width)
 {
     for (int i = 0; i < count; ++i) {
         const QPointF base = between(from, to, (i + 0.5) / count);
@@ -32,7 +32,7 @@ void add_teeth(Figure& figure, QPointF from, QPointF to, int count, QPointF poin
 
 } // namespace
 
-void paint_tyrannosaur(QPainter& painter, SeededRandom& random)
+void paint_tyrannosaur(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xff3d84d6, 0xffcfe8f6, 46);
     paint_cloud(painter, {66, 7}, 6);
@@ -45,15 +45,26 @@ void paint_tyrannosaur(QPainter& painter, SeededRandom& random)
     head.push_back(shaded(blob({{-8, 64}, {-6, 30}, {8, 18}, {22, 18}, {30, 34}, {30, 64}}), skin.darker(110)));
     head.push_back(flat(blob({{24, 32}, {50, 30}, {75, 26}, {70, 48}, {50, 46}, {32, 42}}), QColor(120, 20, 30), 0));
     head.push_back(shaded(blob({{34, 42}, {48, 40}, {62, 44}, {58, 47}, {44, 46}}), QColor(226, 110, 130), 0.7));
-    head.push_back(shaded(blob({{14, 33}, {28, 33}, {46, 39}, {64, 45}, {71, 48}, {68, 53}, {50, 53}, {30, 49},
-                                {14, 43}}),
-                          skin));
+    head.push_back(
+        shaded(blob({{14, 33}, {28, 33}, {46, 39}, {64, 45}, {71, 48}, {68, 53}, {50, 53}, {30, 49}, {14, 43}}), skin));
     add_teeth(head, {33, 40}, {68, 48}, 6, {0.3, -4.8}, 1.3);
-    head.push_back(shaded(blob({{6, 24}, {11, 11}, {25, 6}, {44, 8}, {62, 13}, {75, 17}, {79, 23}, {75, 29}, {56, 30},
-                                {40, 32}, {26, 35}, {12, 35}, {5, 31}}),
+    head.push_back(shaded(blob({{6, 24},
+                                {11, 11},
+                                {25, 6},
+                                {44, 8},
+                                {62, 13},
+                                {75, 17},
+                                {79, 23},
+                                {75, 29},
+                                {56, 30},
+                                {40, 32},
+                                {26, 35},
+                                {12, 35},
+                                {5, 31}}),
                           skin));
     add_teeth(head, {32, 32}, {74, 28}, 7, {0.2, 5.4}, 1.4);
-    head.push_back(shaded(blob({{23, 14.5}, {29, 11}, {37, 11.5}, {39, 13.5}, {31, 14}, {26, 16}}), skin.darker(125), 0.8));
+    head.push_back(
+        shaded(blob({{23, 14.5}, {29, 11}, {37, 11.5}, {39, 13.5}, {31, 14}, {26, 16}}), skin.darker(125), 0.8));
     head.push_back(eye({30, 17}, 2.8, QColor(236, 160, 30)));
     head.push_back(flat(oval({72, 20}, 1.4, 0.9, -20), ink, 0));
     head.push_back(stroke({{44, 18}, {52, 19}, {60, 21}}, 0.7));
@@ -62,7 +73,7 @@ void paint_tyrannosaur(QPainter& painter, SeededRandom& random)
     paint_figure(painter, head, QTransform());
 }
 
-void paint_stegosaur(QPainter& painter, SeededRandom& random)
+void paint_stegosaur(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xfffbeaf0, 0xfff6d4dc, 30);
     paint_land(painter, 0xfff4c8d2, 0xffe3a4b2, 31, 1.5);
@@ -76,12 +87,14 @@ void paint_stegosaur(QPainter& painter, SeededRandom& random)
     const auto add_plate = [&](qreal x, qreal height, qreal lean, QColor colour) {
         const qreal y = back_y(x) + 2;
         const qreal half = height * 0.42;
-        back.push_back(shaded(blob({{x - half, y}, {x - half * 0.7 + lean * 0.4, y - height * 0.55},
-                                    {x + lean, y - height}, {x + half * 0.8 + lean * 0.4, y - height * 0.5},
+        back.push_back(shaded(blob({{x - half, y},
+                                    {x - half * 0.7 + lean * 0.4, y - height * 0.55},
+                                    {x + lean, y - height},
+                                    {x + half * 0.8 + lean * 0.4, y - height * 0.5},
                                     {x + half, y}}),
                               colour));
-        back.push_back(stroke({{x, y - 1}, {x + lean * 0.5, y - height * 0.55}, {x + lean * 0.85, y - height * 0.85}}, 0.6,
-                              colour.darker(160)));
+        back.push_back(stroke({{x, y - 1}, {x + lean * 0.5, y - height * 0.55}, {x + lean * 0.85, y - height * 0.85}},
+                              0.6, colour.darker(160)));
     };
     for (const qreal x : {14.0, 33.0, 52.0, 70.0})
         add_plate(x, 15 - std::abs(x - 42) * 0.08, -1.5, plate.darker(125));
@@ -103,7 +116,7 @@ void paint_stegosaur(QPainter& painter, SeededRandom& random)
     paint_figure(painter, back, QTransform());
 }
 
-void paint_troodon(QPainter& painter, SeededRandom& random)
+void paint_troodon(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 46);
     paint_sun(painter, {12, 10}, 5);
@@ -127,16 +140,17 @@ void paint_troodon(QPainter& painter, SeededRandom& random)
         {{Knot{{37, 38}, 3.4, 3.4}, Knot{{49, 39}, 2.8, 2.8}, Knot{{56, 39}, 2.1, 2.1}}, {67, 47}},
     }};
     hand.push_back(shaded(oval({35, 35}, 7, 6, -30), skin));
-    for (const Finger& finger : fingers)
+    for (const Finger &finger : fingers)
         hand.push_back(shaded(make_tube(finger.knots).outline, skin));
-    for (const Finger& finger : fingers) {
+    for (const Finger &finger : fingers) {
         const QPointF end = finger.knots.back().at;
         hand.push_back(shaded(spike(end - (end - finger.knots[1].at) * 0.05, finger.claw_tip, 2.3, -3.2), claw, 0.9));
     }
-    for (const Finger& finger : fingers) {
+    for (const Finger &finger : fingers) {
         const QPointF knuckle = finger.knots[1].at;
-        const QPointF across = QPointF(finger.knots[2].at.y() - finger.knots[0].at.y(),
-                                       finger.knots[0].at.x() - finger.knots[2].at.x()) * 0.12;
+        const QPointF across =
+            QPointF(finger.knots[2].at.y() - finger.knots[0].at.y(), finger.knots[0].at.x() - finger.knots[2].at.x())
+            * 0.12;
         hand.push_back(stroke({knuckle - across, knuckle + across}, 0.6));
     }
     for (const QPointF scale : {QPointF(20, 50), QPointF(12, 56), QPointF(26, 44), QPointF(31, 36)})
@@ -144,7 +158,7 @@ void paint_troodon(QPainter& painter, SeededRandom& random)
     paint_figure(painter, hand, QTransform());
 }
 
-void paint_triceratops(QPainter& painter, SeededRandom& random)
+void paint_triceratops(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 44);
     paint_cloud(painter, {68, 8}, 5);
@@ -157,19 +171,19 @@ void paint_triceratops(QPainter& painter, SeededRandom& random)
     Figure head;
     head.push_back(shaded(blob({{-6, 64}, {-4, 44}, {14, 40}, {30, 50}, {30, 64}}), skin.darker(112)));
     // The frill stands up behind the head like a shield, knobs along its rim.
-    const std::array<QPointF, 9> rim{QPointF(26, 44), QPointF(14, 46), QPointF(5, 38), QPointF(2, 24), QPointF(7, 11),
+    const std::array<QPointF, 9> rim{QPointF(26, 44), QPointF(14, 46), QPointF(5, 38),  QPointF(2, 24), QPointF(7, 11),
                                      QPointF(18, 3),  QPointF(31, 3),  QPointF(40, 12), QPointF(42, 26)};
     head.push_back(shaded(smooth_closed(rim), shield, 1.1));
     for (size_t i = 1; i + 1 < rim.size(); ++i)
         head.push_back(shaded(oval(between(rim[i], rim[i + 1], 0.5), 2.0, 2.0), horn_colour, 0.6));
     for (size_t i = 2; i + 2 < rim.size(); ++i)
         head.push_back(stroke({{30, 32}, between(QPointF(30, 32), rim[i], 0.75)}, 0.6, shield.darker(140)));
-    head.push_back(shaded(blob({{22, 30}, {36, 25}, {52, 29}, {63, 35}, {70, 40}, {70, 48}, {62, 53}, {44, 54}, {30, 50},
-                                {20, 42}}),
-                          skin));
+    head.push_back(shaded(
+        blob({{22, 30}, {36, 25}, {52, 29}, {63, 35}, {70, 40}, {70, 48}, {62, 53}, {44, 54}, {30, 50}, {20, 42}}),
+        skin));
     // A hooked beak, a short nose horn and the long brow horns.
-    head.push_back(shaded(blob({{66, 37}, {73, 40}, {77, 46}, {74, 52}, {70, 54}, {68, 48}, {65, 44}}), QColor(84, 78, 74),
-                          0.9));
+    head.push_back(
+        shaded(blob({{66, 37}, {73, 40}, {77, 46}, {74, 52}, {70, 54}, {68, 48}, {65, 44}}), QColor(84, 78, 74), 0.9));
     head.push_back(stroke({{44, 49}, {56, 50}, {67, 48}}, 0.8));
     head.push_back(shaded(spike({62, 36}, {65, 25}, 2.6, -1), horn_colour, 0.9));
     head.push_back(shaded(spike({34, 29}, {54, 4}, 2.4, -2.5), horn_colour.darker(112), 0.9));

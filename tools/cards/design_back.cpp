@@ -19,12 +19,12 @@ namespace {
 
 // A face seen from the front is the same on both sides: each part is drawn
 // once for the left half and once mirrored about the middle of the card.
-QPainterPath mirrored(const QPainterPath& path)
+QPainterPath mirrored(const QPainterPath &path)
 {
     return QTransform().translate(card_width, 0).scale(-1, 1).map(path);
 }
 
-void add_pair(Figure& figure, const Part& left)
+void add_pair(Figure &figure, const Part &left)
 {
     figure.push_back(left);
     Part right = left;
@@ -33,7 +33,7 @@ void add_pair(Figure& figure, const Part& left)
 }
 
 // Big round cartoon eyes, looking a little towards the middle.
-void paint_cartoon_eye(QPainter& painter, QPointF at, qreal look)
+void paint_cartoon_eye(QPainter &painter, QPointF at, qreal look)
 {
     painter.setPen(QPen(ink, 0.9));
     painter.setBrush(Qt::white);
@@ -47,7 +47,7 @@ void paint_cartoon_eye(QPainter& painter, QPointF at, qreal look)
 
 } // namespace
 
-void paint_design_back(QPainter& painter, SeededRandom&)
+void paint_design_back(QPainter &painter, SeededRandom &)
 {
     painter.fillRect(QRectF(0, 0, card_width, card_height), Qt::white);
     const QColor green(80, 170, 70);
@@ -67,14 +67,15 @@ void paint_design_back(QPainter& painter, SeededRandom&)
     face.push_back(shaded(frill.simplified(), QColor(150, 210, 90), 1.1));
     for (int i = 0; i < 9; ++i) {
         const qreal a = qDegreesToRadians(180.0 + i * 22.5);
-        face.push_back(shaded(oval({40 + std::cos(a) * 26, 30 + std::sin(a) * 21}, 1.5, 1.5), QColor(250, 200, 80), 0.5));
+        face.push_back(
+            shaded(oval({40 + std::cos(a) * 26, 30 + std::sin(a) * 21}, 1.5, 1.5), QColor(250, 200, 80), 0.5));
     }
     add_pair(face, shaded(spike({30, 20}, {22, 3}, 3, 2), horn_colour, 0.9));
-    face.push_back(shaded(blob({{40, 12}, {54, 16}, {60, 30}, {56, 44}, {46, 52}, {34, 52}, {24, 44}, {20, 30}, {26, 16}}),
-                          green, 1.1));
+    face.push_back(shaded(
+        blob({{40, 12}, {54, 16}, {60, 30}, {56, 44}, {46, 52}, {34, 52}, {24, 44}, {20, 30}, {26, 16}}), green, 1.1));
     // The snout: a paler, rounder muzzle with a small nose horn.
-    face.push_back(shaded(blob({{40, 36}, {50, 38}, {53, 45}, {47, 52}, {33, 52}, {27, 45}, {30, 38}}), green.lighter(135),
-                          0.9));
+    face.push_back(
+        shaded(blob({{40, 36}, {50, 38}, {53, 45}, {47, 52}, {33, 52}, {27, 45}, {30, 38}}), green.lighter(135), 0.9));
     face.push_back(shaded(spike({40, 38}, {40, 31}, 2.2), horn_colour, 0.8));
     add_pair(face, flat(oval({36.5, 42}, 1.2, 0.9), ink, 0));
     face.push_back(stroke({{32, 46}, {36, 49.5}, {40, 50}, {44, 49.5}, {48, 46}}, 1.0));

@@ -18,7 +18,7 @@ using namespace pictures;
 namespace {
 
 // A leg as a bent tube from hip to foot, with a foot pad.
-void add_leg(Figure& figure, std::array<Knot, 3> knots, QPointF toe, QColor skin)
+void add_leg(Figure &figure, std::array<Knot, 3> knots, QPointF toe, QColor skin)
 {
     figure.push_back(shaded(make_tube(knots).outline, skin));
     const QPointF ankle = knots.back().at;
@@ -26,7 +26,7 @@ void add_leg(Figure& figure, std::array<Knot, 3> knots, QPointF toe, QColor skin
                             skin.darker(108), 0.8));
 }
 
-void paint_far_conifer(QPainter& painter, QPointF base, qreal height, QColor leaf)
+void paint_far_conifer(QPainter &painter, QPointF base, qreal height, QColor leaf)
 {
     painter.save();
     painter.fillRect(QRectF(base.x() - 0.6, base.y() - height * 0.3, 1.2, height * 0.3), QColor(100, 70, 40));
@@ -46,7 +46,7 @@ void paint_far_conifer(QPainter& painter, QPointF base, qreal height, QColor lea
 
 } // namespace
 
-void paint_ankylosaur(QPainter& painter, SeededRandom& random)
+void paint_ankylosaur(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 38);
     paint_sun(painter, {66, 9}, 4.5);
@@ -61,11 +61,13 @@ void paint_ankylosaur(QPainter& painter, SeededRandom& random)
     const std::array<Knot, 3> tail{Knot{{24, 38}, 4, 4}, Knot{{12, 40}, 2.4, 2.4}, Knot{{5, 41}, 1.8, 1.8}};
     body.push_back(shaded(make_tube(tail).outline, armour));
     body.push_back(shaded(oval({5, 41}, 5, 4), armour.lighter(108)));
-    add_leg(body, {Knot{{26, 42}, 3.5, 3.5}, Knot{{27, 47}, 3, 3}, Knot{{26, 51}, 2.6, 2.6}}, {30, 52}, armour.darker(125));
-    add_leg(body, {Knot{{52, 42}, 3.5, 3.5}, Knot{{53, 47}, 3, 3}, Knot{{53, 51}, 2.6, 2.6}}, {57, 52}, armour.darker(125));
+    add_leg(body, {Knot{{26, 42}, 3.5, 3.5}, Knot{{27, 47}, 3, 3}, Knot{{26, 51}, 2.6, 2.6}}, {30, 52},
+            armour.darker(125));
+    add_leg(body, {Knot{{52, 42}, 3.5, 3.5}, Knot{{53, 47}, 3, 3}, Knot{{53, 51}, 2.6, 2.6}}, {57, 52},
+            armour.darker(125));
     // The low, wide dome of the back; armour knobs sit on it in rows.
-    body.push_back(shaded(blob({{16, 40}, {20, 28}, {32, 20}, {46, 20}, {58, 27}, {64, 38}, {58, 45}, {40, 46}, {22, 45}}),
-                          armour));
+    body.push_back(shaded(
+        blob({{16, 40}, {20, 28}, {32, 20}, {46, 20}, {58, 27}, {64, 38}, {58, 45}, {40, 46}, {22, 45}}), armour));
     add_leg(body, {Knot{{31, 42}, 3.8, 3.8}, Knot{{32, 48}, 3.2, 3.2}, Knot{{31, 52}, 2.8, 2.8}}, {35, 53}, armour);
     add_leg(body, {Knot{{57, 41}, 3.8, 3.8}, Knot{{58, 48}, 3.2, 3.2}, Knot{{58, 52}, 2.8, 2.8}}, {62, 53}, armour);
     // Head at the front, with its horned corners.
@@ -90,7 +92,7 @@ void paint_ankylosaur(QPainter& painter, SeededRandom& random)
     paint_figure(painter, body, QTransform());
 }
 
-void paint_diplodocus(QPainter& painter, SeededRandom& random)
+void paint_diplodocus(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xff4a90dc, 0xffd2ecf6, 42);
     paint_cloud(painter, {18, 10}, 5);
@@ -103,11 +105,13 @@ void paint_diplodocus(QPainter& painter, SeededRandom& random)
 
     const QColor skin(88, 164, 72);
     Figure dino;
-    add_leg(dino, {Knot{{22, 38}, 3.3, 3.3}, Knot{{22, 46}, 2.8, 2.8}, Knot{{22, 51}, 2.6, 2.6}}, {25, 52}, skin.darker(125));
-    add_leg(dino, {Knot{{42, 38}, 3.3, 3.3}, Knot{{43, 46}, 2.8, 2.8}, Knot{{43, 51}, 2.6, 2.6}}, {46, 52}, skin.darker(125));
+    add_leg(dino, {Knot{{22, 38}, 3.3, 3.3}, Knot{{22, 46}, 2.8, 2.8}, Knot{{22, 51}, 2.6, 2.6}}, {25, 52},
+            skin.darker(125));
+    add_leg(dino, {Knot{{42, 38}, 3.3, 3.3}, Knot{{43, 46}, 2.8, 2.8}, Knot{{43, 51}, 2.6, 2.6}}, {46, 52},
+            skin.darker(125));
     // One tube from the whip of the tail, over the back, up the long neck.
     const std::array<Knot, 9> spine{
-        Knot{{-2, 44}, 0.5, 0.5}, Knot{{6, 40}, 1.2, 1.2},   Knot{{15, 35}, 2.8, 2.8},
+        Knot{{-2, 44}, 0.5, 0.5}, Knot{{6, 40}, 1.2, 1.2},  Knot{{15, 35}, 2.8, 2.8},
         Knot{{26, 31}, 6.5, 7.5}, Knot{{37, 31}, 7, 8},     Knot{{47, 31}, 5, 6},
         Knot{{55, 23}, 2.8, 3},   Knot{{61, 14}, 2.2, 2.3}, Knot{{65, 9}, 2, 2},
     };
@@ -125,7 +129,7 @@ void paint_diplodocus(QPainter& painter, SeededRandom& random)
     paint_figure(painter, dino, QTransform());
 }
 
-void paint_carnotaurus(QPainter& painter, SeededRandom& random)
+void paint_carnotaurus(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xff4a8ad8, 0xffd8eaf6, 44);
     paint_cloud(painter, {12, 9}, 6);
@@ -137,11 +141,12 @@ void paint_carnotaurus(QPainter& painter, SeededRandom& random)
 
     const QColor skin(132, 134, 142);
     Figure dino;
-    add_leg(dino, {Knot{{30, 36}, 4.5, 4.5}, Knot{{36, 44}, 2.8, 2.8}, Knot{{31, 52}, 1.6, 1.6}}, {36, 53}, skin.darker(125));
+    add_leg(dino, {Knot{{30, 36}, 4.5, 4.5}, Knot{{36, 44}, 2.8, 2.8}, Knot{{31, 52}, 1.6, 1.6}}, {36, 53},
+            skin.darker(125));
     dino.push_back(shaded(spike({48, 33}, {50, 39}, 1.2, 0.8), skin.darker(120), 0.7));
     const std::array<Knot, 6> spine{
-        Knot{{1, 24}, 0.6, 0.6},  Knot{{12, 28}, 2.4, 2.4}, Knot{{26, 31}, 6, 6.5},
-        Knot{{39, 30}, 6, 7},     Knot{{47, 24}, 3.8, 3.8}, Knot{{50, 18}, 3.4, 3.4},
+        Knot{{1, 24}, 0.6, 0.6}, Knot{{12, 28}, 2.4, 2.4}, Knot{{26, 31}, 6, 6.5},
+        Knot{{39, 30}, 6, 7},    Knot{{47, 24}, 3.8, 3.8}, Knot{{50, 18}, 3.4, 3.4},
     };
     dino.push_back(shaded(make_tube(spine).outline, skin));
     // The jaws open wide and red; small horns stand over the eyes.
@@ -164,7 +169,7 @@ void paint_carnotaurus(QPainter& painter, SeededRandom& random)
     paint_figure(painter, dino, QTransform());
 }
 
-void paint_avimimus(QPainter& painter, SeededRandom& random)
+void paint_avimimus(QPainter &painter, SeededRandom &random)
 {
     paint_sky(painter, 0xffa98ad8, 0xffecdcf6, 40);
     paint_sun(painter, {14, 10}, 4.5);

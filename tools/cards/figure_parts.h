@@ -24,12 +24,12 @@ inline QPainterPath blob(std::initializer_list<QPointF> points)
     return pictures::smooth_closed(list);
 }
 
-inline Part shaded(const QPainterPath& path, QColor colour, qreal outline = 1.0)
+inline Part shaded(const QPainterPath &path, QColor colour, qreal outline = 1.0)
 {
     return {path, colour, Finish::shaded, outline};
 }
 
-inline Part flat(const QPainterPath& path, QColor colour, qreal outline = 0.8)
+inline Part flat(const QPainterPath &path, QColor colour, qreal outline = 0.8)
 {
     return {path, colour, Finish::flat, outline};
 }

@@ -34,7 +34,7 @@ QImage draw_card(CardPainter paint, std::string_view file, int density)
     return to_palette_picture(painted);
 }
 
-bool write_card(QTextStream& errors, const QDir& folder, CardPainter paint, std::string_view file)
+bool write_card(QTextStream &errors, const QDir &folder, CardPainter paint, std::string_view file)
 {
     if (paint == nullptr) {
         errors << "make_card_pictures: no drawing for " << latin1(file) << '\n';
@@ -52,7 +52,7 @@ bool write_card(QTextStream& errors, const QDir& folder, CardPainter paint, std:
     return true;
 }
 
-bool make_folder(QTextStream& errors, const QString& path)
+bool make_folder(QTextStream &errors, const QString &path)
 {
     if (QDir().mkpath(path))
         return true;
@@ -62,7 +62,7 @@ bool make_folder(QTextStream& errors, const QString& path)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QTextStream errors(stderr);
     const std::string_view first = argc > 1 ? argv[1] : "";
@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
         const QDir folder(QString::fromLocal8Bit(argv[1]));
         if (!make_folder(errors, folder.path()))
             return 1;
-        for (const CardBack& back : card_backs)
+        for (const CardBack &back : card_backs)
             if (!write_card(errors, folder, find_drawing(card_back_drawings, back.menu_item), back.picture))
                 return 1;
         return 0;

@@ -33,12 +33,13 @@ struct Box
     {
         range = -1;
         pixels = 0;
-        for (const Swatch& s : swatches)
+        for (const Swatch &s : swatches)
             pixels += s.count;
         for (int a = 0; a < 3; ++a) {
-            const auto [low, high] = std::minmax_element(swatches.begin(), swatches.end(), [a](const Swatch& l, const Swatch& r) {
-                return channel(l.colour, a) < channel(r.colour, a);
-            });
+            const auto [low, high] =
+                std::minmax_element(swatches.begin(), swatches.end(), [a](const Swatch &l, const Swatch &r) {
+                    return channel(l.colour, a) < channel(r.colour, a);
+                });
             if (channel(high->colour, a) - channel(low->colour, a) > range) {
                 range = channel(high->colour, a) - channel(low->colour, a);
                 axis = a;
@@ -49,7 +50,7 @@ struct Box
     QRgb average() const
     {
         std::array<qint64, 3> sums{};
-        for (const Swatch& s : swatches)
+        for (const Swatch &s : swatches)
             for (int a = 0; a < 3; ++a)
                 sums[size_t(a)] += qint64(channel(s.colour, a)) * s.count;
         auto mean = [&](int a) { return int((sums[size_t(a)] + pixels / 2) / pixels); };
@@ -64,13 +65,13 @@ std::vector<QRgb> median_cut(std::vector<Swatch> swatches)
     boxes[0].measure();
     while (boxes.size() < size_t(palette_size)) {
         // Split the box where a cut helps most: wide, and many pixels in it.
-        auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& l, const Box& r) {
+        auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &l, const Box &r) {
             return qint64(l.range) * l.pixels < qint64(r.range) * r.pixels;
         });
         if (widest->range <= 0)
             break;
-        Box& box = *widest;
-        std::stable_sort(box.swatches.begin(), box.swatches.end(), [axis = box.axis](const Swatch& l, const Swatch& r) {
+        Box &box = *widest;
+        std::stable_sort(box.swatches.begin(), box.swatches.end(), [axis = box.axis](const Swatch &l, const Swatch &r) {
             return channel(l.colour, axis) < channel(r.colour, axis);
         });
         qint64 running = 0;
@@ -88,7 +89,7 @@ std::vector<QRgb> median_cut(std::vector<Swatch> swatches)
         boxes.push_back(std::move(upper));
     }
     std::vector<QRgb> colours;
-    for (const Box& box : boxes)
+    for (const Box &box : boxes)
         colours.push_back(box.average());
     return colours;
 }
@@ -101,17 +102,17 @@ int distance(QRgb a, QRgb b)
 
 } // namespace
 
-QImage to_palette_picture(const QImage& painted)
+QImage to_palette_picture(const QImage &painted)
 {
     const QImage source = painted.convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> histogram;
     for (int y = 0; y < source.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         for (int x = 0; x < source.width(); ++x)
             ++histogram[line[x] | 0xff000000];
     }
     std::vector<Swatch> swatches;
-    for (const auto& [colour, count] : histogram)
+    for (const auto &[colour, count] : histogram)
         swatches.push_back({colour, count});
     const std::vector<QRgb> used = median_cut(std::move(swatches));
 
@@ -125,8 +126,8 @@ QImage to_palette_picture(const QImage& painted)
     std::memset(picture.bits(), 0, size_t(picture.sizeInBytes()));
     std::map<QRgb, uchar> nearest;
     for (int y = 0; y < source.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        uchar* out = picture.scanLine(y);
+        const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        uchar *out = picture.scanLine(y);
         for (int x = 0; x < source.width(); ++x) {
             const QRgb colour = line[x] | 0xff000000;
             auto found = nearest.find(colour);

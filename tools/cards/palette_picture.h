@@ -11,6 +11,6 @@ namespace brontolex::cards {
 
 inline constexpr int palette_size = 256;
 
-QImage to_palette_picture(const QImage& painted);
+QImage to_palette_picture(const QImage &painted);
 
 } // namespace brontolex::cards

@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
     if (!land_file.open(QIODevice::ReadOnly))
         return fail(u"%1: cannot be read: %2"_s.arg(land_path, land_file.errorString()));
     QString land_error;
-    const std::optional<MapLand> land = MapLand::read(land_file.readAll(), QFileInfo(land_path).fileName(), &land_error);
+    const std::optional<MapLand> land =
+        MapLand::read(land_file.readAll(), QFileInfo(land_path).fileName(), &land_error);
     if (!land)
         return fail(land_error);
 

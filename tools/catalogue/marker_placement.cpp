@@ -36,15 +36,14 @@ void move_markers_onto_land(SpeciesTable &table, const MapLand &land, const QStr
             const std::optional<QPoint> shore = land.nearest_land(centre, max_inland_move);
             if (!shore) {
                 table.errors.append(u"%1: site %2 lies in the sea on the map, more than %3 pixels from land at "
-                                    u"%4: check its latitude and longitude"_s.arg(
-                                        place, QString::number(site_number), QString::number(max_inland_move),
-                                        pixel_text(centre)));
+                                    u"%4: check its latitude and longitude"_s.arg(place, QString::number(site_number),
+                                                                                  QString::number(max_inland_move),
+                                                                                  pixel_text(centre)));
                 continue;
             }
             *marker = {shore->x() - marker_half_size, shore->y() - marker_half_size};
-            table.warnings.append(u"%1: site %2 falls in the sea on the map at %3; its marker moves inland to %4"_s
-                                      .arg(place, QString::number(site_number), pixel_text(centre),
-                                           pixel_text(*shore)));
+            table.warnings.append(u"%1: site %2 falls in the sea on the map at %3; its marker moves inland to %4"_s.arg(
+                place, QString::number(site_number), pixel_text(centre), pixel_text(*shore)));
         }
     }
 }

@@ -38,15 +38,13 @@ enum Column : int {
 };
 
 constexpr std::array<std::string_view, 15> column_names{
-    "id",        "name",      "pronunciation", "meaning",   "order",     "family",
-    "period",    "location",  "length_ft",     "site1_lat", "site1_lon", "site2_lat",
-    "site2_lon", "description", "uncertain",
+    "id",        "name",      "pronunciation", "meaning",   "order",     "family",      "period",    "location",
+    "length_ft", "site1_lat", "site1_lon",     "site2_lat", "site2_lon", "description", "uncertain",
 };
 
 // The panels find their pictures by a space and the whole padded field, so
 // a caption that is not exactly one field wide could never be matched.
-template<std::size_t n>
-constexpr bool captions_fit(const std::array<CaptionPicture, n> &table, FieldSpec layout)
+template <std::size_t n> constexpr bool captions_fit(const std::array<CaptionPicture, n> &table, FieldSpec layout)
 {
     return std::all_of(table.begin(), table.end(), [layout](const CaptionPicture &row) {
         return row.caption.size() == std::size_t(1 + layout.width) && row.caption.front() == ' ';
@@ -65,7 +63,7 @@ QString caption_value(std::string_view caption)
     return latin1(caption.substr(1)).trimmed();
 }
 
-template<typename Row, std::size_t n>
+template <typename Row, std::size_t n>
 QStringList caption_values(const std::array<Row, n> &table, std::string_view Row::*caption)
 {
     QStringList values;
@@ -110,9 +108,10 @@ class RowReader
 {
 public:
     RowReader(const QString &place, const QStringList &cells, SpeciesTable &table)
-        : place_(place), cells_(cells), table_(table)
-    {
-    }
+        : place_(place)
+        , cells_(cells)
+        , table_(table)
+    { }
 
     QString cell(int column) const { return cells_.value(column); }
 
@@ -153,7 +152,7 @@ public:
         return value;
     }
 
-    template<typename Row, std::size_t n>
+    template <typename Row, std::size_t n>
     QString one_of(int column, const std::array<Row, n> &table, std::string_view Row::*caption, const QString &what)
     {
         const QString value = cell(column);
@@ -242,9 +241,8 @@ SpeciesTable read_species_table(QByteArrayView source, const QString &source_nam
             cells.append(QString());
         const int record = int(table.rows.size()) + 1;
         const QString name = cells.value(column_name);
-        const QString place = u"%1:%2: %3 %4"_s.arg(source_name, QString::number(line_number),
-                                                     cells.value(column_id),
-                                                     name.isEmpty() ? u"(no name)"_s : name);
+        const QString place = u"%1:%2: %3 %4"_s.arg(source_name, QString::number(line_number), cells.value(column_id),
+                                                    name.isEmpty() ? u"(no name)"_s : name);
         SpeciesRow row;
         row.line = line_number;
         if (cells.size() != int(column_names.size())) {
@@ -286,8 +284,8 @@ SpeciesTable read_species_table(QByteArrayView source, const QString &source_nam
         if (const auto earlier = row_by_key.constFind(key); earlier != row_by_key.cend()) {
             const SpeciesRow &other = table.rows[*earlier];
             reader.refuse(column_name, u"begins with the same %1 characters as row %2 %3: the species list "
-                                       u"could not tell them apart"_s
-                                           .arg(QString::number(species_list_key_length), other.id, other.name));
+                                       u"could not tell them apart"_s.arg(QString::number(species_list_key_length),
+                                                                          other.id, other.name));
         } else {
             row_by_key.insert(key, int(table.rows.size()));
         }

@@ -23,8 +23,7 @@ QPolygonF arrowhead(ArrowDirection direction, const QSizeF &size)
     const std::array points{QPointF(4.5, 21.5), QPointF(36.5, 4.5), QPointF(36.5, 38.5)};
     QPolygonF polygon;
     for (const QPointF &point : points)
-        polygon.append(direction == ArrowDirection::Left ? point
-                                                         : QPointF(size.width() - point.x(), point.y()));
+        polygon.append(direction == ArrowDirection::Left ? point : QPointF(size.width() - point.x(), point.y()));
     return polygon;
 }
 

@@ -17,8 +17,7 @@ int channel(double value)
 
 QRgb mix(QRgb from, QRgb to, double t)
 {
-    return qRgb(channel(std::lerp(qRed(from), qRed(to), t)),
-                channel(std::lerp(qGreen(from), qGreen(to), t)),
+    return qRgb(channel(std::lerp(qRed(from), qRed(to), t)), channel(std::lerp(qGreen(from), qGreen(to), t)),
                 channel(std::lerp(qBlue(from), qBlue(to), t)));
 }
 
@@ -32,8 +31,7 @@ QRgb colour_ramp(std::span<const QRgb> stops, double t)
 QRgb shade(QRgb colour, double factor)
 {
     if (factor <= 1)
-        return qRgb(channel(qRed(colour) * factor), channel(qGreen(colour) * factor),
-                    channel(qBlue(colour) * factor));
+        return qRgb(channel(qRed(colour) * factor), channel(qGreen(colour) * factor), channel(qBlue(colour) * factor));
     return mix(colour, qRgb(255, 240, 200), std::min(factor - 1, 1.0));
 }
 

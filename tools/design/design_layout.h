@@ -35,9 +35,8 @@ inline constexpr QRect fact_frame = span(373, 634, 199, 443);
 // The name row and the Latin row come first; the six fact rows are black.
 inline constexpr int lettered_rows = 2;
 inline constexpr std::array fact_rows{
-    span(382, 626, 207, 226), span(382, 626, 237, 255), span(382, 626, 264, 288),
-    span(382, 626, 294, 317), span(382, 626, 323, 346), span(382, 626, 352, 375),
-    span(382, 626, 382, 405), span(382, 626, 412, 435),
+    span(382, 626, 207, 226), span(382, 626, 237, 255), span(382, 626, 264, 288), span(382, 626, 294, 317),
+    span(382, 626, 323, 346), span(382, 626, 352, 375), span(382, 626, 382, 405), span(382, 626, 412, 435),
 };
 
 // The window and its tests look for these exact colours.

@@ -19,8 +19,7 @@ inline int density_of(const QImage &image)
 // colour_at(fine_x, fine_y), called with each device pixel's centre in 1x
 // coordinates. At 1x that is the pixel itself at whole coordinates, so the 1x
 // pictures come out exactly as they always have.
-template<typename ColourAt>
-void set_fine_pixels(QImage &image, int x, int y, ColourAt colour_at)
+template <typename ColourAt> void set_fine_pixels(QImage &image, int x, int y, ColourAt colour_at)
 {
     const int density = density_of(image);
     for (int j = 0; j < density; ++j) {

@@ -19,9 +19,8 @@ static_assert(icon_canvas % icon_size == 0);
 // A fixed palette rather than a median cut: at 32 pixels a cut spends entries on
 // edge blends and loses the black of the eye.
 constexpr std::array<QRgb, 16> icon_palette{
-    0xff000000, 0xffffffff, 0xff3c0f58, 0xff5e1f86, 0xff8038b0, 0xffa65ad6,
-    0xff17591b, 0xff2b8a2a, 0xff47b63a, 0xff82dc58, 0xffc8f39c, 0xffe8891c,
-    0xffffcf3f, 0xffc42a3a, 0xff8a8a8a, 0xff2a2a2a,
+    0xff000000, 0xffffffff, 0xff3c0f58, 0xff5e1f86, 0xff8038b0, 0xffa65ad6, 0xff17591b, 0xff2b8a2a,
+    0xff47b63a, 0xff82dc58, 0xffc8f39c, 0xffe8891c, 0xffffcf3f, 0xffc42a3a, 0xff8a8a8a, 0xff2a2a2a,
 };
 
 } // namespace

@@ -40,8 +40,8 @@ struct Box
         int best_axis = 0;
         int best_range = -1;
         for (int axis = 0; axis < 3; ++axis) {
-            const auto [low, high] = std::minmax_element(
-                swatches.begin(), swatches.end(), [axis](const Swatch &a, const Swatch &b) {
+            const auto [low, high] =
+                std::minmax_element(swatches.begin(), swatches.end(), [axis](const Swatch &a, const Swatch &b) {
                     return component(a.colour, axis) < component(b.colour, axis);
                 });
             const int range = component(high->colour, axis) - component(low->colour, axis);
@@ -68,8 +68,7 @@ struct Box
         for (const Swatch &swatch : swatches)
             for (int axis = 0; axis < 3; ++axis)
                 sums[static_cast<std::size_t>(axis)] += component(swatch.colour, axis) * swatch.count;
-        return qRgb(static_cast<int>((sums[0] + total / 2) / total),
-                    static_cast<int>((sums[1] + total / 2) / total),
+        return qRgb(static_cast<int>((sums[0] + total / 2) / total), static_cast<int>((sums[1] + total / 2) / total),
                     static_cast<int>((sums[2] + total / 2) / total));
     }
 };
@@ -98,10 +97,9 @@ std::vector<QRgb> median_cut(std::vector<Swatch> swatches, int wanted)
             break;
         Box &box = boxes[chosen];
         const int axis = box.widest_axis().first;
-        std::stable_sort(box.swatches.begin(), box.swatches.end(),
-                         [axis](const Swatch &a, const Swatch &b) {
-                             return component(a.colour, axis) < component(b.colour, axis);
-                         });
+        std::stable_sort(box.swatches.begin(), box.swatches.end(), [axis](const Swatch &a, const Swatch &b) {
+            return component(a.colour, axis) < component(b.colour, axis);
+        });
         const qint64 half = box.pixels() / 2;
         qint64 running = 0;
         std::size_t cut = 1;
@@ -110,8 +108,7 @@ std::vector<QRgb> median_cut(std::vector<Swatch> swatches, int wanted)
             if (running >= half)
                 break;
         }
-        Box upper{std::vector<Swatch>(box.swatches.begin() + static_cast<std::ptrdiff_t>(cut),
-                                      box.swatches.end())};
+        Box upper{std::vector<Swatch>(box.swatches.begin() + static_cast<std::ptrdiff_t>(cut), box.swatches.end())};
         box.swatches.resize(cut);
         boxes.push_back(std::move(upper));
     }

@@ -27,5 +27,4 @@ private:
     std::array<double, 256> values_{};
 };
 
-
 } // namespace brontolex

@@ -124,8 +124,7 @@ void paint_earth(QImage &image, const QRect &area, std::uint32_t seed)
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int pebbles = std::max(3, area.width() * area.height() / 110);
     for (int i = 0; i < pebbles; ++i) {
-        const QPointF centre(engine.between(area.left(), area.right()),
-                             engine.between(area.top(), area.bottom()));
+        const QPointF centre(engine.between(area.left(), area.right()), engine.between(area.top(), area.bottom()));
         const double radius = engine.between(0.9, 2.0);
         const QColor stone = QColor(colour_ramp(stone_ramp, engine.uniform())).darker(115);
         painter.setPen(QPen(QColor(0xff3a2210), 0.7));

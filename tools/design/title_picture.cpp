@@ -42,8 +42,7 @@ void paint_far_trees(QPainter &painter, SeededRandom &engine)
         painter.drawRect(QRectF(x, 20, width, ground_line - 20));
         painter.setBrush(QColor(0xff9fc08e));
         for (int blob = 0; blob < 4; ++blob)
-            painter.drawEllipse(QPointF(x + width / 2 + engine.between(-18, 18),
-                                        engine.between(18, 50)),
+            painter.drawEllipse(QPointF(x + width / 2 + engine.between(-18, 18), engine.between(18, 50)),
                                 engine.between(12, 20), engine.between(9, 14));
     }
 }
@@ -52,8 +51,8 @@ void paint_light_rays(QPainter &painter)
 {
     const QPointF sun(40, -40);
     painter.setPen(Qt::NoPen);
-    for (const auto &[angle, spread] : std::array{std::pair{28.0, 5.0}, std::pair{41.0, 3.5},
-                                                   std::pair{52.0, 6.0}, std::pair{64.0, 3.0}}) {
+    for (const auto &[angle, spread] :
+         std::array{std::pair{28.0, 5.0}, std::pair{41.0, 3.5}, std::pair{52.0, 6.0}, std::pair{64.0, 3.0}}) {
         const auto direction = [&sun](double degrees) {
             const double radians = degrees * std::numbers::pi / 180;
             return sun + QPointF(std::cos(radians), std::sin(radians)) * 320;
@@ -204,9 +203,9 @@ void paint_sauropod(QPainter &painter)
     painter.drawEllipse(QPointF(132, 118), 20, 17);
     painter.drawEllipse(QPointF(201, 117), 15, 14);
     painter.setBrush(QColor(70, 76, 84, 90));
-    for (const auto &[x, y] : {std::pair{132.0, 96.0}, std::pair{152.0, 90.0}, std::pair{174.0, 89.0},
-                               std::pair{194.0, 93.0}, std::pair{98.0, 106.0}, std::pair{72.0, 118.0},
-                               std::pair{226.0, 78.0}, std::pair{238.0, 58.0}})
+    for (const auto &[x, y] :
+         {std::pair{132.0, 96.0}, std::pair{152.0, 90.0}, std::pair{174.0, 89.0}, std::pair{194.0, 93.0},
+          std::pair{98.0, 106.0}, std::pair{72.0, 118.0}, std::pair{226.0, 78.0}, std::pair{238.0, 58.0}})
         painter.drawEllipse(QPointF(x, y), 5, 3);
     painter.restore();
 
@@ -242,9 +241,7 @@ void paint_fern(QPainter &painter, const QPointF &base, double height, double le
         const double bend = lean + spread * 0.6;
         const QPointF tip = base + QPointF(bend * height, -height * (1 - std::abs(spread) * 0.35));
         const QPointF control = base + QPointF(bend * height * 0.2, -height * 0.9);
-        const auto at = [&](double t) {
-            return (1 - t) * (1 - t) * base + 2 * (1 - t) * t * control + t * t * tip;
-        };
+        const auto at = [&](double t) { return (1 - t) * (1 - t) * base + 2 * (1 - t) * t * control + t * t * tip; };
         painter.setPen(QPen(QColor(0xff1d4a10), 0.8));
         painter.setBrush(QColor(spread < 0 ? 0xff4aa832 : 0xff6cc948));
         for (int step = 2; step < 11; ++step) {

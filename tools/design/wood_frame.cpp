@@ -51,20 +51,20 @@ void paint_wood_frame(QImage &image, const QRect &outer, const QRect &inner, std
         for (int x = outer.left(); x <= outer.right(); ++x) {
             if (inner.contains(x, y))
                 continue;
-            const std::array<int, 4> distances{y - outer.top(), x - outer.left(),
-                                               outer.bottom() - y, outer.right() - x};
+            const std::array<int, 4> distances{y - outer.top(), x - outer.left(), outer.bottom() - y,
+                                               outer.right() - x};
             set_fine_pixels(image, x, y, [&](double fx, double fy) {
                 // The mitres and the grain follow the fine pixel; the edge and
                 // lip bands keep the whole pixels of the 1x picture.
-                const std::array<double, 4> fine{fy - outer.top(), fx - outer.left(),
-                                                 outer.bottom() - fy, outer.right() - fx};
+                const std::array<double, 4> fine{fy - outer.top(), fx - outer.left(), outer.bottom() - fy,
+                                                 outer.right() - fx};
                 // The piece a pixel belongs to is the one it is relatively deepest in:
                 // that draws the 45-degree mitres from each outer corner to the inner one.
                 std::array<double, 4> ratios{};
                 for (std::size_t side = 0; side < 4; ++side)
                     ratios[side] = (fine[side] + 0.5) / std::max(widths[side], 1);
-                const auto nearest = static_cast<std::size_t>(
-                    std::min_element(ratios.begin(), ratios.end()) - ratios.begin());
+                const auto nearest =
+                    static_cast<std::size_t>(std::min_element(ratios.begin(), ratios.end()) - ratios.begin());
                 const auto side = static_cast<Side>(nearest);
                 const bool horizontal = side == Side::Top || side == Side::Bottom;
                 const int depth = distances[nearest];
@@ -73,8 +73,8 @@ void paint_wood_frame(QImage &image, const QRect &outer, const QRect &inner, std
                 const double along = horizontal ? fx : fy;
                 const double across = fine[nearest] + 40.0 * static_cast<double>(nearest);
                 const bool faces_light = side == Side::Top || side == Side::Left;
-                QRgb colour = shade(wood_grain(field, along, across),
-                                    moulding_light((fine[nearest] + 0.5) / width, faces_light));
+                QRgb colour =
+                    shade(wood_grain(field, along, across), moulding_light((fine[nearest] + 0.5) / width, faces_light));
 
                 std::array<double, 4> others = ratios;
                 others[nearest] = 1e9;

@@ -38,7 +38,7 @@ qreal hermite(qreal p0, qreal p1, qreal p2, qreal p3, Slopes share, qreal t)
     return (2 * t3 - 3 * t2 + 1) * p1 + (t3 - 2 * t2 + t) * m1 + (-2 * t3 + 3 * t2) * p2 + (t3 - t2) * m2;
 }
 
-qreal gap(const Knot& a, const Knot& b)
+qreal gap(const Knot &a, const Knot &b)
 {
     return std::max(1e-6, std::hypot(b.at.x() - a.at.x(), b.at.y() - a.at.y()));
 }
@@ -76,7 +76,7 @@ Tube make_tube(std::span<const Knot> knots, qreal fluff)
     qreal travelled = 0;
     std::vector<QPointF> upper, lower;
     for (size_t i = 0; i < count; ++i) {
-        auto& p = tube.spine[i];
+        auto &p = tube.spine[i];
         const QPointF before = tube.spine[i == 0 ? 0 : i - 1].at;
         const QPointF after = tube.spine[std::min(i + 1, count - 1)].at;
         p.ahead = unit(after - before);
@@ -112,7 +112,7 @@ Tube make_tube(std::span<const Knot> knots, qreal fluff)
     }
     // A round slice at every step fills the inside of tight bends, where the
     // quads alone dip, and rounds off both ends.
-    for (const SpinePoint& p : tube.spine) {
+    for (const SpinePoint &p : tube.spine) {
         const qreal r = (p.top + p.bottom) / 2;
         const QPointF centre = p.at + p.up * (p.top - p.bottom) / 2;
         path.moveTo(centre + QPointF(r, 0));
@@ -180,16 +180,16 @@ QColor shade(QRgb rgb, int percent)
     return percent >= 100 ? base.lighter(percent) : base.darker(10000 / std::max(percent, 1));
 }
 
-QRectF figure_bounds(const Figure& figure)
+QRectF figure_bounds(const Figure &figure)
 {
     QRectF bounds;
-    for (const auto& part : figure)
+    for (const auto &part : figure)
         if (part.finish != Finish::stroke)
             bounds = bounds.united(part.path.boundingRect());
     return bounds;
 }
 
-QImage figure_mask(const Figure& figure, QSize frame)
+QImage figure_mask(const Figure &figure, QSize frame)
 {
     QImage mask(frame, QImage::Format_Grayscale8);
     mask.fill(0);
@@ -202,7 +202,7 @@ QImage figure_mask(const Figure& figure, QSize frame)
                                    .scale(scale, scale)
                                    .translate(-bounds.center().x(), -bounds.bottom());
     QPainter painter(&mask);
-    for (const auto& part : figure)
+    for (const auto &part : figure)
         if (part.finish != Finish::stroke)
             painter.fillPath(to_mask.map(part.path), Qt::white);
     return mask;
@@ -212,7 +212,7 @@ namespace {
 
 // Light comes from above: the bottom edge of every shape darkens in a few
 // soft steps, the top edge catches a little light.
-void paint_shaded(QPainter& painter, const QPainterPath& path, const QColor& colour)
+void paint_shaded(QPainter &painter, const QPainterPath &path, const QColor &colour)
 {
     const QRectF box = path.boundingRect();
     QLinearGradient body(box.topLeft(), box.bottomLeft());
@@ -242,7 +242,7 @@ void paint_shaded(QPainter& painter, const QPainterPath& path, const QColor& col
     painter.restore();
 }
 
-void paint_eye(QPainter& painter, const Part& part, const QTransform& to_picture)
+void paint_eye(QPainter &painter, const Part &part, const QTransform &to_picture)
 {
     const QRectF box = part.path.boundingRect();
     const QPointF centre = to_picture.map(box.center());
@@ -264,11 +264,11 @@ void paint_eye(QPainter& painter, const Part& part, const QTransform& to_picture
 
 } // namespace
 
-void paint_figure(QPainter& painter, const Figure& figure, const QTransform& to_picture)
+void paint_figure(QPainter &painter, const Figure &figure, const QTransform &to_picture)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& part : figure) {
+    for (const auto &part : figure) {
         if (part.finish == Finish::eye) {
             paint_eye(painter, part, to_picture);
             continue;

@@ -75,11 +75,11 @@ SeededRandom random_for(std::string_view name);
 QPointF along(QPointF from, qreal angle_deg, qreal length);
 QColor shade(QRgb rgb, int percent);
 
-void paint_figure(QPainter& painter, const Figure& figure, const QTransform& to_picture);
-QRectF figure_bounds(const Figure& figure);
+void paint_figure(QPainter &painter, const Figure &figure, const QTransform &to_picture);
+QRectF figure_bounds(const Figure &figure);
 // The animal's silhouette without its scenery: every filled part in white on
 // black, fitted into a frame of the given size the way a picture fits it,
 // feet on the bottom edge and centred across.
-QImage figure_mask(const Figure& figure, QSize frame);
+QImage figure_mask(const Figure &figure, QSize frame);
 
 } // namespace brontolex::pictures

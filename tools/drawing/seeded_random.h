@@ -12,7 +12,9 @@ namespace brontolex {
 class SeededRandom
 {
 public:
-    explicit SeededRandom(std::uint64_t seed) : state(seed) {}
+    explicit SeededRandom(std::uint64_t seed)
+        : state(seed)
+    { }
 
     // A seed from a name, so a picture's chance follows its file name.
     static SeededRandom for_name(std::string_view name)
@@ -43,7 +45,7 @@ public:
     float noise() { return static_cast<float>(2.0 * uniform() - 1.0); }
 
     // Two sources are equal when they will give the same numbers from now on.
-    bool operator==(const SeededRandom&) const = default;
+    bool operator==(const SeededRandom &) const = default;
 
 private:
     std::uint64_t state;

@@ -25,7 +25,7 @@ struct Branch
 {
     int parent;
     std::string_view family;
-    const char* friendly;
+    const char *friendly;
     std::string_view member;
 };
 
@@ -33,16 +33,16 @@ constexpr std::array<Branch, 33> tree{{
     /* 0 */ {-1, {}, "dinosaurs", {}},
     /* 1 */ {0, {}, "lizard-hipped", {}},
     /* 2 */ {0, {}, "bird-hipped", {}},
-    /* 3 */ {1, {}, nullptr, {}},          // meat-eaters
-    /* 4 */ {1, {}, nullptr, {}},          // long-necks
-    /* 5 */ {3, {}, nullptr, {}},          // coelurosaurs and their kin
-    /* 6 */ {5, {}, nullptr, {}},          // raptors and their kin
-    /* 7 */ {4, {}, nullptr, {}},          // sauropods
-    /* 8 */ {2, {}, nullptr, {}},          // all but the earliest
-    /* 9 */ {8, {}, nullptr, {}},          // armoured: thyreophorans
-    /* 10 */ {8, {}, nullptr, {}},         // cerapods
-    /* 11 */ {10, {}, nullptr, {}},        // ornithopods
-    /* 12 */ {10, {}, nullptr, {}},        // frilled and domed
+    /* 3 */ {1, {}, nullptr, {}},   // meat-eaters
+    /* 4 */ {1, {}, nullptr, {}},   // long-necks
+    /* 5 */ {3, {}, nullptr, {}},   // coelurosaurs and their kin
+    /* 6 */ {5, {}, nullptr, {}},   // raptors and their kin
+    /* 7 */ {4, {}, nullptr, {}},   // sauropods
+    /* 8 */ {2, {}, nullptr, {}},   // all but the earliest
+    /* 9 */ {8, {}, nullptr, {}},   // armoured: thyreophorans
+    /* 10 */ {8, {}, nullptr, {}},  // cerapods
+    /* 11 */ {10, {}, nullptr, {}}, // ornithopods
+    /* 12 */ {10, {}, nullptr, {}}, // frilled and domed
     {3, "THEROPODA MISC", "other meat-eaters", "coelphy.bmp"},
     {3, "CARNOSAURS", "big meat-eaters", "allo.bmp"},
     {5, "COELUROSAURS", "bird cousins", "comp.bmp"},
@@ -96,7 +96,7 @@ bool on_path(int node, int leaf)
     return false;
 }
 
-bool is_leaf(const Branch& branch)
+bool is_leaf(const Branch &branch)
 {
     return !branch.family.empty();
 }
@@ -165,7 +165,7 @@ QPainterPath twig(QPointF from, QPointF to)
     return path;
 }
 
-void paint_background(QPainter& painter)
+void paint_background(QPainter &painter)
 {
     QLinearGradient shade(0, 0, 0, tree_picture_height);
     shade.setColorAt(0, QColor(0x24, 0x64, 0x34));

@@ -23,9 +23,9 @@ namespace {
 struct HipLook
 {
     std::string_view order; // the caption's words
-    const char* title;
-    const char* lesson;
-    const char* exception; // the members whose hips differ, or nullptr
+    const char *title;
+    const char *lesson;
+    const char *exception;   // the members whose hips differ, or nullptr
     std::string_view member; // a species figure of the species pictures
     bool pubis_forward;
 };
@@ -66,7 +66,8 @@ Figure pelvis(bool pubis_forward)
                                         QPointF(60, -70),   QPointF(120, -54),  QPointF(130, -30), QPointF(96, -14),
                                         QPointF(30, -4),    QPointF(-60, -6)};
     figure.push_back({smooth_closed(blade).subtracted(oval({0, 4}, 27, 27)), bone, Finish::shaded, 2.0});
-    figure.push_back(bone_tube({Knot{{-18, 14}, 13, 13}, Knot{{-52, 62}, 9, 9}, Knot{{-90, 108}, 8, 8}}, bone.darker(106)));
+    figure.push_back(
+        bone_tube({Knot{{-18, 14}, 13, 13}, Knot{{-52, 62}, 9, 9}, Knot{{-90, 108}, 8, 8}}, bone.darker(106)));
     if (pubis_forward) {
         figure.push_back(bone_tube({Knot{{20, 14}, 13, 13}, Knot{{56, 66}, 9, 9}, Knot{{86, 118}, 9, 9}}, pubis_red));
         figure.push_back({oval({92, 126}, 24, 10, 8), pubis_red, Finish::shaded, 2.0}); // the boot
@@ -77,7 +78,7 @@ Figure pelvis(bool pubis_forward)
     return figure;
 }
 
-void paint_arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour)
+void paint_arrow(QPainter &painter, QPointF from, QPointF to, const QColor &colour)
 {
     const QPointF way = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
     const QPointF side(-way.y(), way.x());
@@ -97,7 +98,7 @@ void paint_arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colo
     painter.restore();
 }
 
-void paint_member_card(QPainter& painter, std::string_view member, const QRectF& card)
+void paint_member_card(QPainter &painter, std::string_view member, const QRectF &card)
 {
     QPainterPath round;
     round.addRoundedRect(card, 8, 8);
@@ -133,8 +134,7 @@ QImage draw_hip_picture(std::string_view caption, int density)
 
     const QColor ink(0x10, 0x18, 0x24);
     paint_lettering(painter, lettering(latin1(look->title), 28, {118, 24}), QColor(0xff, 0xe6, 0x7a), ink, 4);
-    paint_lettering(painter, lettering(latin1(look->order), 13, {118, 47}),
-                    Qt::white, ink, 3);
+    paint_lettering(painter, lettering(latin1(look->order), 13, {118, 47}), Qt::white, ink, 3);
     paint_member_card(painter, look->member, QRectF(240, 6, 122, 76));
 
     const qreal scale = 0.58;
@@ -143,8 +143,8 @@ QImage draw_hip_picture(std::string_view caption, int density)
     paint_figure(painter, pelvis(look->pubis_forward), place);
 
     const QColor label_ink(0x10, 0x10, 0x10);
-    paint_lettering(painter, lettering(QStringLiteral("ilium"), 13, place.map(QPointF(-62, -38))), QColor(0x5a, 0x40, 0x28),
-                    bone.lighter(110), 0);
+    paint_lettering(painter, lettering(QStringLiteral("ilium"), 13, place.map(QPointF(-62, -38))),
+                    QColor(0x5a, 0x40, 0x28), bone.lighter(110), 0);
     paint_lettering(painter, lettering(QStringLiteral("ischium"), 13, place.map(QPointF(-90, 108)) + QPointF(-30, -14)),
                     Qt::white, label_ink, 3);
     // Which way the animal faces, so that forward and back mean something.
@@ -163,8 +163,8 @@ QImage draw_hip_picture(std::string_view caption, int density)
     paint_lettering(painter, lettering(latin1(look->lesson), 13, {hip_picture_width / 2.0, lesson_y}),
                     QColor(0xff, 0xc0, 0xb0), ink, 3.5);
     if (look->exception != nullptr)
-        paint_lettering(painter, lettering(latin1(look->exception), 12, {hip_picture_width / 2.0, 255}),
-                        Qt::white, ink, 3.2);
+        paint_lettering(painter, lettering(latin1(look->exception), 12, {hip_picture_width / 2.0, 255}), Qt::white, ink,
+                        3.2);
     painter.end();
     return image;
 }

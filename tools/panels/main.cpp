@@ -21,11 +21,9 @@
 using namespace brontolex;
 using namespace brontolex::panels;
 
-namespace {
+namespace { } // namespace
 
-} // namespace
-
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     // Lettering needs a GUI application; the build has no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -43,9 +41,9 @@ int main(int argc, char* argv[])
     if (arguments.at(1) == QStringLiteral("--size-labels")) {
         QTextStream out(stdout);
         try {
-            for (const SizeRange& row : size_table)
+            for (const SizeRange &row : size_table)
                 out << latin1(row.picture) << '\t' << size_label(row) << '\n';
-        } catch (const std::exception& problem) {
+        } catch (const std::exception &problem) {
             errors << problem.what() << '\n';
             return 1;
         }
@@ -59,7 +57,7 @@ int main(int argc, char* argv[])
 
     // Each picture twice: as named, and as name@2x.bmp drawn at twice the
     // size for screens with twice the pixels.
-    const auto write = [&](std::string_view name, const std::function<QImage(int)>& draw) {
+    const auto write = [&](std::string_view name, const std::function<QImage(int)> &draw) {
         for (const int density : {1, 2}) {
             const QString file = latin1(name);
             const QString path = folder.filePath(density == 1 ? file : double_size_name(file));
@@ -73,16 +71,16 @@ int main(int argc, char* argv[])
     try {
         if (!write(time_line_picture, [](int density) { return draw_time_line(density); }))
             return 1;
-        for (const CaptionPicture& row : order_table)
+        for (const CaptionPicture &row : order_table)
             if (!write(row.picture, [&](int density) { return draw_hip_picture(row.caption, density); }))
                 return 1;
-        for (const CaptionPicture& row : family_table)
+        for (const CaptionPicture &row : family_table)
             if (!write(row.picture, [&](int density) { return draw_family_tree(row.caption, density); }))
                 return 1;
-        for (const SizeRange& row : size_table)
+        for (const SizeRange &row : size_table)
             if (!write(row.picture, [&](int density) { return draw_size_picture(row, density); }))
                 return 1;
-    } catch (const std::exception& problem) {
+    } catch (const std::exception &problem) {
         errors << problem.what() << '\n';
         return 1;
     }

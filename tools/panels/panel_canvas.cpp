@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel_canvas.h"
 
-#include "tools/pictures/body_builder.h"
 #include "tools/drawing/drawing_kit.h"
+#include "tools/pictures/body_builder.h"
 #include "tools/pictures/species_looks.h"
 
 #include <QFont>
@@ -25,26 +25,24 @@ namespace {
 // Several panels show the same species, each at both densities, and its
 // outlines (merged shapes) are the costly part of drawing it: each figure is
 // built once.
-const Figure& species_figure(std::string_view look)
+const Figure &species_figure(std::string_view look)
 {
     static std::map<std::string, Figure, std::less<>> built;
     if (const auto known = built.find(look); known != built.end())
         return known->second;
-    const SpeciesLook* found = find_look(look);
+    const SpeciesLook *found = find_look(look);
     if (found == nullptr)
         throw std::runtime_error("no species figure called " + std::string(look));
     SeededRandom random = random_for(look);
     return built.emplace(std::string(look), build_figure(*found, random)).first->second;
 }
 
-QRectF paint_scaled(QPainter& painter, const Figure& figure, qreal scale, qreal centre_x, qreal ground, Facing facing)
+QRectF paint_scaled(QPainter &painter, const Figure &figure, qreal scale, qreal centre_x, qreal ground, Facing facing)
 {
     const QRectF bounds = figure_bounds(figure);
     const qreal mirror = facing == Facing::left ? -1 : 1;
-    const QTransform to_picture = QTransform()
-                                      .translate(centre_x, ground)
-                                      .scale(mirror * scale, scale)
-                                      .translate(-bounds.center().x(), 0);
+    const QTransform to_picture =
+        QTransform().translate(centre_x, ground).scale(mirror * scale, scale).translate(-bounds.center().x(), 0);
     const QRectF placed = to_picture.mapRect(bounds);
     paint_ground_shadow(painter, placed.left(), placed.right(), ground);
     paint_figure(painter, figure, to_picture);
@@ -53,7 +51,7 @@ QRectF paint_scaled(QPainter& painter, const Figure& figure, qreal scale, qreal 
 
 } // namespace
 
-QPainterPath lettering(const QString& text, qreal pixel_size, QPointF centre, bool bold)
+QPainterPath lettering(const QString &text, qreal pixel_size, QPointF centre, bool bold)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, qRound(pixel_size)));
@@ -64,7 +62,8 @@ QPainterPath lettering(const QString& text, qreal pixel_size, QPointF centre, bo
     return path.translated(centre - path.boundingRect().center());
 }
 
-void paint_lettering(QPainter& painter, const QPainterPath& text, const QColor& fill, const QColor& rim, qreal rim_width)
+void paint_lettering(QPainter &painter, const QPainterPath &text, const QColor &fill, const QColor &rim,
+                     qreal rim_width)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -74,17 +73,18 @@ void paint_lettering(QPainter& painter, const QPainterPath& text, const QColor& 
     painter.restore();
 }
 
-QRectF paint_species(QPainter& painter, std::string_view look, const QRectF& box, Facing facing)
+QRectF paint_species(QPainter &painter, std::string_view look, const QRectF &box, Facing facing)
 {
-    const Figure& figure = species_figure(look);
+    const Figure &figure = species_figure(look);
     const QRectF bounds = figure_bounds(figure);
     const qreal scale = std::min(box.width() / bounds.width(), box.height() / -bounds.top());
     return paint_scaled(painter, figure, scale, box.center().x(), box.bottom(), facing);
 }
 
-QRectF paint_species_long(QPainter& painter, std::string_view look, qreal length, qreal centre_x, qreal ground, Facing facing)
+QRectF paint_species_long(QPainter &painter, std::string_view look, qreal length, qreal centre_x, qreal ground,
+                          Facing facing)
 {
-    const Figure& figure = species_figure(look);
+    const Figure &figure = species_figure(look);
     return paint_scaled(painter, figure, length / figure_bounds(figure).width(), centre_x, ground, facing);
 }
 
@@ -94,7 +94,7 @@ qreal species_height_per_length(std::string_view look)
     return -bounds.top() / bounds.width();
 }
 
-void paint_person(QPainter& painter, QPointF feet, qreal height)
+void paint_person(QPainter &painter, QPointF feet, qreal height)
 {
     const QColor skin(0xf2, 0xc2, 0x96);
     const QColor shirt(0xe8, 0x50, 0x3a);
@@ -119,8 +119,9 @@ void paint_person(QPainter& painter, QPointF feet, qreal height)
         add(QTransform::fromScale(0.01, 0.01).map(make_tube(arm).outline), shirt.darker(108));
         add(oval({side * 0.2, -0.44}, 0.04, 0.045), skin);
     }
-    const std::array<QPointF, 8> body{QPointF(-0.15, -0.8), QPointF(0, -0.83), QPointF(0.15, -0.8), QPointF(0.16, -0.62),
-                                      QPointF(0.13, -0.46), QPointF(0, -0.45), QPointF(-0.13, -0.46), QPointF(-0.16, -0.62)};
+    const std::array<QPointF, 8> body{QPointF(-0.15, -0.8),  QPointF(0, -0.83),    QPointF(0.15, -0.8),
+                                      QPointF(0.16, -0.62),  QPointF(0.13, -0.46), QPointF(0, -0.45),
+                                      QPointF(-0.13, -0.46), QPointF(-0.16, -0.62)};
     add(smooth_closed(body), shirt);
     add(oval({0, -0.835}, 0.035, 0.03), skin);
     add(oval({0, -0.915}, 0.075, 0.085), skin);
@@ -142,7 +143,7 @@ void paint_person(QPainter& painter, QPointF feet, qreal height)
     paint_figure(painter, person, to_picture);
 }
 
-void paint_backdrop(QPainter& painter, const QRectF& area, qreal ground, QRgb grass)
+void paint_backdrop(QPainter &painter, const QRectF &area, qreal ground, QRgb grass)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -188,7 +189,7 @@ void paint_backdrop(QPainter& painter, const QRectF& area, qreal ground, QRgb gr
     painter.restore();
 }
 
-void paint_ground_shadow(QPainter& painter, qreal left, qreal right, qreal ground)
+void paint_ground_shadow(QPainter &painter, qreal left, qreal right, qreal ground)
 {
     const QPointF centre((left + right) / 2, ground + 1);
     const qreal radius = std::max(2.0, (right - left) * 0.5);
@@ -214,7 +215,7 @@ QImage blank_picture(int width, int height, int density)
     return image;
 }
 
-bool save_picture(const QImage& image, const QString& path)
+bool save_picture(const QImage &image, const QString &path)
 {
     return image.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
 }

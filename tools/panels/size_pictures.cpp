@@ -31,11 +31,11 @@ struct Band
 // A row that holds one length only is a picture a few species reach, but
 // those species still belong to the wider range around them: the picture
 // shows that range, so that it says nothing another picture would deny.
-Band band_of(const SizeRange& range)
+Band band_of(const SizeRange &range)
 {
     if (range.from < range.to)
         return {range.from, range.to};
-    const auto wider = std::ranges::find_if(size_table, [&](const SizeRange& row) {
+    const auto wider = std::ranges::find_if(size_table, [&](const SizeRange &row) {
         return row.from < row.to && range.from >= row.from && range.to <= row.to;
     });
     if (wider == size_table.end())
@@ -56,9 +56,8 @@ constexpr qreal shape_height = 0.34; // of its length, head top to feet
 QPainterPath dinosaur_shape()
 {
     const std::array<Knot, 8> spine{
-        Knot{{0, -27}, 1.6, 1.6},   Knot{{6, -29}, 3.4, 2.8},  Knot{{14, -25}, 2.6, 2.4},
-        Knot{{26, -20}, 5.2, 5.0},  Knot{{42, -20}, 8.0, 7.0}, Knot{{56, -21}, 6.2, 5.2},
-        Knot{{75, -14}, 2.8, 2.4},  Knot{{100, -8}, 0.3, 0.3},
+        Knot{{0, -27}, 1.6, 1.6},  Knot{{6, -29}, 3.4, 2.8},  Knot{{14, -25}, 2.6, 2.4}, Knot{{26, -20}, 5.2, 5.0},
+        Knot{{42, -20}, 8.0, 7.0}, Knot{{56, -21}, 6.2, 5.2}, Knot{{75, -14}, 2.8, 2.4}, Knot{{100, -8}, 0.3, 0.3},
     };
     QPainterPath shape = make_tube(spine).outline;
     // A thick thigh narrowing to the ankle, and a foot.
@@ -77,14 +76,14 @@ QPainterPath dinosaur_shape()
 }
 
 // The shape length pixels long, its snout at nose_x, its feet on ground.
-QPainterPath placed_shape(const QPainterPath& shape, qreal length, qreal nose_x, qreal ground)
+QPainterPath placed_shape(const QPainterPath &shape, qreal length, qreal nose_x, qreal ground)
 {
     return QTransform().translate(nose_x, ground).scale(length, length).map(shape);
 }
 
 // The range as a bar under the shapes: thin from the snout, thick where the
 // tail may end, a tick at each end of the range.
-void paint_range_bar(QPainter& painter, qreal nose, qreal from, qreal to, qreal y)
+void paint_range_bar(QPainter &painter, qreal nose, qreal from, qreal to, qreal y)
 {
     const QColor ink(0x20, 0x30, 0x18);
     const QColor range(0xf4, 0x9a, 0x2c);
@@ -107,7 +106,7 @@ void paint_range_bar(QPainter& painter, qreal nose, qreal from, qreal to, qreal 
 
 } // namespace
 
-QString size_label(const SizeRange& range)
+QString size_label(const SizeRange &range)
 {
     const Band band = band_of(range);
     if (band.from <= 0)
@@ -115,7 +114,7 @@ QString size_label(const SizeRange& range)
     return u"%1 to %2 ft"_s.arg(feet(band.from), feet(band.to));
 }
 
-QImage draw_size_picture(const SizeRange& range, int density)
+QImage draw_size_picture(const SizeRange &range, int density)
 {
     const Band band = band_of(range);
     const QString label = size_label(range);
@@ -156,7 +155,8 @@ QImage draw_size_picture(const SizeRange& range, int density)
     if (band.from > 0) {
         const QPainterPath shortest_shape = placed_shape(shape, band.from * per_foot, nose, ground);
         painter.fillPath(shortest_shape, QColor(0x5c, 0x6c, 0x7a));
-        painter.strokePath(shortest_shape, QPen(QColor(0x22, 0x28, 0x30), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(shortest_shape,
+                           QPen(QColor(0x22, 0x28, 0x30), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     paint_person(painter, {person_x, ground}, person_height);
 

@@ -29,7 +29,7 @@ struct Landmark
 
 struct Period
 {
-    const char* name;
+    const char *name;
     int start_mya;
     int end_mya;
     QRgb band;
@@ -42,11 +42,23 @@ struct Period
 // ages, so each stands as near to its age as room allows and a line runs
 // from its feet to its marker.
 constexpr std::array<Period, 3> periods{{
-    {"TRIASSIC", 252, 201, 0xff9a4cc8, 0xffd8b46c,
+    {"TRIASSIC",
+     252,
+     201,
+     0xff9a4cc8,
+     0xffd8b46c,
      {{{"coelphy.bmp", 215, 0.46, 44, Facing::right}, {"plate.bmp", 210, 0.5, 66, Facing::left}}}},
-    {"JURASSIC", 201, 145, 0xff2c9ed6, 0xff74b44a,
+    {"JURASSIC",
+     201,
+     145,
+     0xff2c9ed6,
+     0xff74b44a,
      {{{"brach.bmp", 152, 0.5, 96, Facing::right}, {"stego.bmp", 151, 0.46, 52, Facing::left}}}},
-    {"CRETACEOUS", 145, 66, 0xff4fae3c, 0xff8cc45a,
+    {"CRETACEOUS",
+     145,
+     66,
+     0xff4fae3c,
+     0xff8cc45a,
      {{{"tricer.bmp", 67, 0.42, 54, Facing::right}, {"tyranno.bmp", 67, 0.46, 88, Facing::left}}}},
 }};
 
@@ -70,7 +82,7 @@ qreal x_at(int mya)
 
 // Where the animals of a period stand: each box centred as near its age as
 // the period's stretch allows, the later one to the right, none overlapping.
-std::array<QRectF, 2> animal_boxes(const Period& period, const QRectF& area)
+std::array<QRectF, 2> animal_boxes(const Period &period, const QRectF &area)
 {
     std::array<qreal, 2> width{}, centre{};
     for (size_t i = 0; i < 2; ++i) {
@@ -94,14 +106,14 @@ std::array<QRectF, 2> animal_boxes(const Period& period, const QRectF& area)
     }
     std::array<QRectF, 2> boxes;
     for (size_t i = 0; i < 2; ++i) {
-        const Landmark& animal = period.animals[i];
+        const Landmark &animal = period.animals[i];
         boxes[i] = QRectF(centre[i] - width[i] / 2, ground - animal.height, width[i], animal.height);
     }
     return boxes;
 }
 
 // The animals of a period, and for each a line from its feet to its age on the ruler.
-void paint_period_scene(QPainter& painter, const Period& period, const QRectF& area)
+void paint_period_scene(QPainter &painter, const Period &period, const QRectF &area)
 {
     const std::array<QRectF, 2> boxes = animal_boxes(period, area);
     std::array<QRectF, 2> placed;
@@ -129,7 +141,7 @@ void paint_period_scene(QPainter& painter, const Period& period, const QRectF& a
 }
 
 // A marker on the ruler at each animal's age.
-void paint_age_marker(QPainter& painter, int mya, const QColor& colour)
+void paint_age_marker(QPainter &painter, int mya, const QColor &colour)
 {
     const QPointF at(x_at(mya), ruler_y);
     QPainterPath marker;
@@ -159,7 +171,7 @@ QImage draw_time_line(int density)
     paper.setColorAt(1, QColor(0xe8, 0xd8, 0xb0));
     painter.fillRect(image.rect(), paper);
 
-    for (const Period& period : periods) {
+    for (const Period &period : periods) {
         const qreal left = x_at(period.start_mya), right = x_at(period.end_mya);
         paint_period_scene(painter, period, QRectF(left, band_bottom + 1, right - left, ruler_y - band_bottom - 5));
 
@@ -175,11 +187,12 @@ QImage draw_time_line(int density)
         const qreal middle = (left + right) / 2;
         paint_lettering(painter, lettering(latin1(period.name), 14, {middle, band_top + 11}), Qt::white, ink, 3);
         const QString lasted = u"%1 million years"_s.arg(period.start_mya - period.end_mya);
-        paint_lettering(painter, lettering(lasted, 10, {middle, band_top + 25}, false), Qt::white, colour.darker(220), 2.2);
+        paint_lettering(painter, lettering(lasted, 10, {middle, band_top + 25}, false), Qt::white, colour.darker(220),
+                        2.2);
     }
 
     // Where one period gives way to the next, a line from band to ruler.
-    for (const Period& period : periods) {
+    for (const Period &period : periods) {
         const qreal x = x_at(period.end_mya);
         if (period.end_mya == periods.back().end_mya)
             continue;
@@ -207,8 +220,8 @@ QImage draw_time_line(int density)
             number.translate(time_line_width - 2 - box.right(), 0);
         paint_lettering(painter, number, QColor(0xff, 0xe6, 0x8a), ink, 3);
     }
-    for (const Period& period : periods)
-        for (const Landmark& animal : period.animals)
+    for (const Period &period : periods)
+        for (const Landmark &animal : period.animals)
             paint_age_marker(painter, animal.mya, QColor::fromRgb(period.band).lighter(120));
     // The words go on the same line, in the free stretch of the Cretaceous.
     const qreal words_x = (x_at(periods.back().start_mya) + x_at(periods.back().end_mya)) / 2;

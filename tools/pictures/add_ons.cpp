@@ -13,7 +13,7 @@ namespace {
 
 const QColor horn_colour(246, 234, 200);
 
-QPointF on_top(const SpinePoint& p, qreal share = 1.0)
+QPointF on_top(const SpinePoint &p, qreal share = 1.0)
 {
     return p.at + p.up * p.top * share;
 }
@@ -24,7 +24,7 @@ QPointF unit_of(QPointF v)
     return length > 1e-9 ? v / length : QPointF(0, -1);
 }
 
-void add_sail(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_sail(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const QColor sail = QColor::fromRgb(look.accent);
     const qreal height = look.body_depth * 1.25;
@@ -55,7 +55,7 @@ void add_sail(Figure& figure, const Tube& body, const SpeciesLook& look)
     }
 }
 
-void add_plates(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_plates(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     // Two rows of plates from the neck to the end of the tail, one row
     // half a plate behind the other; they stand up off the spine, tallest
@@ -69,7 +69,8 @@ void add_plates(Figure& figure, const Tube& body, const SpeciesLook& look)
             const qreal u = (i + (row == 0 ? 0.5 : 0.0)) / (count - 0.5);
             const qreal k = first + (last - first) * u;
             const SpinePoint p = body.at_knot(k);
-            const qreal hips = (k - knot::hip + 0.3) / (k < knot::hip - 0.3 ? knot::hip - 0.3 - first : last - knot::hip + 0.3);
+            const qreal hips =
+                (k - knot::hip + 0.3) / (k < knot::hip - 0.3 ? knot::hip - 0.3 - first : last - knot::hip + 0.3);
             const qreal size = look.body_depth * (0.18 + 0.34 * std::max(0.0, 1 - hips * hips));
             const QPointF root = on_top(p, 0.8);
             const QPointF up = unit_of(QPointF(0, -1) * 0.35 + p.up * 0.65);
@@ -96,7 +97,7 @@ namespace {
 
 // A fan of rounded feathers at the end of a tail; Archaeopteryx carries
 // them in pairs all along its tail, like a long leaf.
-void add_tail_plume(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_tail_plume(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const bool whole_tail = look.features & wings;
     const QColor skin = QColor::fromRgb(look.skin);
@@ -109,7 +110,8 @@ void add_tail_plume(Figure& figure, const Tube& body, const SpeciesLook& look)
             const qreal grow = whole_tail ? 1.0 : 0.55 + (from - k) / from * 0.6;
             const QPointF root = p.at + p.up * side * p.top * 0.2;
             const QPointF end = root + (p.up * side * 0.75 - p.ahead * 0.65) * reach * grow;
-            figure.push_back({feather(root, end), side > 0 ? skin.lighter(108) : skin.darker(112), Finish::shaded, 1.0});
+            figure.push_back(
+                {feather(root, end), side > 0 ? skin.lighter(108) : skin.darker(112), Finish::shaded, 1.0});
             figure.push_back({feather(root + (end - root) * 0.55, end, 0.32), tip, Finish::flat, 0});
         }
     }
@@ -119,22 +121,23 @@ void add_tail_plume(Figure& figure, const Tube& body, const SpeciesLook& look)
     figure.push_back({feather(end.at - end.ahead * reach * 0.5, last, 0.3), tip, Finish::flat, 0});
 }
 
-void add_armour(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_armour(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const QColor scute = shade(look.accent, 100);
     for (qreal k = 1.4; k < knot::shoulder + 1.0; k += 0.26) {
         const SpinePoint p = body.at_knot(k);
         for (const qreal share : {0.82, 0.45, 0.08}) {
             const qreal r = std::max(0.8, p.top * 0.17);
-            figure.push_back({oval(p.at + p.up * p.top * share + p.ahead * share * r, r * 1.2, r * 0.8), scute, Finish::shaded, 1.0});
+            figure.push_back({oval(p.at + p.up * p.top * share + p.ahead * share * r, r * 1.2, r * 0.8), scute,
+                              Finish::shaded, 1.0});
         }
         // Short, flat spikes along the lower edge of the flank, pointing
         // back, the way you see them from the side.
         if ((look.features & flank_spikes) && k > 2.2 && k < knot::shoulder + 0.4) {
             const QPointF root = p.at - p.up * p.bottom * 0.55;
-            figure.push_back({spike(root, root + (QPointF(0, 1) * 0.15 - p.ahead * 0.5) * p.bottom * 0.38,
-                                    p.bottom * 0.12, 0),
-                              horn_colour, Finish::shaded, 1.0});
+            figure.push_back(
+                {spike(root, root + (QPointF(0, 1) * 0.15 - p.ahead * 0.5) * p.bottom * 0.38, p.bottom * 0.12, 0),
+                 horn_colour, Finish::shaded, 1.0});
         }
     }
     if (look.features & shoulder_spikes) {
@@ -150,19 +153,19 @@ void add_armour(Figure& figure, const Tube& body, const SpeciesLook& look)
 
 // Ceratosaurus: one row of small bony scutes down the middle of the back,
 // from the neck to the middle of the tail.
-void add_back_scutes(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_back_scutes(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const QColor bone = shade(look.accent, 110);
     for (qreal k = 1.0; k < knot::shoulder + 1.2; k += 0.22) {
         const SpinePoint p = body.at_knot(k);
         const qreal size = std::max(0.8, look.body_depth * 0.07);
         const QPointF root = on_top(p, 0.85);
-        figure.push_back({spike(root, root + p.up * size * 1.6 - p.ahead * size * 0.4, size * 0.8, 0), bone,
-                          Finish::shaded, 1.0});
+        figure.push_back(
+            {spike(root, root + p.up * size * 1.6 - p.ahead * size * 0.4, size * 0.8, 0), bone, Finish::shaded, 1.0});
     }
 }
 
-void add_tail_spikes(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_tail_spikes(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const qreal length = look.body_depth * 0.6;
     for (int i = 0; i < 4; ++i) {
@@ -175,16 +178,17 @@ void add_tail_spikes(Figure& figure, const Tube& body, const SpeciesLook& look)
     }
 }
 
-void add_club(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_club(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const SpinePoint p = body.at_knot(0.12);
     const qreal r = look.body_depth * 0.24;
-    figure.push_back({oval(p.at - p.ahead * r * 0.4, r * 1.25, r * 0.85, 0), shade(look.accent, 120), Finish::shaded, 1.5});
+    figure.push_back(
+        {oval(p.at - p.ahead * r * 0.4, r * 1.25, r * 0.85, 0), shade(look.accent, 120), Finish::shaded, 1.5});
     figure.push_back({oval(p.at - p.ahead * r * 0.1 + QPointF(0, r * 0.1), r * 0.55, r * 0.4), shade(look.accent, 150),
                       Finish::flat, 0.8});
 }
 
-void add_bristles(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_bristles(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     for (qreal k = 0.7; k < knot::tail_root + 0.4; k += 0.12) {
         const SpinePoint p = body.at_knot(k);
@@ -197,7 +201,7 @@ void add_bristles(Figure& figure, const Tube& body, const SpeciesLook& look)
 
 // Titanosaur armour: a ridge of big domed bumps along the spine and
 // scattered smaller ones on the flank, each with a lit knob on top.
-void add_osteoderms(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_osteoderms(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const QColor bone = shade(look.accent, 135);
     int row = 0;
@@ -215,7 +219,7 @@ void add_osteoderms(Figure& figure, const Tube& body, const SpeciesLook& look)
 
 } // namespace
 
-void add_back_behind(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_back_behind(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     if (look.features & sail)
         add_sail(figure, body, look);
@@ -225,7 +229,7 @@ void add_back_behind(Figure& figure, const Tube& body, const SpeciesLook& look)
         add_tail_plume(figure, body, look);
 }
 
-void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look)
+void add_back_over(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     if (look.features & armour)
         add_armour(figure, body, look);
@@ -241,7 +245,7 @@ void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look)
         add_back_scutes(figure, body, look);
 }
 
-void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, SeededRandom& random)
+void add_marks(Figure &figure, const Tube &body, const SpeciesLook &look, SeededRandom &random)
 {
     if (look.marks == Marks::none)
         return;

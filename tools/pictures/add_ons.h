@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/drawing/drawing_kit.h"
 #include "species_looks.h"
+#include "tools/drawing/drawing_kit.h"
 
 // What grows from the back and tail, placed along the body's spine. The body
 // tube's knots run tail tip (0), tail (1), tail root (2), hip (3), belly (4),
@@ -22,10 +22,10 @@ inline constexpr qreal neck_end = 7;
 QPainterPath feather(QPointF root, QPointF tip, qreal width_share = 0.2);
 
 // Sails, plates and tail plumes: the body overlaps their roots.
-void add_back_behind(Figure& figure, const Tube& body, const SpeciesLook& look);
+void add_back_behind(Figure &figure, const Tube &body, const SpeciesLook &look);
 // Armour, spikes, clubs and bristles, painted on top of the body.
-void add_back_over(Figure& figure, const Tube& body, const SpeciesLook& look);
+void add_back_over(Figure &figure, const Tube &body, const SpeciesLook &look);
 // Stripes, spots or a saddle in the accent colour, kept inside the skin.
-void add_marks(Figure& figure, const Tube& body, const SpeciesLook& look, SeededRandom& random);
+void add_marks(Figure &figure, const Tube &body, const SpeciesLook &look, SeededRandom &random);
 
 } // namespace brontolex::pictures

@@ -14,14 +14,14 @@ namespace brontolex::pictures {
 
 namespace {
 
-void append(Figure& figure, const Figure& more, const QTransform& place)
+void append(Figure &figure, const Figure &more, const QTransform &place)
 {
-    for (const auto& part : more)
+    for (const auto &part : more)
         figure.push_back({place.map(part.path), part.colour, part.finish, part.outline});
 }
 
 // Tail, body and neck are one tube, so the animal reads as one smooth shape.
-Tube body_tube(const SpeciesLook& look, QPointF hip, QPointF shoulder, QPointF neck_mid, QPointF neck_end)
+Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF neck_mid, QPointF neck_end)
 {
     const qreal depth = look.body_depth;
     const qreal body_angle = qRadiansToDegrees(std::atan2(hip.y() - shoulder.y(), shoulder.x() - hip.x()));
@@ -53,7 +53,7 @@ Tube body_tube(const SpeciesLook& look, QPointF hip, QPointF shoulder, QPointF n
 
 } // namespace
 
-Figure build_figure(const SpeciesLook& look, SeededRandom& random, QPointF* snout)
+Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snout)
 {
     const bool biped = look.plan == Plan::biped;
     const QColor skin = QColor::fromRgb(look.skin);
@@ -70,8 +70,10 @@ Figure build_figure(const SpeciesLook& look, SeededRandom& random, QPointF* snou
     const Tube body = body_tube(look, hip, shoulder, neck_mid, neck_end);
 
     const HeadSketch head = sketch_head(look);
-    const QTransform head_place =
-        QTransform().translate(neck_end.x(), neck_end.y()).rotate(look.head_angle).scale(look.head_size, look.head_size);
+    const QTransform head_place = QTransform()
+                                      .translate(neck_end.x(), neck_end.y())
+                                      .rotate(look.head_angle)
+                                      .scale(look.head_size, look.head_size);
     const QPainterPath head_skin = head_place.map(head.skin);
     if (snout != nullptr)
         *snout = head_place.map(QPointF(0.3 + 0.75 * look.detail.snout, 0));

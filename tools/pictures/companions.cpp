@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "companions.h"
 
-#include "tools/drawing/drawing_kit.h"
 #include "scene_painter.h"
+#include "tools/drawing/drawing_kit.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@ namespace {
 
 const QColor ink(18, 14, 12);
 
-void paint_dragonfly(QPainter& painter, QPointF at, qreal ahead)
+void paint_dragonfly(QPainter &painter, QPointF at, qreal ahead)
 {
     painter.save();
     painter.translate(at);
@@ -42,7 +42,7 @@ void paint_dragonfly(QPainter& painter, QPointF at, qreal ahead)
     painter.restore();
 }
 
-void paint_lizard(QPainter& painter, QPointF at, qreal ahead)
+void paint_lizard(QPainter &painter, QPointF at, qreal ahead)
 {
     painter.save();
     painter.translate(at);
@@ -50,16 +50,18 @@ void paint_lizard(QPainter& painter, QPointF at, qreal ahead)
     const QColor skin(120, 170, 70);
     // Running legs splayed out, one pair forward, one back.
     painter.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [from, to] : {std::pair{QPointF(-3, -2), QPointF(-7, 0)}, std::pair{QPointF(-3, -2), QPointF(0, 0)},
-                                  std::pair{QPointF(5, -2.2), QPointF(2, 0)}, std::pair{QPointF(5, -2.2), QPointF(9, -0.3)}})
+    for (const auto &[from, to] :
+         {std::pair{QPointF(-3, -2), QPointF(-7, 0)}, std::pair{QPointF(-3, -2), QPointF(0, 0)},
+          std::pair{QPointF(5, -2.2), QPointF(2, 0)}, std::pair{QPointF(5, -2.2), QPointF(9, -0.3)}})
         painter.drawLine(from, to);
     painter.setPen(QPen(skin.darker(110), 1.5, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [from, to] : {std::pair{QPointF(-3, -2), QPointF(-7, 0)}, std::pair{QPointF(-3, -2), QPointF(0, 0)},
-                                  std::pair{QPointF(5, -2.2), QPointF(2, 0)}, std::pair{QPointF(5, -2.2), QPointF(9, -0.3)}})
+    for (const auto &[from, to] :
+         {std::pair{QPointF(-3, -2), QPointF(-7, 0)}, std::pair{QPointF(-3, -2), QPointF(0, 0)},
+          std::pair{QPointF(5, -2.2), QPointF(2, 0)}, std::pair{QPointF(5, -2.2), QPointF(9, -0.3)}})
         painter.drawLine(from, to);
-    const std::array<QPointF, 9> outline{QPointF(-22, -1.5), QPointF(-12, -2.2), QPointF(-3, -4.2), QPointF(6, -4.4),
-                                         QPointF(11, -3.6),  QPointF(13, -2.4),  QPointF(10, -1.1), QPointF(2, -1),
-                                         QPointF(-10, -0.9)};
+    const std::array<QPointF, 9> outline{QPointF(-22, -1.5), QPointF(-12, -2.2), QPointF(-3, -4.2),
+                                         QPointF(6, -4.4),   QPointF(11, -3.6),  QPointF(13, -2.4),
+                                         QPointF(10, -1.1),  QPointF(2, -1),     QPointF(-10, -0.9)};
     const QPainterPath body = smooth_closed(outline);
     QLinearGradient shade_down(0, -4.5, 0, -1);
     shade_down.setColorAt(0, skin.lighter(125));
@@ -79,7 +81,7 @@ void paint_lizard(QPainter& painter, QPointF at, qreal ahead)
 
 // The egg a hatchling has just climbed out of: the bottom half of the shell
 // on the ground with a jagged rim, the cap lying beside it.
-void paint_egg(QPainter& painter, QPointF at, qreal ahead)
+void paint_egg(QPainter &painter, QPointF at, qreal ahead)
 {
     painter.save();
     painter.translate(at);
@@ -88,9 +90,9 @@ void paint_egg(QPainter& painter, QPointF at, qreal ahead)
     QLinearGradient shade(-8, 0, 8, 0);
     shade.setColorAt(0, shell);
     shade.setColorAt(1, shell.darker(122));
-    const std::array<QPointF, 9> lower{QPointF(-8, -9), QPointF(-5, -12), QPointF(-2, -8.5), QPointF(1, -12.5),
-                                       QPointF(4, -9),  QPointF(7, -11.5), QPointF(8.4, -6), QPointF(5, -0.3),
-                                       QPointF(-5, -0.3)};
+    const std::array<QPointF, 9> lower{QPointF(-8, -9),   QPointF(-5, -12), QPointF(-2, -8.5),
+                                       QPointF(1, -12.5), QPointF(4, -9),   QPointF(7, -11.5),
+                                       QPointF(8.4, -6),  QPointF(5, -0.3), QPointF(-5, -0.3)};
     QPainterPath cup;
     cup.moveTo(lower[0]);
     for (std::size_t i = 1; i < 6; ++i)
@@ -113,7 +115,7 @@ void paint_egg(QPainter& painter, QPointF at, qreal ahead)
 
 } // namespace
 
-void paint_companion(QPainter& painter, Companion companion, QPointF snout, qreal ahead)
+void paint_companion(QPainter &painter, Companion companion, QPointF snout, qreal ahead)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

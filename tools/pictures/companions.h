@@ -14,6 +14,6 @@ namespace brontolex::pictures {
 
 // snout is the tip of the animal's snout in picture pixels; ahead is +1 when
 // the animal faces right, -1 when it faces left.
-void paint_companion(QPainter& painter, Companion companion, QPointF snout, qreal ahead);
+void paint_companion(QPainter &painter, Companion companion, QPointF snout, qreal ahead);
 
 } // namespace brontolex::pictures

@@ -37,30 +37,32 @@ Part nostril(QPointF at)
     return {oval(at, 0.03, 0.02), dark_line, Finish::flat, 0};
 }
 
-void add_teeth(Figure& over, qreal from, qreal to, qreal mouth_y, qreal size)
+void add_teeth(Figure &over, qreal from, qreal to, qreal mouth_y, qreal size)
 {
     for (qreal x = from; x < to; x += size * 1.5) {
         const QPointF base(x, mouth_y - 0.005);
-        over.push_back({spike(base, base + QPointF(size * 0.25, size * 1.4), size * 0.5), Qt::white, Finish::flat, 0.6});
+        over.push_back(
+            {spike(base, base + QPointF(size * 0.25, size * 1.4), size * 0.5), Qt::white, Finish::flat, 0.6});
     }
 }
 
-void add_horn(Figure& figure, QPointF base, QPointF tip, qreal width, qreal bend = 0)
+void add_horn(Figure &figure, QPointF base, QPointF tip, qreal width, qreal bend = 0)
 {
     figure.push_back({spike(base, tip, width, bend), horn_colour, Finish::shaded, 1.3});
 }
 
 // Theropods share one skull; depth and snout change the species.
-void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal toothy)
+void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal toothy)
 {
     auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
     // A blunt snout keeps its depth to the front and ends squared off.
     const qreal blunt = look.detail.blunt;
     // A dished snout sags behind the nose and turns up again at its tip.
     const qreal dish = look.detail.dish;
-    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36 + 0.06 * dish), at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish),
-                      at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish), at(1.03, -0.06 * blunt), at(0.94, 0.1 + 0.04 * blunt),
-                      at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
+    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36 + 0.06 * dish),
+                      at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish), at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish),
+                      at(1.03, -0.06 * blunt), at(0.94, 0.1 + 0.04 * blunt), at(0.7, 0.17), at(0.45, 0.3),
+                      at(0.12, 0.34), at(-0.18, 0.22)});
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
     if (toothy > 0)
         add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
@@ -84,96 +86,132 @@ void meat_eater(HeadSketch& head, const SpeciesLook& look, qreal depth, qreal to
         // Allosaurus: a low bump in front of each eye and a rough ridge on
         // along the top of the snout, nowhere a tall horn.
         const QColor ridge = QColor::fromRgb(look.skin).darker(118);
-        head.over.push_back({blob({at(0.3, -0.27), at(0.36, -0.44), at(0.46, -0.4), at(0.52, -0.27)}), ridge,
-                             Finish::shaded, 1.2});
-        head.over.push_back({blob({at(0.48, -0.27), at(0.56, -0.36), at(0.7, -0.32), at(0.84, -0.24), at(0.9, -0.16),
-                                   at(0.7, -0.2)}),
-                             ridge, Finish::shaded, 1.1});
+        head.over.push_back(
+            {blob({at(0.3, -0.27), at(0.36, -0.44), at(0.46, -0.4), at(0.52, -0.27)}), ridge, Finish::shaded, 1.2});
+        head.over.push_back(
+            {blob({at(0.48, -0.27), at(0.56, -0.36), at(0.7, -0.32), at(0.84, -0.24), at(0.9, -0.16), at(0.7, -0.2)}),
+             ridge, Finish::shaded, 1.1});
     }
 }
 
 // Coelophysis: a long, narrow snout, the jaws a little apart so the rows of
 // small teeth show: a beak-like point with no teeth reads as a bird.
-void slender(HeadSketch& head, const SpeciesLook& look)
+void slender(HeadSketch &head, const SpeciesLook &look)
 {
     // The upper jaw has a notch where its front bone meets the one behind:
     // the kink a book points at.
-    head.skin = blob({{-0.2, -0.17}, {0.05, -0.24}, {0.3, -0.2}, {0.56, -0.12}, {0.66, -0.05}, {0.78, -0.1},
-                      {1.0, -0.08}, {1.3, -0.04},
-                      {1.34, 0.0}, {1.28, 0.03}, {0.9, 0.04}, {0.5, 0.08}, {0.3, 0.2}, {0.0, 0.21}, {-0.16, 0.14}});
+    head.skin = blob({{-0.2, -0.17},
+                      {0.05, -0.24},
+                      {0.3, -0.2},
+                      {0.56, -0.12},
+                      {0.66, -0.05},
+                      {0.78, -0.1},
+                      {1.0, -0.08},
+                      {1.3, -0.04},
+                      {1.34, 0.0},
+                      {1.28, 0.03},
+                      {0.9, 0.04},
+                      {0.5, 0.08},
+                      {0.3, 0.2},
+                      {0.0, 0.21},
+                      {-0.16, 0.14}});
     // The lower jaw hangs open a little below the upper one.
-    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12), QPointF(0.6, 0.13), QPointF(1.0, 0.18),
+    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12),  QPointF(0.6, 0.13), QPointF(1.0, 0.18),
                                      QPointF(1.22, 0.21), QPointF(1.0, 0.26), QPointF(0.45, 0.24)};
-    const std::array<QPointF, 5> mouth{QPointF(0.22, 0.1), QPointF(0.7, 0.06), QPointF(1.26, 0.03),
-                                       QPointF(1.2, 0.2), QPointF(0.6, 0.15)};
+    const std::array<QPointF, 5> mouth{QPointF(0.22, 0.1), QPointF(0.7, 0.06), QPointF(1.26, 0.03), QPointF(1.2, 0.2),
+                                       QPointF(0.6, 0.15)};
     head.over.push_back({smooth_closed(jaw), QColor::fromRgb(look.skin), Finish::shaded, 1.2});
     head.over.push_back({smooth_closed(mouth), QColor(120, 30, 36), Finish::flat, 1.0});
     for (qreal x = 0.42; x < 1.18; x += 0.095) {
         const qreal top = 0.075 - (x - 0.42) * 0.05;
         head.over.push_back({spike({x, top}, {x + 0.015, top + 0.075}, 0.026), Qt::white, Finish::flat, 0.6});
         const qreal bottom = 0.155 + (x - 0.42) * 0.06;
-        head.over.push_back({spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
+        head.over.push_back(
+            {spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
     }
     head.over.push_back(nostril({1.22, -0.02}));
     head.over.push_back(eye({0.2, -0.08}, 0.085));
     head.over.push_back(line({{0.08, -0.17}, {0.2, -0.2}, {0.32, -0.16}}, 1.3));
 }
 
-void spinosaur(HeadSketch& head)
+void spinosaur(HeadSketch &head)
 {
-    head.skin = blob({{-0.22, -0.18}, {0.05, -0.28}, {0.3, -0.24}, {0.55, -0.12}, {0.98, -0.1}, {1.08, -0.02},
-                      {1.02, 0.07}, {0.6, 0.1}, {0.35, 0.18}, {0.05, 0.24}, {-0.18, 0.16}});
+    head.skin = blob({{-0.22, -0.18},
+                      {0.05, -0.28},
+                      {0.3, -0.24},
+                      {0.55, -0.12},
+                      {0.98, -0.1},
+                      {1.08, -0.02},
+                      {1.02, 0.07},
+                      {0.6, 0.1},
+                      {0.35, 0.18},
+                      {0.05, 0.24},
+                      {-0.18, 0.16}});
     head.over.push_back(line({{0.12, 0.07}, {0.55, 0.06}, {1.02, 0.03}}));
     add_teeth(head.over, 0.45, 1.0, 0.055, 0.035);
     head.over.push_back(nostril({0.62, -0.1}));
     head.over.push_back(eye({0.2, -0.13}, 0.08));
 }
 
-void beaked(HeadSketch& head, const SpeciesLook& look)
+void beaked(HeadSketch &head, const SpeciesLook &look)
 {
     const QColor crest_colour = QColor::fromRgb(look.accent);
     if (look.features & snout_crest)
         // Oviraptor: a tall rounded crest that rises from the top of the
         // beak, over the snout and in front of the eye.
-        head.behind.push_back({blob({{0.3, -0.26}, {0.36, -0.66}, {0.52, -0.98}, {0.74, -0.9}, {0.86, -0.5},
-                                     {0.84, -0.2}, {0.6, -0.2}}),
-                               crest_colour, Finish::shaded, 1.5});
+        head.behind.push_back(
+            {blob({{0.3, -0.26}, {0.36, -0.66}, {0.52, -0.98}, {0.74, -0.9}, {0.86, -0.5}, {0.84, -0.2}, {0.6, -0.2}}),
+             crest_colour, Finish::shaded, 1.5});
     if (look.features & crest)
         // Caenagnathus: a low, long crest along the top of the skull, from
         // behind the eye to the root of the beak, nothing like Oviraptor's tall one.
-        head.behind.push_back({blob({{-0.24, -0.2}, {-0.16, -0.4}, {0.08, -0.54}, {0.36, -0.52}, {0.56, -0.4},
-                                     {0.66, -0.24}, {0.4, -0.2}, {0.1, -0.2}}),
+        head.behind.push_back({blob({{-0.24, -0.2},
+                                     {-0.16, -0.4},
+                                     {0.08, -0.54},
+                                     {0.36, -0.52},
+                                     {0.56, -0.4},
+                                     {0.66, -0.24},
+                                     {0.4, -0.2},
+                                     {0.1, -0.2}}),
                                crest_colour, Finish::shaded, 1.5});
-    head.skin = blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
-    head.over.push_back({blob({{0.48, -0.3}, {0.78, -0.22}, {0.98, 0.02}, {0.9, 0.1}, {0.74, 0.07}, {0.78, 0.2},
-                               {0.58, 0.3}, {0.5, 0.02}}),
+    head.skin =
+        blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
+    head.over.push_back({blob({{0.48, -0.3},
+                               {0.78, -0.22},
+                               {0.98, 0.02},
+                               {0.9, 0.1},
+                               {0.74, 0.07},
+                               {0.78, 0.2},
+                               {0.58, 0.3},
+                               {0.5, 0.02}}),
                          beak_colour, Finish::shaded, 1.4});
     head.over.push_back(line({{0.52, 0.07}, {0.86, 0.08}}, 1.0));
     head.over.push_back(nostril({0.64, -0.14}));
     head.over.push_back(eye({0.26, -0.12}, 0.11));
 }
 
-void ostrich(HeadSketch& head, const SpeciesLook& look)
+void ostrich(HeadSketch &head, const SpeciesLook &look)
 {
-    head.skin = blob({{-0.22, -0.18}, {0.08, -0.3}, {0.36, -0.27}, {0.6, -0.12}, {0.56, 0.14}, {0.2, 0.24}, {-0.16, 0.18}});
+    head.skin =
+        blob({{-0.22, -0.18}, {0.08, -0.3}, {0.36, -0.27}, {0.6, -0.12}, {0.56, 0.14}, {0.2, 0.24}, {-0.16, 0.18}});
     // A blunt beak is shorter and deeper, its tip rounded off.
     const qreal blunt = look.detail.blunt;
     auto beak_at = [blunt](qreal x, qreal y, qreal blunt_x, qreal blunt_y) {
         return QPointF(x + (blunt_x - x) * blunt, y + (blunt_y - y) * blunt);
     };
-    head.over.push_back({blob({beak_at(0.5, -0.15, 0.5, -0.22), beak_at(0.82, -0.07, 0.74, -0.15),
-                               beak_at(1.02, 0.0, 0.88, -0.03), beak_at(1.0, 0.05, 0.88, 0.09),
-                               beak_at(0.75, 0.12, 0.72, 0.19), beak_at(0.5, 0.14, 0.5, 0.2)}),
-                         QColor(96, 90, 92), Finish::shaded, 1.3});
+    head.over.push_back(
+        {blob({beak_at(0.5, -0.15, 0.5, -0.22), beak_at(0.82, -0.07, 0.74, -0.15), beak_at(1.02, 0.0, 0.88, -0.03),
+               beak_at(1.0, 0.05, 0.88, 0.09), beak_at(0.75, 0.12, 0.72, 0.19), beak_at(0.5, 0.14, 0.5, 0.2)}),
+         QColor(96, 90, 92), Finish::shaded, 1.3});
     head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
         // Garudimimus: a small bony knob in front of the eye, no horn.
-        head.over.push_back({oval({0.42, -0.26}, 0.06, 0.045), QColor::fromRgb(look.skin).darker(118),
-                             Finish::shaded, 1.1});
+        head.over.push_back(
+            {oval({0.42, -0.26}, 0.06, 0.045), QColor::fromRgb(look.skin).darker(118), Finish::shaded, 1.1});
 }
 
-void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
+void plant_eater(HeadSketch &head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
                  std::initializer_list<QPointF> smile)
 {
     head.skin = blob(skin);
@@ -183,7 +221,7 @@ void plant_eater(HeadSketch& head, std::initializer_list<QPointF> skin, QPointF 
 
 // A hatchling's eye is big for its head, and so is a small runner's that
 // watches out for its hunters.
-qreal eye_for(const SpeciesLook& look, qreal grown_up)
+qreal eye_for(const SpeciesLook &look, qreal grown_up)
 {
     return look.features & big_eye ? grown_up * 1.8 : grown_up;
 }
@@ -191,7 +229,7 @@ qreal eye_for(const SpeciesLook& look, qreal grown_up)
 // The frill is the back of the skull grown up and back: its front edge runs
 // on from the line of the head and the skull overlaps its root, so it never
 // reads as something on the shoulders. Skin-coloured with a painted rim.
-void ceratopsian(HeadSketch& head, const SpeciesLook& look)
+void ceratopsian(HeadSketch &head, const SpeciesLook &look)
 {
     const QColor skin = QColor::fromRgb(look.skin);
     const QColor rim = QColor::fromRgb(look.accent);
@@ -200,26 +238,33 @@ void ceratopsian(HeadSketch& head, const SpeciesLook& look)
     auto frill_point = [reach](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
     // It rises up and back from the back of the skull and ends well above
     // the neck, never down on the shoulder.
-    const std::vector<QPointF> outline{frill_point(0.36, -0.2), frill_point(0.2, -0.64),  frill_point(-0.04, -0.98),
+    const std::vector<QPointF> outline{frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98),
                                        frill_point(-0.36, -1.02), frill_point(-0.54, -0.74), frill_point(-0.48, -0.38),
-                                       frill_point(-0.22, -0.04),  QPointF(0.0, 0.2)};
+                                       frill_point(-0.22, -0.04), QPointF(0.0, 0.2)};
     const QPointF root(0.24, 0.0);
     if (big) {
         // Small, low bumps along the rim, no taller than they are wide: the
         // frill's edge is scalloped, not crowned with spikes.
         for (int i = 1; i <= 5; ++i) {
             const QPointF at = outline[i] + (outline[i + 1] - outline[i]) * 0.5;
-            for (const QPointF& bump : {outline[i], at})
+            for (const QPointF &bump : {outline[i], at})
                 head.behind.push_back({oval(bump, 0.06, 0.06), horn_colour, Finish::shaded, 1.0});
         }
     }
     head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
     std::vector<QPointF> inner;
-    for (const QPointF& p : outline)
+    for (const QPointF &p : outline)
         inner.push_back(root + (p - root) * 0.78);
     head.behind.push_back({smooth_closed(inner), skin.lighter(106), Finish::flat, 0});
-    head.skin = blob({{-0.12, -0.24}, {0.2, -0.3}, {0.55, -0.24}, {0.84, -0.14}, {0.96, 0.04}, {0.86, 0.22},
-                      {0.55, 0.32}, {0.2, 0.36}, {-0.06, 0.24}});
+    head.skin = blob({{-0.12, -0.24},
+                      {0.2, -0.3},
+                      {0.55, -0.24},
+                      {0.84, -0.14},
+                      {0.96, 0.04},
+                      {0.86, 0.22},
+                      {0.55, 0.32},
+                      {0.2, 0.36},
+                      {-0.06, 0.24}});
     head.over.push_back({blob({{0.8, -0.16}, {1.04, -0.02}, {1.0, 0.22}, {0.88, 0.2}, {0.84, 0.04}}),
                          QColor(90, 84, 80), Finish::shaded, 1.3});
     head.over.push_back(line({{0.4, 0.18}, {0.65, 0.2}, {0.88, 0.12}}));
@@ -245,7 +290,7 @@ QPointF reshaped(QPointF p, qreal snout, qreal skull)
     return {p.x() > eye_line ? eye_line + (p.x() - eye_line) * snout : p.x(), p.y() * skull};
 }
 
-QPainterPath reshaped(const QPainterPath& path, qreal snout, qreal skull)
+QPainterPath reshaped(const QPainterPath &path, qreal snout, qreal skull)
 {
     QPainterPath out = path;
     for (int i = 0; i < out.elementCount(); ++i) {
@@ -255,13 +300,13 @@ QPainterPath reshaped(const QPainterPath& path, qreal snout, qreal skull)
     return out;
 }
 
-void reshape(HeadSketch& head, qreal snout, qreal skull)
+void reshape(HeadSketch &head, qreal snout, qreal skull)
 {
     if (snout == 1 && skull == 1)
         return;
     head.skin = reshaped(head.skin, snout, skull);
-    for (Figure* parts : {&head.behind, &head.over}) {
-        for (Part& part : *parts) {
+    for (Figure *parts : {&head.behind, &head.over}) {
+        for (Part &part : *parts) {
             if (part.finish == Finish::eye) {
                 const QPointF centre = part.path.boundingRect().center();
                 part.path.translate(reshaped(centre, snout, skull) - centre);
@@ -274,7 +319,7 @@ void reshape(HeadSketch& head, qreal snout, qreal skull)
 
 } // namespace
 
-HeadSketch sketch_head(const SpeciesLook& look)
+HeadSketch sketch_head(const SpeciesLook &look)
 {
     HeadSketch head;
     switch (look.head) {
@@ -303,27 +348,57 @@ HeadSketch sketch_head(const SpeciesLook& look)
         if (look.features & nasal_arch)
             head.behind.push_back({blob({{-0.02, -0.3}, {0.12, -0.74}, {0.38, -0.8}, {0.58, -0.5}, {0.66, -0.24}}),
                                    QColor::fromRgb(look.skin), Finish::shaded, 1.5});
-        plant_eater(head, {{-0.25, -0.25}, {0.1, -0.4}, {0.45, -0.34}, {0.85, -0.15}, {0.96, 0.05}, {0.8, 0.22},
-                           {0.3, 0.28}, {-0.2, 0.24}},
+        plant_eater(head,
+                    {{-0.25, -0.25},
+                     {0.1, -0.4},
+                     {0.45, -0.34},
+                     {0.85, -0.15},
+                     {0.96, 0.05},
+                     {0.8, 0.22},
+                     {0.3, 0.28},
+                     {-0.2, 0.24}},
                     {0.3, -0.12}, 0.11, {{0.45, 0.1}, {0.7, 0.14}, {0.92, 0.06}});
         break;
     case Head::boxy:
         // Short and tall, the snout arched high over big nostrils in front
         // of the eye and dropping steeply to a blunt, deep muzzle.
-        plant_eater(head, {{-0.22, -0.25}, {0.02, -0.44}, {0.3, -0.62}, {0.54, -0.76}, {0.72, -0.56}, {0.86, -0.26},
-                           {0.9, 0.04}, {0.84, 0.28}, {0.3, 0.34}, {-0.2, 0.25}},
+        plant_eater(head,
+                    {{-0.22, -0.25},
+                     {0.02, -0.44},
+                     {0.3, -0.62},
+                     {0.54, -0.76},
+                     {0.72, -0.56},
+                     {0.86, -0.26},
+                     {0.9, 0.04},
+                     {0.84, 0.28},
+                     {0.3, 0.34},
+                     {-0.2, 0.25}},
                     {0.3, -0.18}, 0.11, {{0.42, 0.12}, {0.7, 0.17}, {0.92, 0.08}});
         head.over.push_back(nostril({0.6, -0.56}));
         break;
     case Head::prosauropod:
-        plant_eater(head, {{-0.22, -0.22}, {0.15, -0.34}, {0.5, -0.28}, {0.95, -0.1}, {1.0, 0.05}, {0.8, 0.18},
-                           {0.3, 0.26}, {-0.16, 0.2}},
+        plant_eater(head,
+                    {{-0.22, -0.22},
+                     {0.15, -0.34},
+                     {0.5, -0.28},
+                     {0.95, -0.1},
+                     {1.0, 0.05},
+                     {0.8, 0.18},
+                     {0.3, 0.26},
+                     {-0.16, 0.2}},
                     {0.28, -0.12}, eye_for(look, 0.1), {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
         head.over.push_back(nostril({0.88, -0.06}));
         break;
     case Head::ornithopod:
-        plant_eater(head, {{-0.22, -0.22}, {0.1, -0.36}, {0.45, -0.3}, {0.8, -0.16}, {0.9, 0.05}, {0.7, 0.2},
-                           {0.25, 0.28}, {-0.16, 0.2}},
+        plant_eater(head,
+                    {{-0.22, -0.22},
+                     {0.1, -0.36},
+                     {0.45, -0.3},
+                     {0.8, -0.16},
+                     {0.9, 0.05},
+                     {0.7, 0.2},
+                     {0.25, 0.28},
+                     {-0.16, 0.2}},
                     {0.3, -0.12}, eye_for(look, 0.1), {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
         head.over.push_back({blob({{0.74, -0.18}, {0.92, -0.06}, {0.98, 0.04}, {0.86, 0.14}, {0.78, 0.04}}),
                              beak_colour, Finish::shaded, 1.2});
@@ -343,41 +418,72 @@ HeadSketch sketch_head(const SpeciesLook& look)
         }
         // At most a low hump on the nose: a round crest here reads as a helmet.
         if (look.features & nasal_arch)
-            head.behind.push_back({blob({{0.32, -0.2}, {0.5, -0.4}, {0.72, -0.44}, {0.94, -0.3}, {1.08, -0.14}, {0.6, -0.16}}),
-                                   QColor::fromRgb(look.skin), Finish::shaded, 1.5});
-        plant_eater(head, {{-0.22, -0.22}, {0.1, -0.32}, {0.45, -0.26}, {0.78, -0.16}, {0.98, -0.12}, {1.04, 0.0},
-                           {0.96, 0.12}, {0.6, 0.16}, {0.2, 0.26}, {-0.16, 0.2}},
+            head.behind.push_back(
+                {blob({{0.32, -0.2}, {0.5, -0.4}, {0.72, -0.44}, {0.94, -0.3}, {1.08, -0.14}, {0.6, -0.16}}),
+                 QColor::fromRgb(look.skin), Finish::shaded, 1.5});
+        plant_eater(head,
+                    {{-0.22, -0.22},
+                     {0.1, -0.32},
+                     {0.45, -0.26},
+                     {0.78, -0.16},
+                     {0.98, -0.12},
+                     {1.04, 0.0},
+                     {0.96, 0.12},
+                     {0.6, 0.16},
+                     {0.2, 0.26},
+                     {-0.16, 0.2}},
                     {0.26, -0.12}, 0.09, {{0.35, 0.1}, {0.6, 0.11}, {0.8, 0.08}});
         // A broad, flat duck bill: long and straight above, its tip spread
         // wide and squared off, the lower bill a flat lip beneath it.
         head.over.push_back({blob({{0.8, 0.06}, {1.08, 0.08}, {1.3, 0.09}, {1.33, 0.15}, {1.1, 0.17}, {0.84, 0.16}}),
                              beak_colour.darker(112), Finish::shaded, 1.2});
-        head.over.push_back({blob({{0.78, -0.16}, {1.02, -0.15}, {1.26, -0.14}, {1.38, -0.1}, {1.4, 0.02},
-                                   {1.36, 0.08}, {1.1, 0.06}, {0.82, 0.07}}),
+        head.over.push_back({blob({{0.78, -0.16},
+                                   {1.02, -0.15},
+                                   {1.26, -0.14},
+                                   {1.38, -0.1},
+                                   {1.4, 0.02},
+                                   {1.36, 0.08},
+                                   {1.1, 0.06},
+                                   {0.82, 0.07}}),
                              beak_colour, Finish::shaded, 1.3});
         head.over.push_back(nostril({1.0, -0.08}));
         break;
     case Head::dome:
-        plant_eater(head, {{-0.22, -0.12}, {-0.08, -0.5}, {0.26, -0.76}, {0.58, -0.5}, {0.76, -0.2}, {0.92, -0.05},
-                           {0.86, 0.12}, {0.3, 0.26}, {-0.16, 0.2}},
+        plant_eater(head,
+                    {{-0.22, -0.12},
+                     {-0.08, -0.5},
+                     {0.26, -0.76},
+                     {0.58, -0.5},
+                     {0.76, -0.2},
+                     {0.92, -0.05},
+                     {0.86, 0.12},
+                     {0.3, 0.26},
+                     {-0.16, 0.2}},
                     {0.4, -0.14}, 0.09, {{0.45, 0.1}, {0.66, 0.12}, {0.86, 0.05}});
-        head.over.push_back({blob({{-0.1, -0.3}, {-0.02, -0.62}, {0.26, -0.8}, {0.54, -0.62}, {0.6, -0.36},
-                                   {0.26, -0.34}}),
-                             QColor::fromRgb(look.accent), Finish::shaded, 1.2});
-        for (const QPointF knob : {QPointF(-0.12, -0.22), QPointF(-0.06, -0.3), QPointF(0.64, -0.28), QPointF(0.74, -0.16),
-                                   QPointF(0.84, -0.08)})
+        head.over.push_back(
+            {blob({{-0.1, -0.3}, {-0.02, -0.62}, {0.26, -0.8}, {0.54, -0.62}, {0.6, -0.36}, {0.26, -0.34}}),
+             QColor::fromRgb(look.accent), Finish::shaded, 1.2});
+        for (const QPointF knob : {QPointF(-0.12, -0.22), QPointF(-0.06, -0.3), QPointF(0.64, -0.28),
+                                   QPointF(0.74, -0.16), QPointF(0.84, -0.08)})
             head.over.push_back({oval(knob, 0.045, 0.045), horn_colour, Finish::flat, 0.8});
         break;
     case Head::ceratopsian:
         ceratopsian(head, look);
         break;
     case Head::parrot:
-        plant_eater(head, {{-0.22, -0.2}, {0.1, -0.4}, {0.45, -0.38}, {0.7, -0.2}, {0.75, 0.1}, {0.5, 0.3},
-                           {0.1, 0.32}, {-0.16, 0.2}},
+        plant_eater(head,
+                    {{-0.22, -0.2},
+                     {0.1, -0.4},
+                     {0.45, -0.38},
+                     {0.7, -0.2},
+                     {0.75, 0.1},
+                     {0.5, 0.3},
+                     {0.1, 0.32},
+                     {-0.16, 0.2}},
                     {0.3, -0.14}, 0.1, {{0.45, 0.14}, {0.62, 0.14}});
-        head.over.push_back({blob({{0.6, -0.3}, {0.86, -0.2}, {0.96, 0.04}, {0.86, 0.24}, {0.78, 0.08}, {0.72, 0.3},
-                                   {0.6, 0.2}}),
-                             QColor(96, 88, 84), Finish::shaded, 1.3});
+        head.over.push_back(
+            {blob({{0.6, -0.3}, {0.86, -0.2}, {0.96, 0.04}, {0.86, 0.24}, {0.78, 0.08}, {0.72, 0.3}, {0.6, 0.2}}),
+             QColor(96, 88, 84), Finish::shaded, 1.3});
         // The cheek horn is a short, broad flare of the cheekbone behind the
         // mouth, the face's own colour: a thin white point there reads as a fang.
         if (look.features & cheek_horns)
@@ -385,15 +491,30 @@ HeadSketch sketch_head(const SpeciesLook& look)
                                  Finish::shaded, 1.3});
         break;
     case Head::stego:
-        plant_eater(head, {{-0.22, -0.2}, {0.2, -0.28}, {0.6, -0.2}, {1.0, -0.05}, {1.02, 0.08}, {0.6, 0.16},
-                           {0.1, 0.22}, {-0.16, 0.15}},
+        plant_eater(head,
+                    {{-0.22, -0.2},
+                     {0.2, -0.28},
+                     {0.6, -0.2},
+                     {1.0, -0.05},
+                     {1.02, 0.08},
+                     {0.6, 0.16},
+                     {0.1, 0.22},
+                     {-0.16, 0.15}},
                     {0.3, -0.08}, 0.1, {{0.5, 0.08}, {0.75, 0.09}, {0.98, 0.03}});
         break;
     case Head::segno:
         // A long, low skull with a narrow, toothless beak tip, straight and
         // blunt, and a row of small leaf-shaped cheek teeth behind it.
-        plant_eater(head, {{-0.22, -0.2}, {0.08, -0.32}, {0.42, -0.27}, {0.72, -0.16}, {0.9, -0.08}, {0.9, 0.06},
-                           {0.7, 0.14}, {0.3, 0.24}, {-0.16, 0.18}},
+        plant_eater(head,
+                    {{-0.22, -0.2},
+                     {0.08, -0.32},
+                     {0.42, -0.27},
+                     {0.72, -0.16},
+                     {0.9, -0.08},
+                     {0.9, 0.06},
+                     {0.7, 0.14},
+                     {0.3, 0.24},
+                     {-0.16, 0.18}},
                     {0.24, -0.12}, 0.09, {{0.3, 0.1}, {0.6, 0.1}, {0.86, 0.05}});
         head.over.push_back({blob({{0.76, -0.14}, {0.96, -0.08}, {1.08, 0.0}, {1.06, 0.06}, {0.94, 0.08}, {0.8, 0.1}}),
                              beak_colour, Finish::shaded, 1.2});
@@ -402,8 +523,15 @@ HeadSketch sketch_head(const SpeciesLook& look)
         head.over.push_back(nostril({0.84, -0.07}));
         break;
     case Head::ankylo:
-        plant_eater(head, {{-0.22, -0.25}, {0.1, -0.36}, {0.5, -0.3}, {0.85, -0.15}, {0.95, 0.05}, {0.8, 0.2},
-                           {0.3, 0.28}, {-0.16, 0.22}},
+        plant_eater(head,
+                    {{-0.22, -0.25},
+                     {0.1, -0.36},
+                     {0.5, -0.3},
+                     {0.85, -0.15},
+                     {0.95, 0.05},
+                     {0.8, 0.2},
+                     {0.3, 0.28},
+                     {-0.16, 0.22}},
                     {0.36, -0.1}, 0.09, {{0.5, 0.12}, {0.72, 0.14}, {0.9, 0.06}});
         add_horn(head.over, {0.02, -0.26}, {-0.26, -0.5}, 0.07);
         add_horn(head.over, {0.04, 0.16}, {-0.22, 0.38}, 0.07);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/drawing/drawing_kit.h"
 #include "species_looks.h"
+#include "tools/drawing/drawing_kit.h"
 
 // Heads are drawn facing +x with the neck joining at the origin and a length
 // of about one unit; the body builder places, turns and scales them.
@@ -16,6 +16,6 @@ struct HeadSketch
     Figure over;       // beak, horns, mouth, teeth, nostril, eye
 };
 
-HeadSketch sketch_head(const SpeciesLook& look);
+HeadSketch sketch_head(const SpeciesLook &look);
 
 } // namespace brontolex::pictures

@@ -16,7 +16,7 @@ namespace {
 
 const QColor claw_colour(250, 244, 226);
 
-QPainterPath merged(QPainterPath a, const QPainterPath& b)
+QPainterPath merged(QPainterPath a, const QPainterPath &b)
 {
     a.addPath(b);
     a.setFillRule(Qt::WindingFill);
@@ -25,7 +25,7 @@ QPainterPath merged(QPainterPath a, const QPainterPath& b)
 
 } // namespace
 
-void add_walking_leg(Figure& figure, const SpeciesLook& look, QPointF hip, QColor skin, qreal stride)
+void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride)
 {
     const qreal length = -hip.y();
     const qreal bulk = look.limb_bulk;
@@ -37,23 +37,26 @@ void add_walking_leg(Figure& figure, const SpeciesLook& look, QPointF hip, QColo
                                   Knot{place(0.02, 0.95), length * 0.055 * bulk, length * 0.055 * bulk}};
     QPainterPath shape = make_tube(leg).outline;
     const qreal toe = length * 0.04 * bulk;
-    const std::array<Knot, 2> front_toe{Knot{place(0.02, 0.95), toe, toe}, Knot{place(0.3, 1.0) - QPointF(0, toe), toe * 0.7, toe * 0.7}};
-    const std::array<Knot, 2> back_toe{Knot{place(0.02, 0.95), toe, toe}, Knot{place(-0.1, 1.0) - QPointF(0, toe * 0.8), toe * 0.6, toe * 0.6}};
+    const std::array<Knot, 2> front_toe{Knot{place(0.02, 0.95), toe, toe},
+                                        Knot{place(0.3, 1.0) - QPointF(0, toe), toe * 0.7, toe * 0.7}};
+    const std::array<Knot, 2> back_toe{Knot{place(0.02, 0.95), toe, toe},
+                                       Knot{place(-0.1, 1.0) - QPointF(0, toe * 0.8), toe * 0.6, toe * 0.6}};
     shape = merged(merged(shape, make_tube(front_toe).outline), make_tube(back_toe).outline);
     figure.push_back({shape, skin, Finish::shaded, 1.5});
     const QPointF toe_tip = place(0.3, 1.0) - QPointF(0, toe);
-    figure.push_back({spike(toe_tip, toe_tip + QPointF(toe * 1.8, toe * 0.8), toe * 0.55, toe * 0.2), claw_colour, Finish::flat, 0.9});
+    figure.push_back({spike(toe_tip, toe_tip + QPointF(toe * 1.8, toe * 0.8), toe * 0.55, toe * 0.2), claw_colour,
+                      Finish::flat, 0.9});
     if (look.features & sickle_claw) {
         // The second toe's claw is held up off the ground, curved like a sickle.
         const qreal size = look.detail.sickle;
         const QPointF root = place(0.1, 0.93);
-        figure.push_back({spike(root, root + QPointF(length * 0.14, -length * 0.1) * size, toe * 0.8 * size,
-                                length * 0.06 * size),
-                          claw_colour, Finish::shaded, 1.2});
+        figure.push_back(
+            {spike(root, root + QPointF(length * 0.14, -length * 0.1) * size, toe * 0.8 * size, length * 0.06 * size),
+             claw_colour, Finish::shaded, 1.2});
     }
 }
 
-void add_pillar_leg(Figure& figure, const SpeciesLook& look, QPointF top, qreal length, QColor skin, qreal stride)
+void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal length, QColor skin, qreal stride)
 {
     auto place = [&](qreal x, qreal y) { return top + QPointF((x + stride * y) * length, y * length); };
     // A broad thigh that narrows to a straight, elephant-like column: a
@@ -70,7 +73,7 @@ void add_pillar_leg(Figure& figure, const SpeciesLook& look, QPointF top, qreal 
     }
 }
 
-void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin, qreal swing)
+void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin, qreal swing)
 {
     const qreal length = look.front_leg;
     const qreal bulk = look.limb_bulk;
@@ -88,11 +91,12 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         for (int i = 3; i >= 0; --i) {
             const QPointF root = at(-0.95 + i * 0.08, 0.02 + i * 0.12);
             const QPointF tip = root + QPointF(-length * (0.95 - i * 0.14), length * (0.02 + i * 0.05));
-            figure.push_back({feather(root, tip, 0.2), i % 2 ? skin.lighter(112) : skin.darker(104), Finish::shaded, 1.0});
+            figure.push_back(
+                {feather(root, tip, 0.2), i % 2 ? skin.lighter(112) : skin.darker(104), Finish::shaded, 1.0});
             figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.24), feather_colour, Finish::flat, 0});
         }
-        const std::array<QPointF, 6> wing{at(0, -0.12), at(-0.7, -0.24), at(-1.45, -0.02), at(-1.1, 0.42),
-                                          at(-0.45, 0.52), at(0.05, 0.28)};
+        const std::array<QPointF, 6> wing{at(0, -0.12),   at(-0.7, -0.24), at(-1.45, -0.02),
+                                          at(-1.1, 0.42), at(-0.45, 0.52), at(0.05, 0.28)};
         figure.push_back({smooth_closed(wing), skin.lighter(110), Finish::shaded, 1.4});
         // Rows of covert feathers across the folded wing.
         for (const qreal x : {-0.35, -0.75}) {
@@ -105,8 +109,8 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
     // forward from the elbow; any other arm hangs down and forward.
     const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
                                  : chest + QPointF(length * (0.05 + swing), length * 0.5);
-    const QPointF wrist = winged ? elbow + QPointF(length * 0.08, -length * 0.6)
-                                 : elbow + QPointF(length * 0.42, length * (0.1 - swing));
+    const QPointF wrist =
+        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : elbow + QPointF(length * 0.42, length * (0.1 - swing));
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered) {
@@ -117,7 +121,8 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         const int count = winged ? 11 : 10;
         for (int i = count - 1; i >= 0; --i) {
             const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
-            const QPointF root = t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
+            const QPointF root =
+                t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
             const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.95 - t * 0.4);
             QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
             // A long arm's feathers sweep back over the ground, never into it.
@@ -137,7 +142,8 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         // a hand for walking on, not for grabbing.
         for (int i = fingers - 1; i >= 0; --i) {
             const QPointF tip = along(wrist, -62 - i * 14, length * 0.24);
-            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.34, thick * 0.34}, Knot{tip, thick * 0.3, thick * 0.3}};
+            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.34, thick * 0.34},
+                                            Knot{tip, thick * 0.3, thick * 0.3}};
             figure.push_back({make_tube(digit).outline, i == 0 ? skin : skin.darker(108), Finish::shaded, 1.0});
             figure.push_back({oval(tip + (tip - wrist) * 0.12, thick * 0.3, thick * 0.22,
                                    qRadiansToDegrees(std::atan2(tip.y() - wrist.y(), tip.x() - wrist.x())) + 90),
@@ -148,7 +154,8 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         // hand, with nothing to hook or tear, hanging with the palm inward.
         for (int i = 4; i >= 0; --i) {
             const QPointF tip = along(wrist, -46 - i * 14, length * 0.2);
-            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22}, Knot{tip, thick * 0.18, thick * 0.18}};
+            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22},
+                                            Knot{tip, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
         }
     } else if (feathered) {
@@ -160,18 +167,21 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         for (int i = fingers - 1; i >= 0; --i) {
             const qreal angle = (winged ? 78 : -56) - i * (winged ? 22 : 16);
             const QPointF end = along(wrist, angle, finger * (1 - i * 0.12));
-            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.26, thick * 0.26}, Knot{end, thick * 0.18, thick * 0.18}};
+            const std::array<Knot, 2> digit{Knot{wrist, thick * 0.26, thick * 0.26},
+                                            Knot{end, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104), Finish::shaded, 0.9});
-            figure.push_back({spike(end, along(end, angle - 70, finger * claw), thick * (claws ? 0.28 : 0.2), -finger * 0.05),
-                              claw_colour, Finish::flat, 0.8});
+            figure.push_back(
+                {spike(end, along(end, angle - 70, finger * claw), thick * (claws ? 0.28 : 0.2), -finger * 0.05),
+                 claw_colour, Finish::flat, 0.8});
         }
     } else {
         // Palms facing inward: the fingers hang down and forward.
         const qreal finger = length * (claws ? 0.55 : 0.3);
         for (int i = 0; i < fingers; ++i) {
             const qreal angle = -50 - i * 18;
-            figure.push_back({spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
-                              claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
+            figure.push_back(
+                {spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
+                 claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
         }
     }
     if (look.features & thumb_spike) {
@@ -179,7 +189,8 @@ void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin
         // hand that ends in a bony cone pointing up.
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
         const QPointF knuckle = along(root, 64, length * 0.22);
-        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45}, Knot{knuckle, thick * 0.36, thick * 0.36}};
+        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45},
+                                        Knot{knuckle, thick * 0.36, thick * 0.36}};
         figure.push_back({spike(along(knuckle, 244, thick * 0.3), along(knuckle, 70, length * 0.22), thick * 0.36, 0),
                           claw_colour, Finish::shaded, 1.2});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});

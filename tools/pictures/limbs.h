@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/drawing/drawing_kit.h"
 #include "species_looks.h"
+#include "tools/drawing/drawing_kit.h"
 
 // Legs and arms. A stride leans the leg forward (positive) or back while the
 // foot stays on the ground line (y = 0).
 
 namespace brontolex::pictures {
 
-void add_walking_leg(Figure& figure, const SpeciesLook& look, QPointF hip, QColor skin, qreal stride);
-void add_pillar_leg(Figure& figure, const SpeciesLook& look, QPointF top, qreal length, QColor skin, qreal stride);
-void add_arm(Figure& figure, const SpeciesLook& look, QPointF chest, QColor skin, qreal swing);
+void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride);
+void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal length, QColor skin, qreal stride);
+void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin, qreal swing);
 
 } // namespace brontolex::pictures

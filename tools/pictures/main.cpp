@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "body_builder.h"
 #include "companions.h"
-#include "tools/drawing/drawing_kit.h"
 #include "scene_painter.h"
 #include "species_looks.h"
+#include "tools/drawing/drawing_kit.h"
 
 #include "catalogue/double_size.h"
 #include "catalogue/lookup.h"
@@ -27,14 +27,15 @@ namespace {
 // A species' figure is the costly part of its picture (its outlines are
 // merged shapes), and both densities draw the same one: it is built once, for
 // the random state the scene leaves, and the state after it is taken up again.
-struct BuiltFigure {
+struct BuiltFigure
+{
     SeededRandom before;
     Figure figure;
     QPointF snout;
     SeededRandom after;
 };
 
-const BuiltFigure& figure_for(const SpeciesLook& look, SeededRandom& random, std::optional<BuiltFigure>& built)
+const BuiltFigure &figure_for(const SpeciesLook &look, SeededRandom &random, std::optional<BuiltFigure> &built)
 {
     if (!built || built->before != random) {
         BuiltFigure fresh{random, {}, {}, random};
@@ -48,7 +49,7 @@ const BuiltFigure& figure_for(const SpeciesLook& look, SeededRandom& random, std
 
 // density 2 draws the same picture for screens with twice the pixels: the
 // painter works in the 1x picture's coordinates and every line lands finer.
-QImage draw_species(const SpeciesLook& look, int density, std::optional<BuiltFigure>& built)
+QImage draw_species(const SpeciesLook &look, int density, std::optional<BuiltFigure> &built)
 {
     SeededRandom random = random_for(look.picture);
     QImage image(picture_width * density, picture_height * density, QImage::Format_RGB32);
@@ -56,8 +57,8 @@ QImage draw_species(const SpeciesLook& look, int density, std::optional<BuiltFig
     QPainter painter(&image);
     paint_scene(painter, look.scene, random);
 
-    const BuiltFigure& drawn = figure_for(look, random, built);
-    const Figure& figure = drawn.figure;
+    const BuiltFigure &drawn = figure_for(look, random, built);
+    const Figure &figure = drawn.figure;
     const QPointF snout = drawn.snout;
     const QRectF bounds = figure_bounds(figure);
     constexpr qreal margin = 7;
@@ -65,18 +66,16 @@ QImage draw_species(const SpeciesLook& look, int density, std::optional<BuiltFig
     const qreal height_fit = (ground_line - margin) / -bounds.top();
     // A giant keeps its head in the frame and lets its tail run off the far
     // edge; a small animal shrinks below its fit.
-    const qreal scale = look.frame > 1 ? std::min(width_fit * look.frame, height_fit)
-                                       : std::min(width_fit, height_fit) * look.frame;
+    const qreal scale =
+        look.frame > 1 ? std::min(width_fit * look.frame, height_fit) : std::min(width_fit, height_fit) * look.frame;
     const qreal mirror = look.faces_left ? -1 : 1;
     qreal centre_x = picture_width / 2.0;
     if (bounds.width() * scale > picture_width - 2 * margin)
         centre_x = picture_width / 2.0 + mirror * (picture_width / 2.0 - margin - bounds.width() * scale / 2);
     else if (look.companion != Companion::none)
         centre_x -= mirror * picture_width * 0.1; // room ahead for what it chases
-    const QTransform to_picture = QTransform()
-                                      .translate(centre_x, ground_line)
-                                      .scale(mirror * scale, scale)
-                                      .translate(-bounds.center().x(), 0);
+    const QTransform to_picture =
+        QTransform().translate(centre_x, ground_line).scale(mirror * scale, scale).translate(-bounds.center().x(), 0);
     const QRectF in_picture = to_picture.mapRect(bounds);
     if (look.frame < 0.9)
         paint_scale_plants(painter, look.scene, in_picture, mirror, random);
@@ -104,7 +103,7 @@ QImage draw_species(const SpeciesLook& look, int density, std::optional<BuiltFig
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QTextStream errors(stderr);
     if (argc != 2) {
@@ -116,8 +115,8 @@ int main(int argc, char* argv[])
         errors << "cannot make the folder " << folder.path() << '\n';
         return 1;
     }
-    for (const auto& media : species_media_table) {
-        const SpeciesLook* look = find_look(media.picture);
+    for (const auto &media : species_media_table) {
+        const SpeciesLook *look = find_look(media.picture);
         if (look == nullptr) {
             errors << "no drawing for " << latin1(media.picture) << '\n';
             return 1;

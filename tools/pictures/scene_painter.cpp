@@ -38,18 +38,18 @@ constexpr Palette palette_for(Scene scene)
     return {0xff4a90dc, 0xffd2ecf6, 0xff94b4cc, 0xff6fae4f, 0xff86bf4a, 0xff578f30, 0xff3f8f32};
 }
 
-qreal uniform(SeededRandom& random, qreal low, qreal high)
+qreal uniform(SeededRandom &random, qreal low, qreal high)
 {
     return random.between(low, high);
 }
 
-void outline_fill(QPainter& painter, const QPainterPath& path, const QColor& fill, qreal pen = 1.0)
+void outline_fill(QPainter &painter, const QPainterPath &path, const QColor &fill, qreal pen = 1.0)
 {
     painter.fillPath(path, fill);
     painter.strokePath(path, QPen(fill.darker(190), pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-QPainterPath hill_line(SeededRandom& random, qreal base, qreal height, int bumps)
+QPainterPath hill_line(SeededRandom &random, qreal base, qreal height, int bumps)
 {
     std::vector<QPointF> points;
     for (int i = -1; i <= bumps + 1; ++i) {
@@ -63,7 +63,7 @@ QPainterPath hill_line(SeededRandom& random, qreal base, qreal height, int bumps
     return path;
 }
 
-void paint_volcano(QPainter& painter, SeededRandom& random, QColor haze)
+void paint_volcano(QPainter &painter, SeededRandom &random, QColor haze)
 {
     const qreal x = uniform(random, 40, 250);
     const qreal top = uniform(random, 38, 58);
@@ -91,7 +91,7 @@ void paint_volcano(QPainter& painter, SeededRandom& random, QColor haze)
     }
 }
 
-void paint_cloud(QPainter& painter, QPointF at, qreal size)
+void paint_cloud(QPainter &painter, QPointF at, qreal size)
 {
     const QPainterPath cloud = cloud_outline(at, size);
     QLinearGradient light(at - QPointF(0, size), at + QPointF(0, size * 0.6));
@@ -100,7 +100,7 @@ void paint_cloud(QPainter& painter, QPointF at, qreal size)
     painter.fillPath(cloud, light);
 }
 
-void paint_conifer(QPainter& painter, QPointF base, qreal height, QColor leaf)
+void paint_conifer(QPainter &painter, QPointF base, qreal height, QColor leaf)
 {
     const QColor bark(110, 74, 44);
     painter.fillRect(QRectF(base.x() - height * 0.03, base.y() - height, height * 0.06, height), bark);
@@ -108,16 +108,15 @@ void paint_conifer(QPainter& painter, QPointF base, qreal height, QColor leaf)
     for (int tier = 0; tier < tiers; ++tier) {
         const qreal y = base.y() - height * (0.35 + 0.14 * tier);
         const qreal span = height * (0.34 - 0.055 * tier);
-        const std::array<QPointF, 5> blob{QPointF(base.x() - span, y + height * 0.04),
-                                          QPointF(base.x() - span * 0.4, y - height * 0.07),
-                                          QPointF(base.x() + span * 0.4, y - height * 0.07),
-                                          QPointF(base.x() + span, y + height * 0.04),
-                                          QPointF(base.x(), y + height * 0.03)};
+        const std::array<QPointF, 5> blob{
+            QPointF(base.x() - span, y + height * 0.04), QPointF(base.x() - span * 0.4, y - height * 0.07),
+            QPointF(base.x() + span * 0.4, y - height * 0.07), QPointF(base.x() + span, y + height * 0.04),
+            QPointF(base.x(), y + height * 0.03)};
         outline_fill(painter, smooth_closed(blob), tier % 2 ? leaf : leaf.lighter(112), 0.8);
     }
 }
 
-void paint_cycad(QPainter& painter, QPointF base, qreal size, QColor leaf)
+void paint_cycad(QPainter &painter, QPointF base, qreal size, QColor leaf)
 {
     const QRectF trunk(base.x() - size * 0.12, base.y() - size * 0.45, size * 0.24, size * 0.45);
     QLinearGradient bark(trunk.topLeft(), trunk.topRight());
@@ -132,13 +131,14 @@ void paint_cycad(QPainter& painter, QPointF base, qreal size, QColor leaf)
     const QPointF crown(base.x(), trunk.top());
     for (int frond = 0; frond < 9; ++frond) {
         const qreal angle = 15 + frond * 150.0 / 8;
-        const QPointF tip = along(crown, angle, size * 0.75) + QPointF(0, size * 0.25 * std::abs(std::cos(angle * M_PI / 180)));
+        const QPointF tip =
+            along(crown, angle, size * 0.75) + QPointF(0, size * 0.25 * std::abs(std::cos(angle * M_PI / 180)));
         const QPainterPath blade = spike(crown, tip, size * 0.07, angle < 90 ? size * 0.12 : -size * 0.12);
         outline_fill(painter, blade, frond % 2 ? leaf : leaf.lighter(115), 0.7);
     }
 }
 
-void paint_fern(QPainter& painter, QPointF base, qreal size, QColor leaf)
+void paint_fern(QPainter &painter, QPointF base, qreal size, QColor leaf)
 {
     for (int frond = 0; frond < 6; ++frond) {
         const qreal angle = 30 + frond * 24;
@@ -157,7 +157,7 @@ void paint_fern(QPainter& painter, QPointF base, qreal size, QColor leaf)
     }
 }
 
-void paint_rock(QPainter& painter, SeededRandom& random, QPointF base, qreal size, QColor stone)
+void paint_rock(QPainter &painter, SeededRandom &random, QPointF base, qreal size, QColor stone)
 {
     std::array<QPointF, 6> points;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -172,7 +172,7 @@ void paint_rock(QPainter& painter, SeededRandom& random, QPointF base, qreal siz
     painter.strokePath(rock, QPen(stone.darker(220), 1));
 }
 
-void paint_horsetails(QPainter& painter, QPointF base, qreal size, QColor leaf)
+void paint_horsetails(QPainter &painter, QPointF base, qreal size, QColor leaf)
 {
     for (int stem = 0; stem < 5; ++stem) {
         const QPointF foot = base + QPointF(stem * size * 0.12 - size * 0.25, 0);
@@ -187,7 +187,7 @@ void paint_horsetails(QPainter& painter, QPointF base, qreal size, QColor leaf)
     }
 }
 
-void paint_log(QPainter& painter, QPointF middle, qreal length, qreal thickness)
+void paint_log(QPainter &painter, QPointF middle, qreal length, qreal thickness)
 {
     const QRectF trunk(middle.x() - length / 2, middle.y() - thickness, length, thickness);
     QLinearGradient bark(trunk.topLeft(), trunk.bottomLeft());
@@ -199,7 +199,8 @@ void paint_log(QPainter& painter, QPointF middle, qreal length, qreal thickness)
     painter.strokePath(wood, QPen(QColor(50, 30, 16), 1));
     painter.setPen(QPen(QColor(70, 44, 24), 0.8));
     for (qreal x = trunk.left() + thickness * 0.8; x < trunk.right() - thickness; x += thickness * 0.9)
-        painter.drawLine(QPointF(x, trunk.top() + thickness * 0.3), QPointF(x + thickness * 0.6, trunk.top() + thickness * 0.45));
+        painter.drawLine(QPointF(x, trunk.top() + thickness * 0.3),
+                         QPointF(x + thickness * 0.6, trunk.top() + thickness * 0.45));
     // The cut end shows its rings.
     const QPointF end(trunk.right() - thickness * 0.2, middle.y() - thickness / 2);
     painter.setPen(QPen(QColor(70, 44, 24), 1));
@@ -212,7 +213,7 @@ void paint_log(QPainter& painter, QPointF middle, qreal length, qreal thickness)
 
 } // namespace
 
-void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qreal ahead, SeededRandom& random)
+void paint_scale_plants(QPainter &painter, Scene scene, const QRectF &animal, qreal ahead, SeededRandom &random)
 {
     const Palette colours = palette_for(scene);
     painter.save();
@@ -233,7 +234,7 @@ void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qr
     painter.restore();
 }
 
-void paint_scene(QPainter& painter, Scene scene, SeededRandom& random)
+void paint_scene(QPainter &painter, Scene scene, SeededRandom &random)
 {
     const Palette colours = palette_for(scene);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -326,7 +327,8 @@ void paint_scene(QPainter& painter, Scene scene, SeededRandom& random)
                 paint_fern(painter, base, uniform(random, 20, 30), leaf.lighter(115));
             break;
         default:
-            paint_rock(painter, random, base, uniform(random, 8, 16), QColor(scene == Scene::desert ? 0xc08a5a : 0x9a8f86));
+            paint_rock(painter, random, base, uniform(random, 8, 16),
+                       QColor(scene == Scene::desert ? 0xc08a5a : 0x9a8f86));
             break;
         }
     }
@@ -342,7 +344,7 @@ void paint_scene(QPainter& painter, Scene scene, SeededRandom& random)
     }
 }
 
-void paint_foreground(QPainter& painter, Scene scene, SeededRandom& random)
+void paint_foreground(QPainter &painter, Scene scene, SeededRandom &random)
 {
     const Palette colours = palette_for(scene);
     painter.setRenderHint(QPainter::Antialiasing);

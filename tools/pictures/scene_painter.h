@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/drawing/seeded_random.h"
 #include "species_looks.h"
+#include "tools/drawing/seeded_random.h"
 
 #include <QRectF>
 
@@ -16,11 +16,11 @@ inline constexpr int picture_width = 298;
 inline constexpr int picture_height = 177;
 inline constexpr int ground_line = 164; // where the feet stand
 
-void paint_scene(QPainter& painter, Scene scene, SeededRandom& random);
-void paint_foreground(QPainter& painter, Scene scene, SeededRandom& random);
+void paint_scene(QPainter &painter, Scene scene, SeededRandom &random);
+void paint_foreground(QPainter &painter, Scene scene, SeededRandom &random);
 // Plants taller than a small animal and a log behind its feet, so the child
 // sees how small it is. The box is where the animal stands in the picture;
 // ahead is +1 when it faces right, -1 when it faces left.
-void paint_scale_plants(QPainter& painter, Scene scene, const QRectF& animal, qreal ahead, SeededRandom& random);
+void paint_scale_plants(QPainter &painter, Scene scene, const QRectF &animal, qreal ahead, SeededRandom &random);
 
 } // namespace brontolex::pictures

@@ -5,7 +5,7 @@
 
 namespace brontolex::pictures {
 
-const SpeciesLook* find_look(std::string_view picture)
+const SpeciesLook *find_look(std::string_view picture)
 {
     const auto found = std::ranges::find(species_looks, picture, &SpeciesLook::picture);
     return found == species_looks.end() ? nullptr : &*found;

@@ -2,8 +2,8 @@
 #include "ambient.h"
 
 #include "biquad.h"
-#include "tools/drawing/seeded_random.h"
 #include "smooth_random.h"
+#include "tools/drawing/seeded_random.h"
 #include "voice.h"
 
 #include "catalogue/sound_tables.h"
@@ -24,9 +24,8 @@ constexpr double two_pi = 2 * std::numbers::pi;
 Signal roar(SeededRandom &random)
 {
     const std::vector<VoicePoint> contour{
-        {0.00, 80, 420, 850, 2100, 0.0},  {0.30, 105, 560, 1000, 2300, 0.85},
-        {0.90, 118, 620, 1060, 2400, 1.0}, {1.60, 92, 520, 950, 2250, 0.75},
-        {2.30, 68, 430, 860, 2100, 0.0},
+        {0.00, 80, 420, 850, 2100, 0.0},  {0.30, 105, 560, 1000, 2300, 0.85}, {0.90, 118, 620, 1060, 2400, 1.0},
+        {1.60, 92, 520, 950, 2250, 0.75}, {2.30, 68, 430, 860, 2100, 0.0},
     };
     VoiceCharacter throat;
     throat.breath = 0.35;
@@ -56,7 +55,8 @@ Signal chirp(double length, double low, double high, double end, SeededRandom &r
     for (std::size_t i = 0; i < note.size(); ++i) {
         const double t = time_at(i);
         const double k = t / length;
-        const double glide = k < 0.35 ? low + (high - low) * rise(k, 0, 0.35) : high + (end - high) * rise(k, 0.35, 0.65);
+        const double glide =
+            k < 0.35 ? low + (high - low) * rise(k, 0, 0.35) : high + (end - high) * rise(k, 0.35, 0.65);
         const double frequency = glide * (1 + 0.025 * std::sin(two_pi * trill_rate * t));
         phase += two_pi * frequency / sample_rate;
         const double envelope = swell(t, 0.02, 0.07, length);
@@ -210,7 +210,8 @@ Signal wind_in_ferns(SeededRandom &random)
         if (i % 16 == 0)
             band.set_bandpass(centre, 1.8);
         const double flap = std::pow(std::abs(20 * flutter.process(random.noise())), 2);
-        const double rustle = 0.25 * gust * gust * std::min(flap, 1.0) * fronds_soft.process(fronds.process(random.noise()));
+        const double rustle =
+            0.25 * gust * gust * std::min(flap, 1.0) * fronds_soft.process(fronds.process(random.noise()));
         out[i] = static_cast<float>(swell(t, 0.9, 1.1, length) * (gust * band.process(random.noise()) + rustle));
     }
     return out;

@@ -40,7 +40,7 @@ struct Take
 
 struct Levels
 {
-    double front;            // LUFS the front sounds are set to
+    double front;              // LUFS the front sounds are set to
     std::vector<double> gains; // one for each take
 };
 

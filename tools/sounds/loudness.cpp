@@ -43,7 +43,9 @@ double warped(double frequency, double sample_rate)
 class Filter
 {
 public:
-    explicit Filter(const FilterCoefficients &c) : c(c) {}
+    explicit Filter(const FilterCoefficients &c)
+        : c(c)
+    { }
 
     double process(double x)
     {
@@ -70,7 +72,7 @@ double mean_square_of(double loudness)
     return std::pow(10.0, (loudness - offset_db) / 10);
 }
 
-template<typename Sample>
+template <typename Sample>
 std::optional<double> measure(std::span<const Sample> samples, int sample_rate, double full_scale)
 {
     const KWeighting weights = k_weighting(sample_rate);
@@ -97,7 +99,8 @@ std::optional<double> measure(std::span<const Sample> samples, int sample_rate, 
 
     std::vector<double> blocks; // mean square of each block
     for (std::size_t first = 0; first + 4 <= step_energy.size(); ++first) {
-        const double sum = step_energy[first] + step_energy[first + 1] + step_energy[first + 2] + step_energy[first + 3];
+        const double sum =
+            step_energy[first] + step_energy[first + 1] + step_energy[first + 2] + step_energy[first + 3];
         blocks.push_back(sum / static_cast<double>(block));
     }
 
@@ -134,10 +137,8 @@ KWeighting k_weighting(double sample_rate)
     const double vb = std::pow(vh, shelf_mid_exponent);
     const double a0 = 1 + k / shelf_q + k * k;
     weights.shelf = {
-        (vh + vb * k / shelf_q + k * k) / a0,
-        2 * (k * k - vh) / a0,
-        (vh - vb * k / shelf_q + k * k) / a0,
-        2 * (k * k - 1) / a0,
+        (vh + vb * k / shelf_q + k * k) / a0, 2 * (k * k - vh) / a0,
+        (vh - vb * k / shelf_q + k * k) / a0, 2 * (k * k - 1) / a0,
         (1 - k / shelf_q + k * k) / a0,
     };
 

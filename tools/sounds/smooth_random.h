@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/drawing/seeded_random.h"
 #include "synth.h"
+#include "tools/drawing/seeded_random.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,7 +15,9 @@ namespace brontolex::sound {
 class SmoothRandom
 {
 public:
-    SmoothRandom(SeededRandom &random, double rate) : random(random), step(rate / sample_rate)
+    SmoothRandom(SeededRandom &random, double rate)
+        : random(random)
+        , step(rate / sample_rate)
     {
         from = random.noise();
         to = random.noise();

@@ -15,9 +15,8 @@ namespace {
 // six names more), and 120 words a minute is slow enough for a child while
 // still sounding like one word. A name is one word, so no word gap is set.
 const QStringList espeak_arguments{
-    QStringLiteral("-v"), QStringLiteral("en-us"),
-    QStringLiteral("-s"), QStringLiteral("120"),
-    QStringLiteral("--stdout"), QStringLiteral("--stdin"),
+    QStringLiteral("-v"),  QStringLiteral("en-us"),    QStringLiteral("-s"),
+    QStringLiteral("120"), QStringLiteral("--stdout"), QStringLiteral("--stdin"),
 };
 
 } // namespace

@@ -78,7 +78,8 @@ Signal with_ends(const Signal &signal)
     for (std::size_t i = 0; i < fade_in; ++i)
         sound[i] *= static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_in)));
     for (std::size_t i = 0; i < fade_out; ++i)
-        sound[sound.size() - 1 - i] *= static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_out)));
+        sound[sound.size() - 1 - i] *=
+            static_cast<float>(rise(static_cast<double>(i), 0, static_cast<double>(fade_out)));
     sound.resize(sound.size() + samples_for(tail_seconds), 0.0f);
     return sound;
 }

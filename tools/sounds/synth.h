@@ -18,7 +18,10 @@ inline constexpr double tail_seconds = 0.6;
 using Signal = std::vector<float>;
 
 std::size_t samples_for(double seconds);
-inline double time_at(std::size_t i) { return static_cast<double>(i) / sample_rate; }
+inline double time_at(std::size_t i)
+{
+    return static_cast<double>(i) / sample_rate;
+}
 
 // Raised-cosine ramps: no corner, so no click where a sound starts or stops.
 double rise(double t, double start, double length);

@@ -66,7 +66,8 @@ Signal voice(const std::vector<VoicePoint> &contour, const VoiceCharacter &chara
             formant3.set_resonator(p.f3, 180 * b);
         }
         wobble = wobble_smoother.process(random.noise());
-        const double vibrato = 1 + character.vibrato_depth * std::sin(2 * std::numbers::pi * character.vibrato_rate * t);
+        const double vibrato =
+            1 + character.vibrato_depth * std::sin(2 * std::numbers::pi * character.vibrato_rate * t);
         const double pitch = p.pitch * vibrato * (1 + 6 * character.roughness * wobble);
         const double step = std::clamp(pitch / sample_rate, 1e-5, 0.45);
         phase += step;
@@ -75,7 +76,8 @@ Signal voice(const std::vector<VoicePoint> &contour, const VoiceCharacter &chara
         const double saw = 2 * phase - 1 - blep(phase, step);
         tilted = (1 - tilt) * saw + tilt * tilted;
         // Breath is louder while the folds are open, as in a real throat.
-        const double breath = breath_colour.process(random.noise()) * (0.6 + 0.4 * std::sin(2 * std::numbers::pi * phase));
+        const double breath =
+            breath_colour.process(random.noise()) * (0.6 + 0.4 * std::sin(2 * std::numbers::pi * phase));
         const double source = (1 - character.breath) * tilted + character.breath * 3 * breath;
         const float shaped = formant3.process(formant2.process(formant1.process(static_cast<float>(source))));
         out[i] = static_cast<float>(p.loudness * shaped);
