@@ -111,8 +111,8 @@ private Q_SLOTS:
     void plant_eater_builds();
     void look_alike_builds_data();
     void look_alike_builds();
-    void sauropod_stances_data();
-    void sauropod_stances();
+    void four_legged_stances_data();
+    void four_legged_stances();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
     void folded_wings_data();
@@ -437,7 +437,7 @@ void TestSpeciesFigures::look_alike_builds()
              qPrintable(u"%1: %2 against %3"_s.arg(measure).arg(of_first).arg(of_second)));
 }
 
-void TestSpeciesFigures::sauropod_stances_data()
+void TestSpeciesFigures::four_legged_stances_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest_rise");
@@ -453,12 +453,17 @@ void TestSpeciesFigures::sauropod_stances_data()
     QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 36.0 << 52.0 << 0.95 << 1.2;
     // A short neck held out level over a level back.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
+    // Stegosaurus: short front legs under high hips, the back falling from
+    // the hips to a head carried low (it once stood on front legs as long
+    // to the eye as its hind legs).
+    QTest::newRow("Stegosaurus") << u"stego.bmp"_s << -40.0 << -5.0 << 0.35 << 0.5;
 }
 
-// Five long-necked giants a child once sent round in a circle: each carries
-// its neck at its own angle over its own line of back, measured on the
-// figure (the shoulder to the tip of the snout) and the leg lengths.
-void TestSpeciesFigures::sauropod_stances()
+// Five long-necked giants a child once sent round in a circle, and a
+// plated animal: each carries its neck at its own angle over its own line
+// of back, measured on the figure (the shoulder to the tip of the snout)
+// and the leg lengths.
+void TestSpeciesFigures::four_legged_stances()
 {
     QFETCH(QString, picture);
     QFETCH(double, lowest_rise);
