@@ -80,6 +80,32 @@ QRectF skull_slice(const QPainterPath &skin, qreal share)
     return skin.intersected(strip).boundingRect();
 }
 
+// How far a part of the head stands clear of the face: from the top of the
+// skin under the part's middle up to the part's top, against the skull's
+// depth. A part beyond the ends of the skull stands on nothing.
+qreal clearance(const QPainterPath &skin, const QRectF &part)
+{
+    const QRectF skull = skin.boundingRect();
+    const qreal share = (part.center().x() - skull.left()) / skull.width();
+    const qreal face = share < 0 || share > 1 ? skull.bottom() : skull_slice(skin, share).top();
+    return (face - part.top()) / skull.height();
+}
+
+// The horns a child counts on a head: horn-coloured parts that stand at
+// least a fifth of the skull's depth clear of the face. Ceratosaurus' low
+// nose blade counts; its brow bumps do not.
+std::vector<QRectF> counted_horns(const HeadSketch &head)
+{
+    const QColor horn(246, 234, 200);
+    std::vector<QRectF> horns;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && clearance(head.skin, box) >= 0.2)
+            horns.push_back(box);
+    }
+    return horns;
+}
+
 const SpeciesLook *look_of(const QString &picture)
 {
     return find_look(picture.toStdString());
@@ -491,26 +517,15 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0;
 }
 
-// A horn counts when it stands at least half the skull's depth clear of the
-// face: Triceratops' nose horn was once too small to count, so a child saw
-// two horns.
+// Every horn a child would count, and none more: Triceratops' nose horn was
+// once too small to count, so a child saw two horns.
 void TestSpeciesFigures::horns_a_child_counts()
 {
     QFETCH(QString, picture);
     QFETCH(int, horns);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    const QRectF skull = head.skin.boundingRect();
-    const QColor horn(246, 234, 200);
-    int counted = 0;
-    for (const Part &part : head.over) {
-        if (part.colour != horn)
-            continue;
-        const QRectF box = part.path.boundingRect();
-        counted += box.height() >= skull.height() * 0.5 && box.top() < skull.top();
-    }
-    QCOMPARE(counted, horns);
+    QCOMPARE(int(counted_horns(sketch_head(*look)).size()), horns);
 }
 
 void TestSpeciesFigures::folded_wings_data()
@@ -607,33 +622,41 @@ void TestSpeciesFigures::horn_places_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    // Ceratosaurus' blade stands on the nose over the nostrils, not on top
-    // of the skull above the eye, nor at the tip like a rhino's.
-    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.66 << 0.85;
+    QTest::addColumn<double>("tallest");
+    QTest::addColumn<double>("least_length");
+    // Ceratosaurus' thin blade lies low along the nose over the nostrils, not
+    // on top of the skull above the eye, nor a tall cone at the tip like a
+    // rhino's (it once stood 0.6 of the skull's depth clear, as long as tall).
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.66 << 0.85 << 0.32 << 1.8;
     // Triceratops' short nose horn does stand at the front of the face.
-    QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0 << 1.0 << 0.0;
 }
 
 // Where along the skull, from its back (0) to the tip of the snout (1), the
-// foremost horn that a child counts has its middle.
+// foremost horn that a child counts has its middle; how far it stands clear
+// of the face, against the skull's depth; and how many times its length
+// along the face that height is.
 void TestSpeciesFigures::horn_places()
 {
     QFETCH(QString, picture);
     QFETCH(double, lowest);
     QFETCH(double, highest);
+    QFETCH(double, tallest);
+    QFETCH(double, least_length);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
     const QRectF skull = head.skin.boundingRect();
-    const QColor horn(246, 234, 200);
-    double foremost = -1;
-    for (const Part &part : head.over) {
-        const QRectF box = part.path.boundingRect();
-        if (part.colour == horn && box.height() >= skull.height() * 0.5 && box.top() < skull.top())
-            foremost = std::max(foremost, (box.center().x() - skull.left()) / skull.width());
-    }
-    QVERIFY2(foremost >= lowest && foremost <= highest,
-             qPrintable(u"the horn stands at %1 of the skull"_s.arg(foremost)));
+    const std::vector<QRectF> horns = counted_horns(head);
+    QVERIFY2(!horns.empty(), "no horn a child counts");
+    const QRectF foremost = *std::max_element(
+        horns.begin(), horns.end(), [](const QRectF &a, const QRectF &b) { return a.center().x() < b.center().x(); });
+    const double place = (foremost.center().x() - skull.left()) / skull.width();
+    QVERIFY2(place >= lowest && place <= highest, qPrintable(u"the horn stands at %1 of the skull"_s.arg(place)));
+    const double height = clearance(head.skin, foremost);
+    QVERIFY2(height <= tallest, qPrintable(u"the horn stands %1 of the skull's depth clear"_s.arg(height)));
+    const double length = foremost.width() / (height * skull.height());
+    QVERIFY2(length >= least_length, qPrintable(u"the horn is %1 times as long as it stands clear"_s.arg(length)));
 }
 
 // Triceratops' frill has a scalloped edge of small bumps; spikes along it,
