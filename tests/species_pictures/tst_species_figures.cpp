@@ -159,6 +159,8 @@ private Q_SLOTS:
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
     void blunt_ostrich_beak();
+    void feathered_arms_fold_back_data();
+    void feathered_arms_fold_back();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -841,6 +843,49 @@ void TestSpeciesFigures::blunt_ostrich_beak()
     QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
     QVERIFY2(blunt * 2.2 < long_beak,
              qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
+}
+
+void TestSpeciesFigures::feathered_arms_fold_back_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s;
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s;
+}
+
+// A feathered arm carries its vanes like a folded wing, lying back along the
+// forearm: a fan of them hanging under the hand read as a barrel or a basket
+// carried in the arms. Drawn on its own from a chest held well clear of the
+// ground, so that nothing is kept off it, the vanes are what
+// comes before the arm itself, the hand what comes after: no vane reaches
+// more than a twentieth of the arm's length below the lowest finger, and
+// together they run back along the arm more than they hang down.
+void TestSpeciesFigures::feathered_arms_fold_back()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    const QColor skin = Qt::gray;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    QVERIFY2(limb != arm.begin() && limb != arm.end(), "no vanes before the arm");
+    QRectF vanes;
+    for (auto part = arm.begin(); part != limb; ++part)
+        vanes = vanes.united(part->path.boundingRect());
+    QRectF hand;
+    for (auto part = limb + 1; part != arm.end(); ++part)
+        hand = hand.united(part->path.boundingRect());
+    const qreal length = look->front_leg;
+    QVERIFY2(
+        vanes.bottom() <= hand.bottom() + length * 0.05,
+        qPrintable(u"a vane reaches %1 below the lowest finger for an arm %2 long"_s.arg(vanes.bottom() - hand.bottom())
+                       .arg(length)));
+    QVERIFY2(vanes.width() >= vanes.height() * 2.2,
+             qPrintable(u"the vanes run %1 back and hang %2 down"_s.arg(vanes.width()).arg(vanes.height())));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
