@@ -80,6 +80,32 @@ QRectF skull_slice(const QPainterPath &skin, qreal share)
     return skin.intersected(strip).boundingRect();
 }
 
+// How far a part of the head stands clear of the face: from the top of the
+// skin under the part's middle up to the part's top, against the skull's
+// depth. A part beyond the ends of the skull stands on nothing.
+qreal clearance(const QPainterPath &skin, const QRectF &part)
+{
+    const QRectF skull = skin.boundingRect();
+    const qreal share = (part.center().x() - skull.left()) / skull.width();
+    const qreal face = share < 0 || share > 1 ? skull.bottom() : skull_slice(skin, share).top();
+    return (face - part.top()) / skull.height();
+}
+
+// The horns a child counts on a head: horn-coloured parts that stand at
+// least a fifth of the skull's depth clear of the face. Ceratosaurus' low
+// nose blade counts; its brow bumps do not.
+std::vector<QRectF> counted_horns(const HeadSketch &head)
+{
+    const QColor horn(246, 234, 200);
+    std::vector<QRectF> horns;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && clearance(head.skin, box) >= 0.2)
+            horns.push_back(box);
+    }
+    return horns;
+}
+
 const SpeciesLook *look_of(const QString &picture)
 {
     return find_look(picture.toStdString());
@@ -111,8 +137,8 @@ private Q_SLOTS:
     void plant_eater_builds();
     void look_alike_builds_data();
     void look_alike_builds();
-    void sauropod_stances_data();
-    void sauropod_stances();
+    void four_legged_stances_data();
+    void four_legged_stances();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
     void folded_wings_data();
@@ -133,6 +159,8 @@ private Q_SLOTS:
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
     void blunt_ostrich_beak();
+    void feathered_arms_fold_back_data();
+    void feathered_arms_fold_back();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -437,7 +465,7 @@ void TestSpeciesFigures::look_alike_builds()
              qPrintable(u"%1: %2 against %3"_s.arg(measure).arg(of_first).arg(of_second)));
 }
 
-void TestSpeciesFigures::sauropod_stances_data()
+void TestSpeciesFigures::four_legged_stances_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest_rise");
@@ -453,12 +481,17 @@ void TestSpeciesFigures::sauropod_stances_data()
     QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 36.0 << 52.0 << 0.95 << 1.2;
     // A short neck held out level over a level back.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
+    // Stegosaurus: short front legs under high hips, the back falling from
+    // the hips to a head carried low (it once stood on front legs as long
+    // to the eye as its hind legs).
+    QTest::newRow("Stegosaurus") << u"stego.bmp"_s << -40.0 << -5.0 << 0.35 << 0.5;
 }
 
-// Five long-necked giants a child once sent round in a circle: each carries
-// its neck at its own angle over its own line of back, measured on the
-// figure (the shoulder to the tip of the snout) and the leg lengths.
-void TestSpeciesFigures::sauropod_stances()
+// Five long-necked giants a child once sent round in a circle, and a
+// plated animal: each carries its neck at its own angle over its own line
+// of back, measured on the figure (the shoulder to the tip of the snout)
+// and the leg lengths.
+void TestSpeciesFigures::four_legged_stances()
 {
     QFETCH(QString, picture);
     QFETCH(double, lowest_rise);
@@ -486,26 +519,15 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0;
 }
 
-// A horn counts when it stands at least half the skull's depth clear of the
-// face: Triceratops' nose horn was once too small to count, so a child saw
-// two horns.
+// Every horn a child would count, and none more: Triceratops' nose horn was
+// once too small to count, so a child saw two horns.
 void TestSpeciesFigures::horns_a_child_counts()
 {
     QFETCH(QString, picture);
     QFETCH(int, horns);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    const QRectF skull = head.skin.boundingRect();
-    const QColor horn(246, 234, 200);
-    int counted = 0;
-    for (const Part &part : head.over) {
-        if (part.colour != horn)
-            continue;
-        const QRectF box = part.path.boundingRect();
-        counted += box.height() >= skull.height() * 0.5 && box.top() < skull.top();
-    }
-    QCOMPARE(counted, horns);
+    QCOMPARE(int(counted_horns(sketch_head(*look)).size()), horns);
 }
 
 void TestSpeciesFigures::folded_wings_data()
@@ -602,33 +624,41 @@ void TestSpeciesFigures::horn_places_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    // Ceratosaurus' blade stands on the nose over the nostrils, not on top
-    // of the skull above the eye, nor at the tip like a rhino's.
-    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.66 << 0.85;
+    QTest::addColumn<double>("tallest");
+    QTest::addColumn<double>("least_length");
+    // Ceratosaurus' thin blade lies low along the nose over the nostrils, not
+    // on top of the skull above the eye, nor a tall cone at the tip like a
+    // rhino's (it once stood 0.6 of the skull's depth clear, as long as tall).
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 0.66 << 0.85 << 0.32 << 1.8;
     // Triceratops' short nose horn does stand at the front of the face.
-    QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << 0.7 << 1.0 << 1.0 << 0.0;
 }
 
 // Where along the skull, from its back (0) to the tip of the snout (1), the
-// foremost horn that a child counts has its middle.
+// foremost horn that a child counts has its middle; how far it stands clear
+// of the face, against the skull's depth; and how many times its length
+// along the face that height is.
 void TestSpeciesFigures::horn_places()
 {
     QFETCH(QString, picture);
     QFETCH(double, lowest);
     QFETCH(double, highest);
+    QFETCH(double, tallest);
+    QFETCH(double, least_length);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
     const QRectF skull = head.skin.boundingRect();
-    const QColor horn(246, 234, 200);
-    double foremost = -1;
-    for (const Part &part : head.over) {
-        const QRectF box = part.path.boundingRect();
-        if (part.colour == horn && box.height() >= skull.height() * 0.5 && box.top() < skull.top())
-            foremost = std::max(foremost, (box.center().x() - skull.left()) / skull.width());
-    }
-    QVERIFY2(foremost >= lowest && foremost <= highest,
-             qPrintable(u"the horn stands at %1 of the skull"_s.arg(foremost)));
+    const std::vector<QRectF> horns = counted_horns(head);
+    QVERIFY2(!horns.empty(), "no horn a child counts");
+    const QRectF foremost = *std::max_element(
+        horns.begin(), horns.end(), [](const QRectF &a, const QRectF &b) { return a.center().x() < b.center().x(); });
+    const double place = (foremost.center().x() - skull.left()) / skull.width();
+    QVERIFY2(place >= lowest && place <= highest, qPrintable(u"the horn stands at %1 of the skull"_s.arg(place)));
+    const double height = clearance(head.skin, foremost);
+    QVERIFY2(height <= tallest, qPrintable(u"the horn stands %1 of the skull's depth clear"_s.arg(height)));
+    const double length = foremost.width() / (height * skull.height());
+    QVERIFY2(length >= least_length, qPrintable(u"the horn is %1 times as long as it stands clear"_s.arg(length)));
 }
 
 // Triceratops' frill has a scalloped edge of small bumps; spikes along it,
@@ -813,6 +843,49 @@ void TestSpeciesFigures::blunt_ostrich_beak()
     QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
     QVERIFY2(blunt * 2.2 < long_beak,
              qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
+}
+
+void TestSpeciesFigures::feathered_arms_fold_back_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s;
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s;
+}
+
+// A feathered arm carries its vanes like a folded wing, lying back along the
+// forearm: a fan of them hanging under the hand read as a barrel or a basket
+// carried in the arms. Drawn on its own from a chest held well clear of the
+// ground, so that nothing is kept off it, the vanes are what
+// comes before the arm itself, the hand what comes after: no vane reaches
+// more than a twentieth of the arm's length below the lowest finger, and
+// together they run back along the arm more than they hang down.
+void TestSpeciesFigures::feathered_arms_fold_back()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    const QColor skin = Qt::gray;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    QVERIFY2(limb != arm.begin() && limb != arm.end(), "no vanes before the arm");
+    QRectF vanes;
+    for (auto part = arm.begin(); part != limb; ++part)
+        vanes = vanes.united(part->path.boundingRect());
+    QRectF hand;
+    for (auto part = limb + 1; part != arm.end(); ++part)
+        hand = hand.united(part->path.boundingRect());
+    const qreal length = look->front_leg;
+    QVERIFY2(
+        vanes.bottom() <= hand.bottom() + length * 0.05,
+        qPrintable(u"a vane reaches %1 below the lowest finger for an arm %2 long"_s.arg(vanes.bottom() - hand.bottom())
+                       .arg(length)));
+    QVERIFY2(vanes.width() >= vanes.height() * 2.2,
+             qPrintable(u"the vanes run %1 back and hang %2 down"_s.arg(vanes.width()).arg(vanes.height())));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

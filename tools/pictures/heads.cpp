@@ -78,9 +78,11 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
         head.over.push_back({oval(at(0.31, -0.34), 0.07, 0.06 * depth), horn_colour, Finish::shaded, 1.1});
     }
     if (look.features & nose_horn)
-        // One flat blade on the nose over the nostrils, two thirds of the way
-        // from the eye to the tip of the snout, not at the tip itself.
-        head.over.push_back({blob({at(0.6, -0.22), at(0.66, -0.46), at(0.74, -0.66), at(0.82, -0.44), at(0.9, -0.12)}),
+        // One thin, low blade along the top of the nose over the nostrils,
+        // set back from the tip of the snout: a crest longer than it is
+        // tall, not a cone.
+        head.over.push_back({blob({at(0.54, -0.24), at(0.62, -0.34), at(0.7, -0.39), at(0.78, -0.38), at(0.86, -0.27),
+                                   at(0.91, -0.15), at(0.72, -0.18)}),
                              horn_colour, Finish::shaded, 1.3});
     if (look.features & snout_ridges) {
         // Allosaurus: a low bump in front of each eye and a rough ridge on

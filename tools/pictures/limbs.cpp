@@ -113,24 +113,40 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         winged ? elbow + QPointF(length * 0.08, -length * 0.6) : elbow + QPointF(length * 0.42, length * (0.1 - swing));
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
-    if (feathered) {
+    if (feathered && winged) {
         // Quill feathers grow along the forearm and the back of the hand,
-        // longest at the hand, and fall back like a folded wing; the fingers
-        // stay free in front of them. A wing's are long enough to fly with.
+        // longest at the hand, long enough to fly with.
         const QPointF hand = wrist + (wrist - elbow) * 0.3;
-        const int count = winged ? 11 : 10;
+        constexpr int count = 11;
         for (int i = count - 1; i >= 0; --i) {
             const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
             const QPointF root =
                 t < 0.25 ? hand + (wrist - hand) * (t / 0.25) : wrist + (elbow - wrist) * ((t - 0.25) / 0.75);
-            const qreal reach = winged ? length * (1.3 - t * 0.65) : length * (0.95 - t * 0.4);
-            QPointF tip = winged ? along(root, 158 + t * 62, reach) : along(root, 228 - t * 30, reach);
-            // A long arm's feathers sweep back over the ground, never into it.
+            QPointF tip = along(root, 158 + t * 62, length * (1.3 - t * 0.65));
             tip.setY(std::min(tip.y(), -thick * 0.6));
-            const QColor vane = winged ? (i % 2 ? skin.lighter(135) : skin.lighter(120))
-                                       : (i % 2 ? skin.lighter(110) : skin.darker(104));
-            figure.push_back({feather(root, tip, winged ? 0.13 : 0.2), vane, Finish::shaded, 1.0});
+            figure.push_back(
+                {feather(root, tip, 0.13), i % 2 ? skin.lighter(135) : skin.lighter(120), Finish::shaded, 1.0});
             figure.push_back({feather(root + (tip - root) * 0.55, tip, 0.2), feather_colour, Finish::flat, 0});
+        }
+    } else if (feathered) {
+        // A small folded wing: a row of narrow vanes rooted along the
+        // trailing edge of the hand and forearm, lying back along the arm
+        // and sweeping back and down behind it. The longest grow from the
+        // hand; each one nearer the elbow is shorter, steeper and laid over
+        // the one before, so their tips show in steps. The three clawed
+        // fingers stay free in front, and no vane hangs below them.
+        const QPointF forward = (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
+        const QPointF trailing(-forward.y(), forward.x()); // the underside of the forearm
+        const qreal arm_way = qRadiansToDegrees(std::atan2(elbow.y() - wrist.y(), wrist.x() - elbow.x()));
+        const QPointF hand = wrist + forward * length * 0.1;
+        constexpr int count = 9;
+        for (int i = 0; i < count; ++i) {
+            const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
+            const QPointF root = hand + (elbow - hand) * (t * 0.9) + trailing * thick * 0.7;
+            const QPointF tip = along(root, arm_way + 180 + 16 + t * 30, length * (0.74 - t * 0.36));
+            figure.push_back(
+                {feather(root, tip, 0.11), i % 2 ? skin.lighter(110) : skin.darker(104), Finish::shaded, 1.0});
+            figure.push_back({feather(root + (tip - root) * 0.6, tip, 0.13), feather_colour, Finish::flat, 0});
         }
     }
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});

@@ -983,6 +983,8 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      true,
      1.15f},
     // Armoured and plated.
+    // Short front legs under high hips: the back arches highest over the
+    // hips and falls to a head carried low.
     {"stego.bmp",
      Plan::quadruped,
      Head::stego,
@@ -990,13 +992,13 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      0xff8cc05a,
      0xffe8743a,
      Marks::spots,
-     44,
-     26,
+     52,
+     23,
      46,
-     36,
+     32,
      0,
      18,
-     4,
+     -6,
      11,
      15,
      24,
