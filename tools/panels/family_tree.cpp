@@ -213,7 +213,7 @@ QImage draw_family_tree(std::string_view caption, int density)
     for (const int fork : {1, 2}) {
         const QPointF at = layout.at[size_t(fork)];
         const bool mine = on_path(fork, chosen);
-        QPainterPath label = lettering(QString::fromLatin1(tree[size_t(fork)].friendly), 11, {0, 0});
+        QPainterPath label = lettering(latin1(tree[size_t(fork)].friendly), 11, {0, 0});
         const QRectF box = label.boundingRect();
         label.translate(-box.center());
         label.translate(at.x(), tree_picture_height - 4 - box.height() / 2);
