@@ -119,17 +119,7 @@ void paint_pebbles(QPainter &painter, QColor colour, qreal from_y, int count, Se
 
 void paint_ground_shadow(QPainter &painter, QPointF centre, qreal radius)
 {
-    QRadialGradient shadow(centre, radius);
-    shadow.setColorAt(0, QColor(30, 30, 20, 120));
-    shadow.setColorAt(1, QColor(30, 30, 20, 0));
-    painter.save();
-    painter.translate(centre);
-    painter.scale(1, 0.18);
-    painter.translate(-centre);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(centre, radius, radius);
-    painter.restore();
+    pictures::paint_ground_shadow(painter, centre, radius, 0.18, 120);
 }
 
 QRectF paint_card_frame(QPainter &painter, QColor band, QColor jewel)

@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QtMath>
 
 #include <algorithm>
@@ -301,6 +302,22 @@ QPainterPath cloud_outline(QPointF at, qreal size)
     cloud.setFillRule(Qt::WindingFill);
     cloud = cloud.simplified();
     return cloud;
+}
+
+void paint_ground_shadow(QPainter &painter, QPointF centre, qreal radius, qreal squash, int alpha)
+{
+    QRadialGradient shadow(centre, radius);
+    shadow.setColorAt(0, QColor(30, 30, 20, alpha));
+    shadow.setColorAt(1, QColor(30, 30, 20, 0));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(centre);
+    painter.scale(1, squash);
+    painter.translate(-centre);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
 }
 
 } // namespace brontolex::pictures

@@ -76,6 +76,11 @@ QPointF along(QPointF from, qreal angle_deg, qreal length);
 QColor shade(QRgb rgb, int percent);
 
 void paint_figure(QPainter &painter, const Figure &figure, const QTransform &to_picture);
+
+// The soft shadow an animal or a person casts on the ground: a radial fade
+// from `alpha` at `centre` to nothing at `radius`, squashed to `squash` of its
+// height so it lies flat.
+void paint_ground_shadow(QPainter &painter, QPointF centre, qreal radius, qreal squash, int alpha);
 QRectF figure_bounds(const Figure &figure);
 // The animal's silhouette without its scenery: every filled part in white on
 // black, fitted into a frame of the given size the way a picture fits it,

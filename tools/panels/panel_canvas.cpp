@@ -192,19 +192,7 @@ void paint_backdrop(QPainter &painter, const QRectF &area, qreal ground, QRgb gr
 void paint_ground_shadow(QPainter &painter, qreal left, qreal right, qreal ground)
 {
     const QPointF centre((left + right) / 2, ground + 1);
-    const qreal radius = std::max(2.0, (right - left) * 0.5);
-    QRadialGradient shadow(centre, radius);
-    shadow.setColorAt(0, QColor(30, 30, 20, 100));
-    shadow.setColorAt(1, QColor(30, 30, 20, 0));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(centre);
-    painter.scale(1, 0.12);
-    painter.translate(-centre);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(centre, radius, radius);
-    painter.restore();
+    pictures::paint_ground_shadow(painter, centre, std::max(2.0, (right - left) * 0.5), 0.12, 100);
 }
 
 QImage blank_picture(int width, int height, int density)

@@ -82,17 +82,7 @@ QImage draw_species(const SpeciesLook &look, int density, std::optional<BuiltFig
 
     const qreal shadow_radius = std::min<qreal>(in_picture.width(), picture_width) * 0.45;
     const QPointF shadow_centre(std::clamp(in_picture.center().x(), 0.0, qreal(picture_width)), ground_line + 1);
-    QRadialGradient shadow(shadow_centre, shadow_radius);
-    shadow.setColorAt(0, QColor(30, 30, 20, 110));
-    shadow.setColorAt(1, QColor(30, 30, 20, 0));
-    painter.save();
-    painter.translate(shadow_centre);
-    painter.scale(1, 0.12);
-    painter.translate(-shadow_centre);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(shadow_centre, shadow_radius, shadow_radius);
-    painter.restore();
+    paint_ground_shadow(painter, shadow_centre, shadow_radius, 0.12, 110);
 
     paint_figure(painter, figure, to_picture);
     paint_companion(painter, look.companion, to_picture.map(snout), mirror);
