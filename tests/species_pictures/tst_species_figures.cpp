@@ -70,6 +70,18 @@ double neck_rise(const SpeciesLook &look)
     return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
 }
 
+// How steeply a two-legged animal carries its head: the angle, in degrees
+// above level, from the root of its neck to the tip of its snout.
+double head_carriage(const SpeciesLook &look)
+{
+    brontolex::SeededRandom random(7);
+    QPointF snout;
+    build_figure(look, random, &snout);
+    const qreal tilt = look.tilt * M_PI / 180;
+    const QPointF shoulder(look.body_len * std::cos(tilt), -look.hind_leg - look.body_len * std::sin(tilt));
+    return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
+}
+
 // The part of a skull's skin in a thin upright slice at share of its length
 // from the back of the skull (0) to the tip of the snout (1).
 QRectF skull_slice(const QPainterPath &skin, qreal share)
@@ -139,6 +151,10 @@ private Q_SLOTS:
     void look_alike_builds();
     void four_legged_stances_data();
     void four_legged_stances();
+    void two_legged_carriage_data();
+    void two_legged_carriage();
+    void domed_braincase_data();
+    void domed_braincase();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
     void folded_wings_data();
@@ -505,6 +521,58 @@ void TestSpeciesFigures::four_legged_stances()
     const double shoulder = look->front_leg / look->hind_leg;
     QVERIFY2(shoulder >= lowest_shoulder && shoulder <= highest_shoulder,
              qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
+}
+
+void TestSpeciesFigures::two_legged_carriage_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Troodon holds its head high on an upright neck.
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 30.0 << 90.0;
+    // Saurornithoides reaches forward on a raised S-neck, its head lower
+    // than Troodon's; held level with its back it read as a crocodile.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 8.0 << 26.0;
+}
+
+// The angle from the root of the neck to the tip of the snout, measured on
+// the figure as it is built.
+void TestSpeciesFigures::two_legged_carriage()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QCOMPARE(look->plan, Plan::biped);
+    const double rise = head_carriage(*look);
+    QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the head rises at %1 degrees"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::domed_braincase_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("domed");
+    // Troodon's big brain: a high, rounded skull roof behind the eye.
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << true;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << false;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << false;
+    // A deep snout is not a dome: Dromaeosaurus' box keeps its roof flat.
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << false;
+}
+
+// How far the roof of the skull over the braincase (three tenths of the way
+// from its back) stands above the top of the snout (four fifths of the way),
+// against the skull's depth.
+void TestSpeciesFigures::domed_braincase()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, domed);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    const qreal step = (skull_slice(skin, 0.8).top() - skull_slice(skin, 0.3).top()) / skin.boundingRect().height();
+    QVERIFY2((step > 0.32) == domed, qPrintable(u"the braincase stands %1 of the depth over the snout"_s.arg(step)));
 }
 
 void TestSpeciesFigures::horns_a_child_counts_data()

@@ -59,10 +59,13 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     const qreal blunt = look.detail.blunt;
     // A dished snout sags behind the nose and turns up again at its tip.
     const qreal dish = look.detail.dish;
-    head.skin = blob({at(-0.22, -0.2), at(0.02, -0.34), at(0.3, -0.36 + 0.06 * dish),
-                      at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish), at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish),
-                      at(1.03, -0.06 * blunt), at(0.94, 0.1 + 0.04 * blunt), at(0.7, 0.17), at(0.45, 0.3),
-                      at(0.12, 0.34), at(-0.18, 0.22)});
+    // A big brain swells the roof of the skull behind the eye into a high
+    // round dome, which falls steeply to the snout.
+    const qreal cranium = look.detail.cranium;
+    head.skin = blob({at(-0.22, -0.2 - 0.12 * cranium), at(0.02, -0.34 - 0.2 * cranium),
+                      at(0.3, -0.36 + 0.06 * dish - 0.1 * cranium), at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish),
+                      at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish), at(1.03, -0.06 * blunt),
+                      at(0.94, 0.1 + 0.04 * blunt), at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
     if (toothy > 0)
         add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
@@ -70,7 +73,7 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     // A troodontid's eye is huge, a third of the skull's depth across; in a
     // long, narrow skull it is smaller, though still bigger than a raptor's.
     const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull) : 0.085;
-    head.over.push_back(eye(at(0.24, -0.16), eye_size));
+    head.over.push_back(eye(at(0.24, -0.16 - 0.04 * cranium), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
         // Ceratosaurus' brows: rounded bony knobs over the eye, not horns.

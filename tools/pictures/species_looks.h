@@ -95,6 +95,7 @@ struct Detail
     float blunt = 0;     // 0 a meat-eater's pointed snout, 1 a deep, squared-off one
     float dish = 0;      // 0 a straight top to the snout, 1 a dished one that turns up at the tip
     float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
+    float cranium = 0;   // 0 a flat skull roof, 1 a high, rounded braincase behind the eye
 };
 
 struct SpeciesLook
@@ -163,9 +164,9 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      36, 20, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     56, 15, 22, 16, 30, 28, 72, 7, 22, 14, 60, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.3f, .sickle = 1.6f}},
+     56, 15, 22, 16, 30, 28, 72, 7, 24, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f, .sickle = 1.6f, .cranium = 1.0f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     36, 13, 28, 14, 0, 24, 8, 6, 24, 6, 86, 0, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f, .sickle = 0.55f}},
+     40, 14, 36, 14, -4, 34, 52, 6, 22, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.2f, .skull = 0.8f, .sickle = 0.55f, .neck_bend = 24}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
