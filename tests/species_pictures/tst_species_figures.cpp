@@ -409,6 +409,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.3;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
+    // The biggest sickle claw of the raptors is Deinonychus'.
+    QTest::newRow("Deinonychus' sickle, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"sickle"_s << 1.2;
+    QTest::newRow("Deinonychus' sickle, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"sickle"_s << 1.5;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
@@ -472,6 +475,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.body_depth / look.body_len;
         if (measure == u"neck width")
             return look.neck_width / look.body_depth;
+        if (measure == u"sickle")
+            return look.detail.sickle;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -954,6 +959,14 @@ void TestSpeciesFigures::feathered_arms_fold_back()
                        .arg(length)));
     QVERIFY2(vanes.width() >= vanes.height() * 2.2,
              qPrintable(u"the vanes run %1 back and hang %2 down"_s.arg(vanes.width()).arg(vanes.height())));
+    // The vanes stand out against the arm: barely lighter or darker than the
+    // skin, they were lost against it at a thumbnail's size.
+    for (auto part = arm.begin(); part != limb; ++part) {
+        if (part->finish != Finish::shaded)
+            continue;
+        const int difference = std::abs(part->colour.lightness() - skin.lightness());
+        QVERIFY2(difference >= 20, qPrintable(u"a vane only %1 off the skin's lightness"_s.arg(difference)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

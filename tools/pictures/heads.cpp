@@ -67,8 +67,9 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
                       at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish), at(1.03, -0.06 * blunt),
                       at(0.94, 0.1 + 0.04 * blunt), at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
+    // A deep, blunt snout carries fewer, bigger teeth.
     if (toothy > 0)
-        add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy);
+        add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy * (1 + 0.6 * blunt));
     head.over.push_back(nostril(at(0.9, -0.08)));
     // A troodontid's eye is huge, a third of the skull's depth across; in a
     // long, narrow skull it is smaller, though still bigger than a raptor's.

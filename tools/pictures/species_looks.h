@@ -157,10 +157,10 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
      48, 22, 22, 16, 26, 22, 66, 7, 14, 18, 60, 18, 0.95f, fuzz | big_claws, false, 0.66f, Companion::dragonfly, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
-    {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xff24366e, Marks::none,
-     42, 36, 32, 24, 14, 20, 52, 10, 35, 8, 116, 8, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.skull = 1.2f, .sickle = 2.8f}},
+    {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
+     42, 38, 32, 24, 8, 20, 50, 10, 36, 8, 124, 0, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.08f, .skull = 1.2f, .sickle = 3.0f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     40, 24, 30, 20, 6, 16, 46, 10, 24, 8, 80, 2, 1.0f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.4f, .sickle = 1.8f, .blunt = 1.0f}},
+     38, 24, 30, 19, 0, 14, 34, 14, 23, 6, 104, 0, 1.15f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.4f, .sickle = 1.8f, .blunt = 1.0f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      36, 20, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
