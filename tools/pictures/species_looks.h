@@ -153,7 +153,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      32, 7, 20, 14, 32, 16, 60, 6, 14, 8, 92, 8, 0.75f, two_fingers, false, 0.46f, Companion::lizard, {.snout = 0.8f, .skull = 0.9f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     58, 16, 24, 15, 22, 22, 60, 7, 17, 12, 134, 10, 0.6f, 0, true, 0.95f, Companion::none, {.snout = 1.1f, .skull = 0.8f}},
+     58, 22, 24, 15, 22, 22, 60, 7, 15, 12, 150, 4, 0.6f, whip_tail, true, 0.95f, Companion::none, {.snout = 1.1f, .skull = 0.75f}},
     {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::stripes,
      48, 22, 22, 16, 26, 22, 66, 7, 14, 18, 60, 18, 0.95f, fuzz | big_claws, false, 0.66f, Companion::dragonfly, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
