@@ -177,6 +177,8 @@ private Q_SLOTS:
     void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
+    void grabbing_arms_reach_forward_data();
+    void grabbing_arms_reach_forward();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -970,6 +972,37 @@ void TestSpeciesFigures::feathered_arms_fold_back()
         const int difference = std::abs(part->colour.lightness() - skin.lightness());
         QVERIFY2(difference >= 20, qPrintable(u"a vane only %1 off the skin's lightness"_s.arg(difference)));
     }
+}
+
+void TestSpeciesFigures::grabbing_arms_reach_forward_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("reaching");
+    // The raptors hold their long arms out, the clawed hands ready to grab;
+    // Deinonychus' once hung to the ground and read as walking on its knuckles.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
+}
+
+// The arm itself, shoulder to wrist, drawn on its own: an arm held out
+// reaches forward clearly further than it drops (by more than a seventh);
+// a hanging arm drops about as far as it reaches, or further.
+void TestSpeciesFigures::grabbing_arms_reach_forward()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, reaching);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    const QColor skin = Qt::gray;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    QVERIFY2(limb != arm.end(), "no arm");
+    const QRectF box = limb->path.boundingRect();
+    QVERIFY2((box.width() > box.height() * 1.15) == reaching,
+             qPrintable(u"the arm reaches %1 and drops %2"_s.arg(box.width()).arg(box.height())));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

@@ -106,11 +106,14 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         return;
     }
     // A wing is held up and half open over the back, the forearm rising
-    // forward from the elbow; any other arm hangs down and forward.
+    // forward from the elbow; any other arm hangs down and forward. A
+    // hunter's arm reaches out: the elbow swings forward and the forearm
+    // points ahead, the hand ready to grab.
+    const qreal reach = look.detail.reach;
     const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
-                                 : chest + QPointF(length * (0.05 + swing), length * 0.5);
-    const QPointF wrist =
-        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : elbow + QPointF(length * 0.42, length * (0.1 - swing));
+                                 : chest + QPointF(length * (0.05 + swing + 0.1 * reach), length * (0.5 - 0.2 * reach));
+    const QPointF wrist = winged ? elbow + QPointF(length * 0.08, -length * 0.6)
+                                 : elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered && winged) {

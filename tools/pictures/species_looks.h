@@ -96,6 +96,7 @@ struct Detail
     float dish = 0;      // 0 a straight top to the snout, 1 a dished one that turns up at the tip
     float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
     float cranium = 0;   // 0 a flat skull roof, 1 a high, rounded braincase behind the eye
+    float reach = 0;     // 0 arms hanging from the shoulder, 1 held out forward, ready to grab
 };
 
 struct SpeciesLook
@@ -158,11 +159,11 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      48, 22, 22, 16, 26, 22, 66, 7, 14, 18, 60, 18, 0.95f, fuzz | big_claws, false, 0.66f, Companion::dragonfly, {.snout = 0.75f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
-     42, 38, 32, 24, 8, 20, 50, 10, 36, 8, 124, 0, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.08f, .skull = 1.2f, .sickle = 3.0f}},
+     42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.08f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     38, 24, 30, 19, 0, 14, 34, 14, 23, 6, 104, 0, 1.15f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.4f, .sickle = 1.8f, .blunt = 1.0f}},
+     38, 24, 30, 19, 0, 16, 48, 14, 23, 10, 104, 0, 1.15f, feathers | sickle_claw, false, 1.0f, Companion::none, {.snout = 0.66f, .skull = 1.4f, .sickle = 1.8f, .blunt = 1.0f, .reach = 0.5f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     36, 20, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f}},
+     36, 20, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.6f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
      56, 15, 22, 16, 30, 28, 72, 7, 24, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f, .sickle = 1.6f, .cranium = 1.0f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
