@@ -416,6 +416,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Deinonychus' sickle, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"sickle"_s << 1.5;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
+    // Its deep head sits on a thick neck.
+    QTest::newRow("Dromaeosaurus' neck, Velociraptor's")
+        << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"neck width"_s << 1.5;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
