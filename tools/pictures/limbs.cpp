@@ -148,8 +148,8 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
             const QPointF root = hand + (elbow - hand) * (t * 0.9) + trailing * thick * 0.7;
             const QPointF tip = along(root, arm_way + 180 + 16 + t * 30, length * (0.74 - t * 0.36));
             figure.push_back(
-                {feather(root, tip, 0.11), i % 2 ? skin.lighter(132) : skin.lighter(116), Finish::shaded, 1.0});
-            figure.push_back({feather(root + (tip - root) * 0.6, tip, 0.13), feather_colour, Finish::flat, 0});
+                {feather(root, tip, 0.14), i % 2 ? skin.lighter(132) : skin.lighter(116), Finish::shaded, 1.0});
+            figure.push_back({feather(root + (tip - root) * 0.5, tip, 0.14), feather_colour, Finish::flat, 0});
         }
     }
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
