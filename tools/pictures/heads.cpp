@@ -60,12 +60,14 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     // A dished snout sags behind the nose and turns up again at its tip.
     const qreal dish = look.detail.dish;
     // A big brain swells the roof of the skull behind the eye into a high
-    // round dome, which falls steeply to the snout.
+    // round dome, which falls steeply to a narrow snout.
     const qreal cranium = look.detail.cranium;
     head.skin = blob({at(-0.22, -0.2 - 0.12 * cranium), at(0.02, -0.34 - 0.2 * cranium),
-                      at(0.3, -0.36 + 0.06 * dish - 0.1 * cranium), at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish),
-                      at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish), at(1.03, -0.06 * blunt),
-                      at(0.94, 0.1 + 0.04 * blunt), at(0.7, 0.17), at(0.45, 0.3), at(0.12, 0.34), at(-0.18, 0.22)});
+                      at(0.3, -0.36 + 0.06 * dish - 0.1 * cranium),
+                      at(0.64, -0.25 - 0.08 * blunt + 0.12 * dish + 0.06 * cranium),
+                      at(0.96, -0.14 - 0.14 * blunt - 0.03 * dish + 0.03 * cranium), at(1.03, -0.06 * blunt),
+                      at(0.94, 0.1 + 0.04 * blunt - 0.02 * cranium), at(0.7, 0.17 - 0.03 * cranium), at(0.45, 0.3),
+                      at(0.12, 0.34), at(-0.18, 0.22)});
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
     // A deep, blunt snout carries fewer, bigger teeth.
     if (toothy > 0)
