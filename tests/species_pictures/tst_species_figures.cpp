@@ -14,6 +14,7 @@
 using namespace brontolex::pictures;
 
 Q_DECLARE_METATYPE(brontolex::pictures::Figure)
+Q_DECLARE_METATYPE(brontolex::pictures::Companion)
 using brontolex::latin1;
 using namespace Qt::StringLiterals;
 
@@ -179,6 +180,8 @@ private Q_SLOTS:
     void feathered_arms_fold_back();
     void grabbing_arms_reach_forward_data();
     void grabbing_arms_reach_forward();
+    void famous_companions_data();
+    void famous_companions();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -1006,6 +1009,27 @@ void TestSpeciesFigures::grabbing_arms_reach_forward()
     const QRectF box = limb->path.boundingRect();
     QVERIFY2((box.width() > box.height() * 1.15) == reaching,
              qPrintable(u"the arm reaches %1 and drops %2"_s.arg(box.width()).arg(box.height())));
+}
+
+void TestSpeciesFigures::famous_companions_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Companion>("companion");
+    // Compsognathus is known from a skeleton with a lizard in its belly, and
+    // a book shows it hunting one; the lizard was once drawn with Segisaurus.
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << Companion::lizard;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << Companion::dragonfly;
+    QTest::newRow("Mussaurus") << u"muss.bmp"_s << Companion::egg;
+}
+
+// The small animal that shares a picture and tells a species by its story.
+void TestSpeciesFigures::famous_companions()
+{
+    QFETCH(QString, picture);
+    QFETCH(Companion, companion);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QVERIFY(look->companion == companion);
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
