@@ -106,11 +106,18 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         return;
     }
     // A wing is held up and half open over the back, the forearm rising
-    // forward from the elbow; any other arm hangs down and forward.
-    const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
-                                 : chest + QPointF(length * (0.05 + swing), length * 0.5);
+    // forward from the elbow; any other arm hangs down and forward, or, as
+    // far as it is folded, bends at a tucked-in elbow and holds the forearm
+    // up in front of the chest, the hand well clear of the ground.
+    const qreal fold = look.detail.arm_fold;
+    const QPointF hanging_elbow = chest + QPointF(length * (0.05 + swing), length * 0.5);
+    const QPointF hanging_wrist = hanging_elbow + QPointF(length * 0.42, length * (0.1 - swing));
+    const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
+    const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
+    const QPointF elbow =
+        winged ? chest + QPointF(-length * 0.5, -length * 0.25) : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
     const QPointF wrist =
-        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : elbow + QPointF(length * 0.42, length * (0.1 - swing));
+        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered && winged) {
@@ -191,8 +198,9 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                  claw_colour, Finish::flat, 0.8});
         }
     } else {
-        // Palms facing inward: the fingers hang down and forward.
-        const qreal finger = length * (claws ? 0.55 : 0.3);
+        // Palms facing inward: the fingers hang down and forward; a hand held
+        // up curls its fingers in, shorter from the side.
+        const qreal finger = length * (claws ? 0.55 - 0.15 * fold : 0.3);
         for (int i = 0; i < fingers; ++i) {
             const qreal angle = -50 - i * 18;
             figure.push_back(
