@@ -171,6 +171,8 @@ private Q_SLOTS:
     void bristles_along_the_back();
     void tail_carriage_data();
     void tail_carriage();
+    void thumb_spikes_data();
+    void thumb_spikes();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -1063,6 +1065,45 @@ void TestSpeciesFigures::tail_carriage()
     const double rise = (-look->hind_leg - tip.center().y()) / look->tail_len;
     QVERIFY2(rise >= lowest && rise <= highest,
              qPrintable(u"the tail's tip stands %1 of its length above the hip"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::thumb_spikes_data()
+{
+    QTest::addColumn<QString>("bigger");
+    QTest::addColumn<QString>("smaller");
+    QTest::addColumn<double>("factor");
+    // Iguanodon's big thumb spike against Camptosaurus' small spur: both
+    // there, one clearly the bigger.
+    QTest::newRow("Iguanodon, Camptosaurus") << u"iguano.bmp"_s << u"campto.bmp"_s << 1.5;
+}
+
+// The bony cone on the thumb, drawn with the arm on its own: how far it
+// shows beyond the thumb that carries it (the part drawn right after it),
+// the diagonal of what shows against the arm's length.
+void TestSpeciesFigures::thumb_spikes()
+{
+    QFETCH(QString, bigger);
+    QFETCH(QString, smaller);
+    QFETCH(double, factor);
+    auto spike_share = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        Figure arm;
+        add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+        const QColor bone(250, 244, 226);
+        for (std::size_t i = 0; i + 1 < arm.size(); ++i) {
+            if (arm[i].colour == bone && arm[i].finish == Finish::shaded) {
+                const QRectF box = arm[i].path.subtracted(arm[i + 1].path).boundingRect();
+                return std::hypot(box.width(), box.height()) / look->front_leg;
+            }
+        }
+        return 0.0;
+    };
+    const double first = spike_share(bigger);
+    const double second = spike_share(smaller);
+    QVERIFY2(first > 0 && second > 0, "a picture without a row or a thumb spike");
+    QVERIFY2(first > second * factor, qPrintable(u"spike %1 of the arm against %2"_s.arg(first).arg(second)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

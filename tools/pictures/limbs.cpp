@@ -208,14 +208,18 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                  claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
         }
     }
-    if (look.features & thumb_spike) {
+    if (look.features & (thumb_spike | thumb_spur)) {
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
-        // hand that ends in a bony cone pointing up.
+        // hand that ends in a bony cone pointing up. Camptosaurus has only a
+        // small spur there, half its size.
+        const qreal size = look.features & thumb_spike ? 1.0 : 0.5;
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
-        const QPointF knuckle = along(root, 64, length * 0.22);
+        const QPointF knuckle = along(root, 64, length * 0.22 * size);
         const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45},
                                         Knot{knuckle, thick * 0.36, thick * 0.36}};
-        figure.push_back({spike(along(knuckle, 244, thick * 0.3), along(knuckle, 70, length * 0.22), thick * 0.36, 0),
+        figure.push_back({spike(along(knuckle, 244, thick * 0.3),
+                                along(knuckle, 70, length * 0.22 * size + thick * 0.4 * (1 - size)),
+                                thick * 0.36 * std::sqrt(size), 0),
                           claw_colour, Finish::shaded, 1.2});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
