@@ -443,6 +443,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // reach further than Hypsilophodon's small ones.
     QTest::newRow("Fabrosaurus' tail, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"tail"_s << 1.1;
     QTest::newRow("Lanasaurus' arms, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"arms"_s << 1.3;
+    // Lanasaurus' long grasping fingers; Ornithomimus' long straight ones
+    // against the stouter Garudimimus'.
+    QTest::newRow("Lanasaurus' hands, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"hands"_s << 2.0;
+    QTest::newRow("Ornithomimus' hands, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"hands"_s << 1.8;
     // Caenagnathus' big crested head is no ostrich dinosaur's small one.
     QTest::newRow("Caenagnathus' head, Ornithomimus'") << u"caenag.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.5;
 }
@@ -466,6 +470,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_len / look.body_depth;
         if (measure == u"arms")
             return look.front_leg / look.body_depth;
+        if (measure == u"hands")
+            return look.front_leg * look.detail.hand / look.body_depth;
         if (measure == u"head")
             return look.head_size * look.detail.skull / look.body_depth;
         if (measure == u"tail")

@@ -176,7 +176,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // Small, blunt fingers, five of them, spread a little: a plant-eater's
         // hand, with nothing to hook or tear, hanging with the palm inward.
         for (int i = 4; i >= 0; --i) {
-            const QPointF tip = along(wrist, -46 - i * 14, length * 0.2);
+            const QPointF tip = along(wrist, -46 - i * 14, length * 0.2 * look.detail.hand);
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22},
                                             Knot{tip, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
@@ -185,7 +185,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // Three long, free fingers, each with a hooked claw. The palms face
         // each other, so from the side the fingers hang down and forward and
         // the claws hook back towards the body, never held out flat.
-        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3);
+        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3) * look.detail.hand;
         const qreal claw = claws ? 0.55 : 0.35;
         for (int i = fingers - 1; i >= 0; --i) {
             const qreal angle = (winged ? 78 : -56) - i * (winged ? 22 : 16);

@@ -98,6 +98,7 @@ struct Detail
     float dish = 0;      // 0 a straight top to the snout, 1 a dished one that turns up at the tip
     float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
     float arm_fold = 0;  // 0 an arm hanging from the shoulder, 1 a forearm held up in front of the chest
+    float hand = 1;      // finger length against the family's
 };
 
 struct SpeciesLook
@@ -179,7 +180,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      36, 20, 26, 23, 12, 16, 56, 9, 26, 6, 50, 10, 0.9f, feathers | snout_crest, true, 1.0f, Companion::none, {.snout = 0.82f, .skull = 1.15f}},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
-     66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false},
+     66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false, 1.0f, Companion::none, {.hand = 1.5f}},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9aa070, 0xff5a6040, Marks::none,
      50, 22, 27, 19, 12, 38, 60, 8, 19, 10, 66, 6, 1.0f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.85f, .skull = 1.1f, .blunt = 0.9f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
@@ -197,7 +198,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::none,
      32, 8, 24, 14, 18, 18, 58, 5, 12, 10, 96, 8, 0.65f, cheek_teeth, true, 0.75f, Companion::none, {.snout = 0.9f, .skull = 0.9f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
+     46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
      40, 27, 38, 30, -12, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f}},
     // Iguanodon and the hadrosaurs.
