@@ -173,6 +173,8 @@ private Q_SLOTS:
     void tail_carriage();
     void thumb_spikes_data();
     void thumb_spikes();
+    void knee_heights_data();
+    void knee_heights();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -1110,6 +1112,44 @@ void TestSpeciesFigures::thumb_spikes()
     const double second = spike_share(smaller);
     QVERIFY2(first > 0 && second > 0, "a picture without a row or a thumb spike");
     QVERIFY2(first > second * factor, qPrintable(u"spike %1 of the arm against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::knee_heights_data()
+{
+    QTest::addColumn<QString>("long_shins");
+    QTest::addColumn<QString>("other");
+    // Fabrosaurus runs on long shins under short thighs; Hypsilophodon's
+    // knee sits at the ordinary height.
+    QTest::newRow("Fabrosaurus, Hypsilophodon") << u"fabro.bmp"_s << u"hypsil.bmp"_s;
+}
+
+// The knee is the leg's foremost point above the foot, its height above the
+// ground measured against the hip's; drawn with the leg on its own, upright.
+// A long shin lifts it by a twentieth of the hip's height at least.
+void TestSpeciesFigures::knee_heights()
+{
+    QFETCH(QString, long_shins);
+    QFETCH(QString, other);
+    auto knee_height = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const qreal length = look->hind_leg;
+        Figure leg;
+        add_walking_leg(leg, *look, QPointF(0, -length), Qt::gray, 0);
+        QPainterPath above_foot;
+        above_foot.addRect(-length, -length * 1.5, length * 3, length * 1.2);
+        const QPainterPath upper = leg.front().path.intersected(above_foot);
+        const QRectF box = upper.boundingRect();
+        QPainterPath front;
+        front.addRect(box.right() - box.width() * 0.02, box.top() - 1, box.width() * 0.03, box.height() + 2);
+        return -upper.intersected(front).boundingRect().center().y() / length;
+    };
+    const double high = knee_height(long_shins);
+    const double ordinary = knee_height(other);
+    QVERIFY2(high > 0 && ordinary > 0, "a picture without a row");
+    QVERIFY2(high > ordinary + 0.05,
+             qPrintable(u"the knee at %1 of the hip's height against %2"_s.arg(high).arg(ordinary)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

@@ -30,9 +30,11 @@ void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColo
     const qreal length = -hip.y();
     const qreal bulk = look.limb_bulk;
     auto place = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
+    // A long shin means a short thigh: the knee sits higher, bent further forward.
+    const qreal shin = look.detail.shin;
     const qreal thigh = std::max(length * 0.2, look.body_depth * 0.34) * bulk;
     const std::array<Knot, 4> leg{Knot{place(0, 0), thigh, thigh},
-                                  Knot{place(0.16, 0.42), length * 0.1 * bulk, length * 0.1 * bulk},
+                                  Knot{place(0.16 * shin, 0.42 / shin), length * 0.1 * bulk, length * 0.1 * bulk},
                                   Knot{place(-0.04, 0.78), length * 0.055 * bulk, length * 0.055 * bulk},
                                   Knot{place(0.02, 0.95), length * 0.055 * bulk, length * 0.055 * bulk}};
     QPainterPath shape = make_tube(leg).outline;
