@@ -182,6 +182,20 @@ private Q_SLOTS:
     void grabbing_arms_reach_forward();
     void famous_companions_data();
     void famous_companions();
+    void arms_held_clear_of_the_ground_data();
+    void arms_held_clear_of_the_ground();
+    void head_crest_places_data();
+    void head_crest_places();
+    void knob_before_the_eye_data();
+    void knob_before_the_eye();
+    void bristles_along_the_back_data();
+    void bristles_along_the_back();
+    void tail_carriage_data();
+    void tail_carriage();
+    void thumb_spikes_data();
+    void thumb_spikes();
+    void knee_heights_data();
+    void knee_heights();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -457,6 +471,16 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Hypsilophodon's legs, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
     QTest::newRow("Lanasaurus' legs, Fabrosaurus'") << u"lanasaur.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
     QTest::newRow("Hypsilophodon's head, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"head"_s << 1.2;
+    // Fabrosaurus' tail is the longer for its slim body; Lanasaurus' hands
+    // reach further than Hypsilophodon's small ones.
+    QTest::newRow("Fabrosaurus' tail, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"tail"_s << 1.1;
+    QTest::newRow("Lanasaurus' arms, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"arms"_s << 1.3;
+    // Lanasaurus' long grasping fingers; Ornithomimus' long straight ones
+    // against the stouter Garudimimus'.
+    QTest::newRow("Lanasaurus' hands, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"hands"_s << 2.0;
+    QTest::newRow("Ornithomimus' hands, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"hands"_s << 1.8;
+    // Caenagnathus' big crested head is no ostrich dinosaur's small one.
+    QTest::newRow("Caenagnathus' head, Ornithomimus'") << u"caenag.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.5;
 }
 
 // Where a child told two species apart by one part, that part stays clearly
@@ -478,6 +502,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_len / look.body_depth;
         if (measure == u"arms")
             return look.front_leg / look.body_depth;
+        if (measure == u"hands")
+            return look.front_leg * look.detail.hand / look.body_depth;
         if (measure == u"head")
             return look.head_size * look.detail.skull / look.body_depth;
         if (measure == u"tail")
@@ -1030,6 +1056,244 @@ void TestSpeciesFigures::famous_companions()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     QVERIFY(look->companion == companion);
+}
+
+void TestSpeciesFigures::arms_held_clear_of_the_ground_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_height");
+    // Megalosaurus holds its big claws bent up in front of the chest; hanging
+    // down, they nearly reached the ground.
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s << 0.55;
+}
+
+// The lowest point of a two-legged animal's arm, drawn from the chest where
+// the figure puts it, above the ground against the height of the hip.
+void TestSpeciesFigures::arms_held_clear_of_the_ground()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_height);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF hip(0, -look->hind_leg);
+    const QPointF chest =
+        along(hip, look->tilt, look->body_len) + QPointF(look->body_depth * 0.12, look->body_depth * 0.28);
+    Figure arm;
+    add_arm(arm, *look, chest, Qt::gray, 0);
+    QRectF reach;
+    for (const Part &part : arm)
+        reach = reach.united(part.path.boundingRect());
+    const double height = -reach.bottom() / look->hind_leg;
+    QVERIFY2(height >= least_height, qPrintable(u"the hand comes down to %1 of the hip's height"_s.arg(height)));
+}
+
+void TestSpeciesFigures::head_crest_places_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("least_height");
+    // Caenagnathus' helmet stands on the skull over the eye; Oviraptor's
+    // rises over the snout, at the front of the head.
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.1 << 0.5 << 0.6;
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << 0.7 << 1.3 << 0.6;
+}
+
+// Where along the skull, from its back (0) to the front of the skin (1), the
+// crest behind the head has its middle, and how far it stands clear of the
+// face against the skull's depth.
+void TestSpeciesFigures::head_crest_places()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(double, least_height);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    QVERIFY2(head.behind.size() == 1, "not one crest behind the head");
+    const QRectF crest = head.behind.front().path.boundingRect();
+    const QRectF skull = head.skin.boundingRect();
+    const double place = (crest.center().x() - skull.left()) / skull.width();
+    QVERIFY2(place >= lowest && place <= highest, qPrintable(u"the crest stands at %1 of the skull"_s.arg(place)));
+    const double height = clearance(head.skin, crest);
+    QVERIFY2(height >= least_height, qPrintable(u"the crest stands %1 of the skull's depth clear"_s.arg(height)));
+}
+
+void TestSpeciesFigures::knob_before_the_eye_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("knob");
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
+}
+
+// Garudimimus' small bony knob stands up from the skull between the eye and
+// the beak, a sixth of the skull's depth clear of the face at least, in the
+// face's own colour (so no horn a child counts).
+void TestSpeciesFigures::knob_before_the_eye()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, knob);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    qreal eye_x = 0;
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_x = part.path.boundingRect().center().x();
+    const QColor skin = QColor::fromRgb(look->skin);
+    bool found = false;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        const bool skin_coloured = part.colour.hue() == skin.hue() && part.colour.value() <= skin.value();
+        if (part.finish == Finish::shaded && skin_coloured && box.center().x() > eye_x
+            && clearance(head.skin, box) >= 1.0 / 6)
+            found = true;
+    }
+    QCOMPARE(found, knob);
+}
+
+void TestSpeciesFigures::bristles_along_the_back_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("whole_back");
+    // Lanasaurus, a heterodontosaur, carries filaments from its tail up to
+    // its shoulders; Psittacosaurus only on its tail.
+    QTest::newRow("Lanasaurus") << u"lanasaur.bmp"_s << true;
+    QTest::newRow("Psittacosaurus") << u"psittac.bmp"_s << false;
+}
+
+// The bristles are the strokes in the figure: behind the hip there are
+// some either way; on the back they reach past the middle of the body.
+void TestSpeciesFigures::bristles_along_the_back()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, whole_back);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QRectF bristles;
+    for (const Part &part : figure_of(*look))
+        if (part.finish == Finish::stroke && part.colour == shade(look->accent, 90))
+            bristles = bristles.united(part.path.boundingRect());
+    QVERIFY2(!bristles.isEmpty() && bristles.left() < -look->body_len * 0.5, "no bristles on the tail");
+    QVERIFY2(
+        (bristles.right() > look->body_len * 0.5) == whole_back,
+        qPrintable(
+            u"the bristles reach %1 ahead of the hip on a body %2 long"_s.arg(bristles.right()).arg(look->body_len)));
+}
+
+void TestSpeciesFigures::tail_carriage_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Hypsilophodon holds its stiff tail high; Fabrosaurus' and
+    // Camptosaurus' run out level behind them.
+    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << 0.25 << 1.0;
+    QTest::newRow("Fabrosaurus") << u"fabro.bmp"_s << -0.15 << 0.15;
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << -0.15 << 0.15;
+}
+
+// How far the tip of the tail, the hindmost point of the body's outline,
+// stands above the hip, against the tail's length.
+void TestSpeciesFigures::tail_carriage()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor skin = QColor::fromRgb(look->skin);
+    QPainterPath body;
+    for (const Part &part : figure_of(*look))
+        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
+            body = part.path;
+    QVERIFY2(!body.isEmpty(), "no body in the skin's colour");
+    const QRectF outline = body.boundingRect();
+    QPainterPath strip;
+    strip.addRect(outline.left() - 1, outline.top() - 1, outline.width() * 0.01 + 1, outline.height() + 2);
+    const QRectF tip = body.intersected(strip).boundingRect();
+    const double rise = (-look->hind_leg - tip.center().y()) / look->tail_len;
+    QVERIFY2(rise >= lowest && rise <= highest,
+             qPrintable(u"the tail's tip stands %1 of its length above the hip"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::thumb_spikes_data()
+{
+    QTest::addColumn<QString>("bigger");
+    QTest::addColumn<QString>("smaller");
+    QTest::addColumn<double>("factor");
+    // Iguanodon's big thumb spike against Camptosaurus' small spur: both
+    // there, one clearly the bigger.
+    QTest::newRow("Iguanodon, Camptosaurus") << u"iguano.bmp"_s << u"campto.bmp"_s << 1.5;
+}
+
+// The bony cone on the thumb, drawn with the arm on its own: how far it
+// shows beyond the thumb that carries it (the part drawn right after it),
+// the diagonal of what shows against the arm's length.
+void TestSpeciesFigures::thumb_spikes()
+{
+    QFETCH(QString, bigger);
+    QFETCH(QString, smaller);
+    QFETCH(double, factor);
+    auto spike_share = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        Figure arm;
+        add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+        const QColor bone(250, 244, 226);
+        for (std::size_t i = 0; i + 1 < arm.size(); ++i) {
+            if (arm[i].colour == bone && arm[i].finish == Finish::shaded) {
+                const QRectF box = arm[i].path.subtracted(arm[i + 1].path).boundingRect();
+                return std::hypot(box.width(), box.height()) / look->front_leg;
+            }
+        }
+        return 0.0;
+    };
+    const double first = spike_share(bigger);
+    const double second = spike_share(smaller);
+    QVERIFY2(first > 0 && second > 0, "a picture without a row or a thumb spike");
+    QVERIFY2(first > second * factor, qPrintable(u"spike %1 of the arm against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::knee_heights_data()
+{
+    QTest::addColumn<QString>("long_shins");
+    QTest::addColumn<QString>("other");
+    // Fabrosaurus runs on long shins under short thighs; Hypsilophodon's
+    // knee sits at the ordinary height.
+    QTest::newRow("Fabrosaurus, Hypsilophodon") << u"fabro.bmp"_s << u"hypsil.bmp"_s;
+}
+
+// The knee is the leg's foremost point above the foot, its height above the
+// ground measured against the hip's; drawn with the leg on its own, upright.
+// A long shin lifts it by a twentieth of the hip's height at least.
+void TestSpeciesFigures::knee_heights()
+{
+    QFETCH(QString, long_shins);
+    QFETCH(QString, other);
+    auto knee_height = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const qreal length = look->hind_leg;
+        Figure leg;
+        add_walking_leg(leg, *look, QPointF(0, -length), Qt::gray, 0);
+        QPainterPath above_foot;
+        above_foot.addRect(-length, -length * 1.5, length * 3, length * 1.2);
+        const QPainterPath upper = leg.front().path.intersected(above_foot);
+        const QRectF box = upper.boundingRect();
+        QPainterPath front;
+        front.addRect(box.right() - box.width() * 0.02, box.top() - 1, box.width() * 0.03, box.height() + 2);
+        return -upper.intersected(front).boundingRect().center().y() / length;
+    };
+    const double high = knee_height(long_shins);
+    const double ordinary = knee_height(other);
+    QVERIFY2(high > 0 && ordinary > 0, "a picture without a row");
+    QVERIFY2(high > ordinary + 0.05,
+             qPrintable(u"the knee at %1 of the hip's height against %2"_s.arg(high).arg(ordinary)));
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)

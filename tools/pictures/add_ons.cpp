@@ -188,13 +188,16 @@ void add_club(Figure &figure, const Tube &body, const SpeciesLook &look)
                       Finish::flat, 0.8});
 }
 
-void add_bristles(Figure &figure, const Tube &body, const SpeciesLook &look)
+// Quills standing up off the spine between two knots, leaning back; length
+// shrinks them towards the far end of the run.
+void add_bristles(Figure &figure, const Tube &body, const SpeciesLook &look, qreal from, qreal to, qreal taper)
 {
-    for (qreal k = 0.7; k < knot::tail_root + 0.4; k += 0.12) {
+    for (qreal k = from; k < to; k += 0.12) {
         const SpinePoint p = body.at_knot(k);
+        const qreal length = 1 - taper * (k - from) / (to - from);
         QPainterPath quill;
         quill.moveTo(on_top(p, 0.7));
-        quill.lineTo(on_top(p) + (QPointF(0, -1) * 0.8 - p.ahead * 0.2) * look.body_depth * 0.4);
+        quill.lineTo(on_top(p) + (QPointF(0, -1) * 0.8 - p.ahead * 0.2) * look.body_depth * 0.4 * length);
         figure.push_back({quill, shade(look.accent, 90), Finish::stroke, 1.3});
     }
 }
@@ -238,7 +241,11 @@ void add_back_over(Figure &figure, const Tube &body, const SpeciesLook &look)
     if (look.features & club)
         add_club(figure, body, look);
     if (look.features & tail_bristles)
-        add_bristles(figure, body, look);
+        add_bristles(figure, body, look, 0.7, knot::tail_root + 0.4, 0);
+    // A heterodontosaur's filaments run the whole back, longest over the
+    // hips and tail and short on the neck.
+    if (look.features & back_bristles)
+        add_bristles(figure, body, look, 0.9, knot::shoulder + 0.8, 0.6);
     if (look.features & osteoderms)
         add_osteoderms(figure, body, look);
     if (look.features & back_scutes)

@@ -171,16 +171,17 @@ void beaked(HeadSketch &head, const SpeciesLook &look)
             {blob({{0.3, -0.26}, {0.36, -0.66}, {0.52, -0.98}, {0.74, -0.9}, {0.86, -0.5}, {0.84, -0.2}, {0.6, -0.2}}),
              crest_colour, Finish::shaded, 1.5});
     if (look.features & crest)
-        // Caenagnathus: a low, long crest along the top of the skull, from
-        // behind the eye to the root of the beak, nothing like Oviraptor's tall one.
-        head.behind.push_back({blob({{-0.24, -0.2},
-                                     {-0.16, -0.4},
-                                     {0.08, -0.54},
-                                     {0.36, -0.52},
-                                     {0.56, -0.4},
-                                     {0.66, -0.24},
-                                     {0.4, -0.2},
-                                     {0.1, -0.2}}),
+        // Caenagnathus: a tall, rounded helmet standing on the skull itself,
+        // over the eye and the back of the head, leaning a little back; the
+        // snout in front of it stays low, unlike Oviraptor's.
+        head.behind.push_back({blob({{-0.22, -0.16},
+                                     {-0.34, -0.46},
+                                     {-0.26, -0.74},
+                                     {-0.02, -0.9},
+                                     {0.26, -0.86},
+                                     {0.46, -0.62},
+                                     {0.5, -0.3},
+                                     {0.1, -0.26}}),
                                crest_colour, Finish::shaded, 1.5});
     head.skin =
         blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
@@ -214,9 +215,10 @@ void ostrich(HeadSketch &head, const SpeciesLook &look)
     head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        // Garudimimus: a small bony knob in front of the eye, no horn.
-        head.over.push_back(
-            {oval({0.42, -0.26}, 0.06, 0.045), QColor::fromRgb(look.skin).darker(118), Finish::shaded, 1.1});
+        // Garudimimus: a small bony knob in front of the eye, standing up
+        // clear of the skull like a stub of a horn, the face's own colour.
+        head.over.push_back({blob({{0.3, -0.24}, {0.36, -0.4}, {0.42, -0.47}, {0.5, -0.4}, {0.52, -0.2}}),
+                             QColor::fromRgb(look.skin).darker(125), Finish::shaded, 1.2});
 }
 
 void plant_eater(HeadSketch &head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,

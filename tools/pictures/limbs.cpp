@@ -30,9 +30,11 @@ void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColo
     const qreal length = -hip.y();
     const qreal bulk = look.limb_bulk;
     auto place = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
+    // A long shin means a short thigh: the knee sits higher, bent further forward.
+    const qreal shin = look.detail.shin;
     const qreal thigh = std::max(length * 0.2, look.body_depth * 0.34) * bulk;
     const std::array<Knot, 4> leg{Knot{place(0, 0), thigh, thigh},
-                                  Knot{place(0.16, 0.42), length * 0.1 * bulk, length * 0.1 * bulk},
+                                  Knot{place(0.16 * shin, 0.42 / shin), length * 0.1 * bulk, length * 0.1 * bulk},
                                   Knot{place(-0.04, 0.78), length * 0.055 * bulk, length * 0.055 * bulk},
                                   Knot{place(0.02, 0.95), length * 0.055 * bulk, length * 0.055 * bulk}};
     QPainterPath shape = make_tube(leg).outline;
@@ -106,14 +108,22 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         return;
     }
     // A wing is held up and half open over the back, the forearm rising
-    // forward from the elbow; any other arm hangs down and forward. A
+    // forward from the elbow; any other arm hangs down and forward, or, as
+    // far as it is folded, bends at a tucked-in elbow and holds the forearm
+    // up in front of the chest, the hand well clear of the ground. A
     // hunter's arm reaches out: the elbow swings forward and the forearm
     // points ahead, the hand ready to grab.
     const qreal reach = look.detail.reach;
-    const QPointF elbow = winged ? chest + QPointF(-length * 0.5, -length * 0.25)
-                                 : chest + QPointF(length * (0.05 + swing + 0.1 * reach), length * (0.5 - 0.2 * reach));
-    const QPointF wrist = winged ? elbow + QPointF(length * 0.08, -length * 0.6)
-                                 : elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
+    const qreal fold = look.detail.arm_fold;
+    const QPointF hanging_elbow = chest + QPointF(length * (0.05 + swing + 0.1 * reach), length * (0.5 - 0.2 * reach));
+    const QPointF hanging_wrist =
+        hanging_elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
+    const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
+    const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
+    const QPointF elbow =
+        winged ? chest + QPointF(-length * 0.5, -length * 0.25) : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
+    const QPointF wrist =
+        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered && winged) {
@@ -172,7 +182,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // Small, blunt fingers, five of them, spread a little: a plant-eater's
         // hand, with nothing to hook or tear, hanging with the palm inward.
         for (int i = 4; i >= 0; --i) {
-            const QPointF tip = along(wrist, -46 - i * 14, length * 0.2);
+            const QPointF tip = along(wrist, -46 - i * 14, length * 0.2 * look.detail.hand);
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.22, thick * 0.22},
                                             Knot{tip, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
@@ -181,7 +191,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // Three long, free fingers, each with a hooked claw. The palms face
         // each other, so from the side the fingers hang down and forward and
         // the claws hook back towards the body, never held out flat.
-        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3);
+        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3) * look.detail.hand;
         const qreal claw = claws ? 0.55 : 0.35;
         for (int i = fingers - 1; i >= 0; --i) {
             const qreal angle = (winged ? 78 : -56) - i * (winged ? 22 : 16);
@@ -194,8 +204,9 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                  claw_colour, Finish::flat, 0.8});
         }
     } else {
-        // Palms facing inward: the fingers hang down and forward.
-        const qreal finger = length * (claws ? 0.55 : 0.3);
+        // Palms facing inward: the fingers hang down and forward; a hand held
+        // up curls its fingers in, shorter from the side.
+        const qreal finger = length * (claws ? 0.55 - 0.15 * fold : 0.3);
         for (int i = 0; i < fingers; ++i) {
             const qreal angle = -50 - i * 18;
             figure.push_back(
@@ -203,14 +214,18 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                  claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
         }
     }
-    if (look.features & thumb_spike) {
+    if (look.features & (thumb_spike | thumb_spur)) {
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
-        // hand that ends in a bony cone pointing up.
+        // hand that ends in a bony cone pointing up. Camptosaurus has only a
+        // small spur there, half its size.
+        const qreal size = look.features & thumb_spike ? 1.0 : 0.5;
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
-        const QPointF knuckle = along(root, 64, length * 0.22);
+        const QPointF knuckle = along(root, 64, length * 0.22 * size);
         const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45},
                                         Knot{knuckle, thick * 0.36, thick * 0.36}};
-        figure.push_back({spike(along(knuckle, 244, thick * 0.3), along(knuckle, 70, length * 0.22), thick * 0.36, 0),
+        figure.push_back({spike(along(knuckle, 244, thick * 0.3),
+                                along(knuckle, 70, length * 0.22 * size + thick * 0.4 * (1 - size)),
+                                thick * 0.36 * std::sqrt(size), 0),
                           claw_colour, Finish::shaded, 1.2});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }

@@ -83,6 +83,8 @@ inline constexpr std::uint64_t back_scutes = std::uint64_t(1) << 34;  // a row o
 inline constexpr std::uint64_t cheek_teeth = std::uint64_t(1) << 35;  // a row of small teeth behind a beak
 inline constexpr std::uint64_t folded_wings = std::uint64_t(1)
                                               << 36; // feathered arms folded against the flank like a bird's
+inline constexpr std::uint64_t back_bristles = std::uint64_t(1) << 37; // a row of bristles from the neck to the tail
+inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a small bony spur on the thumb
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -97,6 +99,9 @@ struct Detail
     float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
     float cranium = 0;   // 0 a flat skull roof, 1 a high, rounded braincase behind the eye
     float reach = 0;     // 0 arms hanging from the shoulder, 1 held out forward, ready to grab
+    float arm_fold = 0;  // 0 an arm hanging from the shoulder, 1 a forearm held up in front of the chest
+    float hand = 1;      // finger length against the family's
+    float shin = 1;      // shin length against the family's: a longer one puts the knee higher and further forward
 };
 
 struct SpeciesLook
@@ -145,7 +150,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
      38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f}},
+     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f, .arm_fold = 1.0f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
@@ -173,32 +178,32 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
      42, 16, 20, 20, 18, 32, 66, 6, 19, 10, 26, 14, 0.8f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
-    {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xfff5c43a, Marks::none,
-     64, 16, 22, 19, 22, 46, 64, 7, 20, 6, 50, 14, 0.75f, feathers | crest, false},
+    {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xff9a2a48, Marks::none,
+     62, 22, 24, 21, 18, 34, 62, 8, 26, 8, 54, 10, 0.8f, feathers | crest | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f}},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      36, 20, 26, 23, 12, 16, 56, 9, 26, 6, 50, 10, 0.9f, feathers | snout_crest, true, 1.0f, Companion::none, {.snout = 0.82f, .skull = 1.15f}},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
-     66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false},
-    {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9d8fd8, 0xff4a3f86, Marks::none,
-     44, 20, 26, 17, 14, 30, 54, 10, 22, 8, 58, 6, 1.45f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.3f, .blunt = 1.0f}},
+     66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false, 1.0f, Companion::none, {.hand = 1.5f}},
+    {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9aa070, 0xff5a6040, Marks::none,
+     50, 22, 27, 19, 12, 38, 60, 8, 19, 10, 66, 6, 1.0f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.85f, .skull = 1.1f, .blunt = 0.9f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     38, 20, 30, 18, 16, 46, 40, 6, 11, 8, 84, 0, 0.72f, thumb_claw, false, 0.8f},
+     40, 20, 28, 18, 30, 44, 55, 6, 11, 8, 70, 12, 0.72f, thumb_claw, false, 0.8f},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     50, 12, 28, 18, 6, 16, 44, 8, 18, 8, 110, 0, 0.75f, big_eye, false, 0.9f, Companion::none, {.snout = 0.8f, .skull = 1.2f}},
-    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc9b44c, 0xff7a5a24, Marks::none,
-     32, 8, 22, 15, 14, 16, 50, 6, 16, 12, 60, 6, 0.7f, cheek_teeth, true, 0.75f, Companion::none, {.snout = 1.35f, .skull = 0.9f}},
+     50, 12, 28, 18, 6, 16, 46, 8, 18, 8, 110, 18, 0.75f, big_eye | five_fingers, false, 0.9f, Companion::none, {.snout = 0.8f, .skull = 1.2f}},
+    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffa8a08a, 0xff5e5444, Marks::stripes,
+     32, 8, 24, 14, 18, 18, 58, 5, 12, 10, 96, 8, 0.65f, cheek_teeth, true, 0.75f, Companion::none, {.snout = 0.9f, .skull = 0.9f, .shin = 1.35f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     44, 9, 24, 15, 12, 14, 40, 7, 17, 8, 72, 2, 0.7f, tusk, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f}},
+     46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 27, 38, 30, -12, 18, 22, 12, 22, 16, 66, -2, 1.15f, hoof_hands, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f}},
+     40, 27, 38, 30, -12, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
