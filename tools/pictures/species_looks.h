@@ -197,7 +197,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     50, 12, 28, 18, 6, 16, 46, 8, 18, 8, 110, 18, 0.75f, big_eye | five_fingers, false, 0.9f, Companion::none, {.snout = 0.8f, .skull = 1.2f}},
+     50, 12, 28, 18, 6, 16, 46, 8, 18, 8, 104, 9, 0.75f, big_eye | five_fingers, false, 0.9f, Companion::none, {.snout = 0.8f, .skull = 1.2f}},
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffa8a08a, 0xff5e5444, Marks::stripes,
      32, 8, 24, 14, 18, 18, 58, 5, 12, 10, 96, 8, 0.65f, cheek_teeth, true, 0.75f, Companion::none, {.snout = 0.9f, .skull = 0.9f, .shin = 1.35f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
