@@ -472,8 +472,10 @@ void TestSpeciesFigures::four_legged_stances_data()
     QTest::addColumn<double>("highest_rise");
     QTest::addColumn<double>("lowest_shoulder");
     QTest::addColumn<double>("highest_shoulder");
-    // Giraffe-like: the neck steep over front legs far longer than the hind.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.4 << 2.2;
+    // Giraffe-like: the neck steep over front legs clearly longer than the
+    // hind, yet standing on all fours; with shoulders twice as high as the
+    // hips it read as an animal rearing up.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
     // The long neck held low, hips over the shoulders.
     QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.8 << 1.0;
     // Each of the middle three in a band of its own.

@@ -95,6 +95,9 @@ struct Detail
     float blunt = 0;     // 0 a meat-eater's pointed snout, 1 a deep, squared-off one
     float dish = 0;      // 0 a straight top to the snout, 1 a dished one that turns up at the tip
     float neck_bend = 8; // degrees the neck's root leans back and its end forward of neck_angle
+    // Share of the neck's length from the shoulder by which it has narrowed
+    // to its own width; 0 lets the body taper into it all the way.
+    float neck_root = 0;
 };
 
 struct SpeciesLook
@@ -211,7 +214,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     42, 80, 62, 40, 0, 88, 76, 15, 17, -6, 62, 10, 1.1f, nasal_arch, false},
+     56, 76, 60, 44, 0, 92, 74, 14, 20, -6, 58, 12, 1.05f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
      40, 38, 44, 32, 0, 112, 14, 7, 12, 12, 180, 6, 1.6f, whip_tail, true, 1.5f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
