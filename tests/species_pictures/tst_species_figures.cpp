@@ -401,6 +401,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Camarasaurus' long tapering tail, still well short of Diplodocus' whip.
     QTest::newRow("Camarasaurus' tail, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.4;
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
+    // Diplodocus is long and low but stands on long legs under a slender
+    // body; its legs once read as stumps beside the heavier giants'.
+    QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.5;
+    QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
