@@ -139,6 +139,8 @@ private Q_SLOTS:
     void look_alike_builds();
     void four_legged_stances_data();
     void four_legged_stances();
+    void necks_leave_the_chest_data();
+    void necks_leave_the_chest();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
     void folded_wings_data();
@@ -396,6 +398,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
+    // Apatosaurus' massive neck is still long for its body; Cetiosaurus'
+    // short one once was nearly as long.
+    QTest::newRow("Apatosaurus' neck length, Cetiosaurus'")
+        << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
     // Camarasaurus' long tapering tail, still well short of Diplodocus' whip.
@@ -460,6 +466,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.body_depth / look.body_len;
         if (measure == u"neck width")
             return look.neck_width / look.body_depth;
+        if (measure == u"neck for body")
+            return look.neck_len / look.body_len;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -511,6 +519,46 @@ void TestSpeciesFigures::four_legged_stances()
     const double shoulder = look->front_leg / look->hind_leg;
     QVERIFY2(shoulder >= lowest_shoulder && shoulder <= highest_shoulder,
              qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
+}
+
+void TestSpeciesFigures::necks_leave_the_chest_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("thinnest");
+    QTest::addColumn<double>("thickest");
+    // Cetiosaurus' short neck once grew out of its chest like a wedge, and
+    // the animal read as a blob with a head on it.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.2 << 0.48;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.1 << 0.35;
+    // Apatosaurus' neck is the thickest of all, and still a neck, not the
+    // front half of a pillow-like body (it was as deep as the body there).
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.45 << 0.8;
+}
+
+// Three tenths of the way from the shoulder to the tip of the snout the
+// figure is the neck alone, clear of the chest: how deep it is there,
+// measured upright on the built figure, against the body's depth.
+void TestSpeciesFigures::necks_leave_the_chest()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, thinnest);
+    QFETCH(double, thickest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    brontolex::SeededRandom random(7);
+    QPointF snout;
+    const Figure figure = build_figure(*look, random, &snout);
+    const qreal near_root = look->body_len + (snout.x() - look->body_len) * 0.3;
+    QPainterPath strip;
+    strip.addRect(near_root, -10 * look->front_leg, 0.5, 20 * look->front_leg);
+    QRectF neck;
+    for (const Part &part : figure)
+        if (part.finish != Finish::stroke)
+            neck = neck.united(part.path.intersected(strip).boundingRect());
+    QVERIFY2(!neck.isEmpty(), "nothing ahead of the chest");
+    const double depth = neck.height() / look->body_depth;
+    QVERIFY2(depth >= thinnest && depth <= thickest,
+             qPrintable(u"the neck is %1 of the body's depth near its root"_s.arg(depth)));
 }
 
 void TestSpeciesFigures::horns_a_child_counts_data()
