@@ -147,6 +147,8 @@ private Q_SLOTS:
     void folded_wings();
     void snout_ends_data();
     void snout_ends();
+    void square_faces_data();
+    void square_faces();
     void dished_snouts_data();
     void dished_snouts();
     void horn_places_data();
@@ -404,8 +406,9 @@ void TestSpeciesFigures::look_alike_builds_data()
         << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
-    // Camarasaurus' long tapering tail, still well short of Diplodocus' whip.
-    QTest::newRow("Camarasaurus' tail, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.4;
+    // Camarasaurus' body is short and deep, Cetiosaurus' long and low; both
+    // carry short tails, well short of Diplodocus' whip.
+    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.5;
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
     // Diplodocus is long and low but stands on long legs under a slender
     // body; its legs once read as stumps beside the heavier giants'.
@@ -641,6 +644,31 @@ void TestSpeciesFigures::snout_ends()
     const QPainterPath skin = sketch_head(*look).skin;
     const double share = skull_slice(skin, 0.9).height() / skin.boundingRect().height();
     QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
+}
+
+void TestSpeciesFigures::square_faces_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("square");
+    // Camarasaurus' skull once ended in a round nose and read as a ball.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+}
+
+// A square face drops straight from the top of the snout to the chin: three
+// hundredths of the skull's length behind its front, the skull is still
+// more than half as deep as it is at its deepest; a rounded nose has
+// narrowed there to well under half.
+void TestSpeciesFigures::square_faces()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, square);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    const double share = skull_slice(skin, 0.97).height() / skin.boundingRect().height();
+    QVERIFY2((share > 0.5) == square, qPrintable(u"%1 of its depth at the front of the face"_s.arg(share)));
 }
 
 void TestSpeciesFigures::dished_snouts_data()
