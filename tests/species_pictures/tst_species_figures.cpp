@@ -141,6 +141,8 @@ private Q_SLOTS:
     void four_legged_stances();
     void necks_leave_the_chest_data();
     void necks_leave_the_chest();
+    void tails_clear_of_the_ground_data();
+    void tails_clear_of_the_ground();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
     void folded_wings_data();
@@ -414,6 +416,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     // body; its legs once read as stumps beside the heavier giants'.
     QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.5;
     QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
+    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker.
+    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.25;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -471,6 +475,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_width / look.body_depth;
         if (measure == u"neck for body")
             return look.neck_len / look.body_len;
+        if (measure == u"leg bulk")
+            return look.limb_bulk;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -562,6 +568,40 @@ void TestSpeciesFigures::necks_leave_the_chest()
     const double depth = neck.height() / look->body_depth;
     QVERIFY2(depth >= thinnest && depth <= thickest,
              qPrintable(u"the neck is %1 of the body's depth near its root"_s.arg(depth)));
+}
+
+void TestSpeciesFigures::tails_clear_of_the_ground_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.head == Head::sauropod || look.head == Head::boxy)
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// A long-necked giant carries its tail off the ground; a tail dragging
+// behind a body that slopes down to the hips reads as an animal rearing
+// up. More than three fifths of the hip's height behind the hip the hind
+// legs are left behind and the figure is the tail alone: its lowest point
+// stays two fifths of the hip's height clear of the ground.
+void TestSpeciesFigures::tails_clear_of_the_ground()
+{
+    QFETCH(int, row);
+    const SpeciesLook &look = species_looks[std::size_t(row)];
+    const Figure figure = figure_of(look);
+    QPainterPath behind;
+    behind.addRect(-10 * look.tail_len, -10 * look.hind_leg, 10 * look.tail_len - look.hind_leg * 0.6,
+                   11 * look.hind_leg);
+    QRectF tail;
+    for (const Part &part : figure)
+        if (part.finish != Finish::stroke)
+            tail = tail.united(part.path.intersected(behind).boundingRect());
+    QVERIFY2(!tail.isEmpty(), "no tail behind the hind legs");
+    QVERIFY2(
+        tail.bottom() <= -look.hind_leg * 0.4,
+        qPrintable(
+            u"the tail comes down to %1 above the ground for hips %2 high"_s.arg(-tail.bottom()).arg(look.hind_leg)));
 }
 
 void TestSpeciesFigures::horns_a_child_counts_data()
