@@ -222,7 +222,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
      44, 44, 30, 38, 0, 58, 58, 15, 28, 4, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     42, 42, 50, 38, 0, 62, 12, 12, 22, 4, 62, 4, 1.35f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f, .neck_bend = -6, .neck_root = 0.4f}},
+     42, 42, 50, 38, 0, 62, 12, 12, 22, 4, 62, 4, 1.35f, 0, false, 1.0f, Companion::none, {.snout = 0.85f, .skull = 1.1f, .neck_bend = -6, .neck_root = 0.4f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
