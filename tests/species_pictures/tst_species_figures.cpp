@@ -156,12 +156,18 @@ private Q_SLOTS:
     void two_legged_carriage();
     void domed_braincase_data();
     void domed_braincase();
+    void necks_leave_the_chest_data();
+    void necks_leave_the_chest();
+    void tails_clear_of_the_ground_data();
+    void tails_clear_of_the_ground();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
     void folded_wings_data();
     void folded_wings();
     void snout_ends_data();
     void snout_ends();
+    void square_faces_data();
+    void square_faces();
     void dished_snouts_data();
     void dished_snouts();
     void horn_places_data();
@@ -437,11 +443,22 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Dromaeosaurus' neck, Velociraptor's")
         << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"neck width"_s << 1.5;
     QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
+    // Apatosaurus' massive neck is still long for its body; Cetiosaurus'
+    // short one once was nearly as long.
+    QTest::newRow("Apatosaurus' neck length, Cetiosaurus'")
+        << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
-    // Camarasaurus' long tapering tail, still well short of Diplodocus' whip.
-    QTest::newRow("Camarasaurus' tail, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.4;
+    // Camarasaurus' body is short and deep, Cetiosaurus' long and low; both
+    // carry short tails, well short of Diplodocus' whip.
+    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.5;
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
+    // Diplodocus is long and low but stands on long legs under a slender
+    // body; its legs once read as stumps beside the heavier giants'.
+    QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.5;
+    QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
+    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker.
+    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.25;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -514,6 +531,10 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_width / look.body_depth;
         if (measure == u"sickle")
             return look.detail.sickle;
+        if (measure == u"neck for body")
+            return look.neck_len / look.body_len;
+        if (measure == u"leg bulk")
+            return look.limb_bulk;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -530,8 +551,10 @@ void TestSpeciesFigures::four_legged_stances_data()
     QTest::addColumn<double>("highest_rise");
     QTest::addColumn<double>("lowest_shoulder");
     QTest::addColumn<double>("highest_shoulder");
-    // Giraffe-like: the neck steep over front legs far longer than the hind.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.4 << 2.2;
+    // Giraffe-like: the neck steep over front legs clearly longer than the
+    // hind, yet standing on all fours; with shoulders twice as high as the
+    // hips it read as an animal rearing up.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
     // The long neck held low, hips over the shoulders.
     QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.8 << 1.0;
     // Each of the middle three in a band of its own.
@@ -617,6 +640,80 @@ void TestSpeciesFigures::domed_braincase()
     QVERIFY2((step > 0.32) == domed, qPrintable(u"the braincase stands %1 of the depth over the snout"_s.arg(step)));
 }
 
+void TestSpeciesFigures::necks_leave_the_chest_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("thinnest");
+    QTest::addColumn<double>("thickest");
+    // Cetiosaurus' short neck once grew out of its chest like a wedge, and
+    // the animal read as a blob with a head on it.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.2 << 0.48;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.1 << 0.35;
+    // Apatosaurus' neck is the thickest of all, and still a neck, not the
+    // front half of a pillow-like body (it was as deep as the body there).
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.45 << 0.8;
+}
+
+// Three tenths of the way from the shoulder to the tip of the snout the
+// figure is the neck alone, clear of the chest: how deep it is there,
+// measured upright on the built figure, against the body's depth.
+void TestSpeciesFigures::necks_leave_the_chest()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, thinnest);
+    QFETCH(double, thickest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    brontolex::SeededRandom random(7);
+    QPointF snout;
+    const Figure figure = build_figure(*look, random, &snout);
+    const qreal near_root = look->body_len + (snout.x() - look->body_len) * 0.3;
+    QPainterPath strip;
+    strip.addRect(near_root, -10 * look->front_leg, 0.5, 20 * look->front_leg);
+    QRectF neck;
+    for (const Part &part : figure)
+        if (part.finish != Finish::stroke)
+            neck = neck.united(part.path.intersected(strip).boundingRect());
+    QVERIFY2(!neck.isEmpty(), "nothing ahead of the chest");
+    const double depth = neck.height() / look->body_depth;
+    QVERIFY2(depth >= thinnest && depth <= thickest,
+             qPrintable(u"the neck is %1 of the body's depth near its root"_s.arg(depth)));
+}
+
+void TestSpeciesFigures::tails_clear_of_the_ground_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.head == Head::sauropod || look.head == Head::boxy)
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// A long-necked giant carries its tail off the ground; a tail dragging
+// behind a body that slopes down to the hips reads as an animal rearing
+// up. More than three fifths of the hip's height behind the hip the hind
+// legs are left behind and the figure is the tail alone: its lowest point
+// stays two fifths of the hip's height clear of the ground.
+void TestSpeciesFigures::tails_clear_of_the_ground()
+{
+    QFETCH(int, row);
+    const SpeciesLook &look = species_looks[std::size_t(row)];
+    const Figure figure = figure_of(look);
+    QPainterPath behind;
+    behind.addRect(-10 * look.tail_len, -10 * look.hind_leg, 10 * look.tail_len - look.hind_leg * 0.6,
+                   11 * look.hind_leg);
+    QRectF tail;
+    for (const Part &part : figure)
+        if (part.finish != Finish::stroke)
+            tail = tail.united(part.path.intersected(behind).boundingRect());
+    QVERIFY2(!tail.isEmpty(), "no tail behind the hind legs");
+    QVERIFY2(
+        tail.bottom() <= -look.hind_leg * 0.4,
+        qPrintable(
+            u"the tail comes down to %1 above the ground for hips %2 high"_s.arg(-tail.bottom()).arg(look.hind_leg)));
+}
+
 void TestSpeciesFigures::horns_a_child_counts_data()
 {
     QTest::addColumn<QString>("picture");
@@ -697,6 +794,31 @@ void TestSpeciesFigures::snout_ends()
     const QPainterPath skin = sketch_head(*look).skin;
     const double share = skull_slice(skin, 0.9).height() / skin.boundingRect().height();
     QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
+}
+
+void TestSpeciesFigures::square_faces_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("square");
+    // Camarasaurus' skull once ended in a round nose and read as a ball.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+}
+
+// A square face drops straight from the top of the snout to the chin: three
+// hundredths of the skull's length behind its front, the skull is still
+// more than half as deep as it is at its deepest; a rounded nose has
+// narrowed there to well under half.
+void TestSpeciesFigures::square_faces()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, square);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    const double share = skull_slice(skin, 0.97).height() / skin.boundingRect().height();
+    QVERIFY2((share > 0.5) == square, qPrintable(u"%1 of its depth at the front of the face"_s.arg(share)));
 }
 
 void TestSpeciesFigures::dished_snouts_data()

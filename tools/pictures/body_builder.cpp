@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace brontolex::pictures {
 
@@ -38,7 +39,7 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
     // A pot belly hangs low between the legs of an upright animal.
     const qreal belly = look.features & pot_belly ? 0.8 : 0.6;
     const QPointF belly_sag = look.features & pot_belly ? QPointF(depth * 0.2, depth * 0.22) : QPointF(0, depth * 0.06);
-    const std::array<Knot, 8> knots{
+    std::vector<Knot> knots{
         Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), biped ? depth * 0.05 : 0.5, biped ? depth * 0.05 : 0.5},
         Knot{along(hip, tail_way - look.tail_lift * 0.6, tail * 0.6), depth * whip * slender, depth * whip * slender},
         Knot{along(hip, tail_way, tail * 0.26), depth * 0.34, depth * 0.34},
@@ -48,6 +49,14 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
         Knot{neck_mid, neck * 1.1, neck * 1.1},
         Knot{neck_end, neck * 0.9, neck * 0.9},
     };
+    // A neck with a root of its own leaves the chest in a clear step and
+    // keeps its width along its length, so it never reads as a wedge drawn
+    // out of the body.
+    if (look.detail.neck_root > 0) {
+        const qreal root_way = look.neck_angle + look.detail.neck_bend;
+        knots.insert(knots.begin() + 6,
+                     Knot{along(shoulder, root_way, look.neck_len * look.detail.neck_root), neck * 1.2, neck * 1.25});
+    }
     return make_tube(knots, look.features & feathers ? depth * 0.07 : look.features & fuzz ? depth * 0.09 : 0);
 }
 

@@ -370,21 +370,30 @@ HeadSketch sketch_head(const SpeciesLook &look)
                     {0.3, -0.12}, 0.11, {{0.45, 0.1}, {0.7, 0.14}, {0.92, 0.06}});
         break;
     case Head::boxy:
-        // Short and tall, the snout arched high over big nostrils in front
-        // of the eye and dropping steeply to a blunt, deep muzzle.
+        // Camarasaurus' box of a skull: a low roof over the eye, then the
+        // nose arched high over big nostrils, a blunt face that drops
+        // straight down to a square chin, and a deep, straight jaw set with
+        // broad spoon-shaped teeth at the front.
         plant_eater(head,
-                    {{-0.22, -0.25},
-                     {0.02, -0.44},
-                     {0.3, -0.62},
-                     {0.54, -0.76},
-                     {0.72, -0.56},
-                     {0.86, -0.26},
-                     {0.9, 0.04},
-                     {0.84, 0.28},
-                     {0.3, 0.34},
-                     {-0.2, 0.25}},
-                    {0.3, -0.18}, 0.11, {{0.42, 0.12}, {0.7, 0.17}, {0.92, 0.08}});
-        head.over.push_back(nostril({0.6, -0.56}));
+                    {{-0.24, -0.16},
+                     {-0.06, -0.34},
+                     {0.16, -0.4},
+                     {0.32, -0.58},
+                     {0.48, -0.7},
+                     {0.64, -0.62},
+                     {0.76, -0.42},
+                     {0.88, -0.3},
+                     {0.93, -0.18},
+                     {0.94, 0.06},
+                     {0.93, 0.28},
+                     {0.86, 0.36},
+                     {0.55, 0.38},
+                     {0.18, 0.36},
+                     {-0.16, 0.24}},
+                    {0.24, -0.16}, 0.1, {{0.36, 0.12}, {0.64, 0.16}, {0.93, 0.13}});
+        head.over.push_back({oval({0.62, -0.46}, 0.1, 0.07, -30), dark_line, Finish::flat, 0});
+        for (qreal x = 0.62; x < 0.9; x += 0.075)
+            head.over.push_back({oval({x, 0.2}, 0.03, 0.05), Qt::white, Finish::flat, 0.6});
         break;
     case Head::prosauropod:
         plant_eater(head,

@@ -102,6 +102,9 @@ struct Detail
     float arm_fold = 0;  // 0 an arm hanging from the shoulder, 1 a forearm held up in front of the chest
     float hand = 1;      // finger length against the family's
     float shin = 1;      // shin length against the family's: a longer one puts the knee higher and further forward
+    // Share of the neck's length from the shoulder by which it has narrowed
+    // to its own width; 0 lets the body taper into it all the way.
+    float neck_root = 0;
 };
 
 struct SpeciesLook
@@ -218,15 +221,15 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     42, 80, 62, 40, 0, 88, 76, 15, 17, -6, 62, 10, 1.1f, nasal_arch, false},
+     56, 76, 60, 44, 0, 92, 74, 14, 20, -6, 58, 12, 1.05f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     40, 38, 44, 32, 0, 112, 14, 7, 12, 12, 180, 6, 1.6f, whip_tail, true, 1.5f, Companion::none, {.snout = 1.3f, .skull = 0.8f}},
+     54, 44, 46, 28, 0, 110, 10, 7, 12, 12, 170, 8, 1.0f, whip_tail, true, 1.05f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     50, 46, 50, 56, 0, 72, 36, 29, 19, 6, 130, 6, 1.45f, 0, false, 1.12f},
+     48, 40, 54, 50, 0, 100, 24, 25, 21, 8, 140, 6, 1.35f, 0, false, 1.25f, Companion::none, {.neck_bend = -8, .neck_root = 0.32f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     44, 46, 30, 38, 0, 50, 62, 16, 24, 14, 104, 4, 1.1f, 0, true},
+     44, 44, 30, 38, 0, 58, 58, 15, 28, 4, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     44, 44, 50, 44, 0, 54, 4, 15, 17, 8, 78, 0, 1.3f, 0, false, 1.05f, Companion::none, {.snout = 0.85f, .skull = 1.1f}},
+     42, 42, 50, 38, 0, 62, 12, 12, 22, 4, 62, 4, 1.35f, 0, false, 1.0f, Companion::none, {.snout = 0.85f, .skull = 1.1f, .neck_bend = -6, .neck_root = 0.4f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
