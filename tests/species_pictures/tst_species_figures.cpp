@@ -184,6 +184,8 @@ private Q_SLOTS:
     void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
+    void grasping_hands_show_edge_on_data();
+    void grasping_hands_show_edge_on();
     void grabbing_arms_reach_forward_data();
     void grabbing_arms_reach_forward();
     void famous_companions_data();
@@ -1126,6 +1128,48 @@ void TestSpeciesFigures::feathered_arms_fold_back()
         const int difference = std::abs(part->colour.lightness() - skin.lightness());
         QVERIFY2(difference >= 20, qPrintable(u"a vane only %1 off the skin's lightness"_s.arg(difference)));
     }
+}
+
+void TestSpeciesFigures::grasping_hands_show_edge_on_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s;
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s;
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s;
+    QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
+}
+
+// A meat-eater's palms face each other, so from the side its hand shows
+// edge-on: the fingers lie one just behind the other and their claws hook
+// down close together. Fingers fanned out from the wrist read as a paw
+// held palm-down. The claws are the bone-coloured parts drawn after the
+// arm; their centres lie within a sixth of the arm's length of each other.
+void TestSpeciesFigures::grasping_hands_show_edge_on()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    const QColor skin = Qt::gray;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    QVERIFY2(limb != arm.end(), "no arm");
+    const QColor bone(250, 244, 226);
+    std::vector<QPointF> claws;
+    for (auto part = limb + 1; part != arm.end(); ++part)
+        if (part->colour == bone)
+            claws.push_back(part->path.boundingRect().center());
+    QVERIFY2(claws.size() >= 2, "fewer than two clawed fingers");
+    qreal spread = 0;
+    for (const QPointF &one : claws)
+        for (const QPointF &other : claws)
+            spread = std::max(spread, std::hypot(one.x() - other.x(), one.y() - other.y()));
+    QVERIFY2(spread <= look->front_leg / 6,
+             qPrintable(u"the claws lie %1 apart on an arm %2 long"_s.arg(spread).arg(look->front_leg)));
 }
 
 void TestSpeciesFigures::grabbing_arms_reach_forward_data()

@@ -23,6 +23,35 @@ QPainterPath merged(QPainterPath a, const QPainterPath &b)
     return a.simplified();
 }
 
+// A grasping hand seen from the side. The palms face each other, so the hand
+// shows edge-on: the fingers lie close together, one just behind the other,
+// and run forward and down from the wrist, bending down at the last joint;
+// each ends in a claw that hooks down and back towards the palm. Never
+// spread flat like a paw.
+void add_grasping_hand(Figure &figure, const SpeciesLook &look, QPointF wrist, qreal thick, QColor skin, int fingers)
+{
+    const qreal length = look.front_leg;
+    const bool claws = look.features & big_claws;
+    const qreal finger = length * (claws ? 0.3 : 0.28) * look.detail.hand;
+    const qreal claw = finger * (claws ? 1.1 : 0.55);
+    const qreal way = -58 - 14 * look.detail.arm_fold;
+    const QPointF back = along(QPointF(0, 0), way + 90, thick * 0.16);
+    for (int i = fingers - 1; i >= 0; --i) {
+        // The longest finger is the nearest; those behind it are shorter and
+        // stand a little higher up the back of the hand.
+        const qreal angle = way - i * 7;
+        const qreal reach = finger * (1 - i * 0.16);
+        const QPointF root = wrist + back * (i - (fingers - 1) * 0.5);
+        const QPointF knuckle = along(root, angle, reach * 0.58);
+        const QPointF tip = along(knuckle, angle - 32, reach * 0.42);
+        const std::array<Knot, 3> digit{Knot{root, thick * 0.27, thick * 0.27}, Knot{knuckle, thick * 0.2, thick * 0.2},
+                                        Knot{tip, thick * 0.16, thick * 0.16}};
+        figure.push_back({make_tube(digit).outline, i == 0 ? skin : skin.darker(112), Finish::shaded, 0.9});
+        figure.push_back({spike(tip, along(tip, angle - 32 - 62, claw), thick * (claws ? 0.3 : 0.2), -claw * 0.22),
+                          claw_colour, Finish::flat, 0.8});
+    }
+}
+
 } // namespace
 
 void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride)
@@ -164,7 +193,6 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     }
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
 
-    const bool claws = look.features & big_claws;
     const int fingers = look.features & two_fingers ? 2 : 3;
     if (look.features & hoof_hands) {
         // Short, blunt fingers bound together, each ending in a little hoof:
@@ -187,32 +215,21 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                                             Knot{tip, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104 + i * 2), Finish::shaded, 0.9});
         }
-    } else if (feathered) {
-        // Three long, free fingers, each with a hooked claw. The palms face
-        // each other, so from the side the fingers hang down and forward and
-        // the claws hook back towards the body, never held out flat.
-        const qreal finger = length * (winged ? 0.34 : claws ? 0.36 : 0.3) * look.detail.hand;
-        const qreal claw = claws ? 0.55 : 0.35;
+    } else if (winged) {
+        // A wing's three long fingers run out along its leading edge, each
+        // with a hooked claw.
+        const qreal finger = length * 0.34 * look.detail.hand;
         for (int i = fingers - 1; i >= 0; --i) {
-            const qreal angle = (winged ? 78 : -56) - i * (winged ? 22 : 16);
+            const qreal angle = 78 - i * 22;
             const QPointF end = along(wrist, angle, finger * (1 - i * 0.12));
             const std::array<Knot, 2> digit{Knot{wrist, thick * 0.26, thick * 0.26},
                                             Knot{end, thick * 0.18, thick * 0.18}};
             figure.push_back({make_tube(digit).outline, skin.darker(104), Finish::shaded, 0.9});
-            figure.push_back(
-                {spike(end, along(end, angle - 70, finger * claw), thick * (claws ? 0.28 : 0.2), -finger * 0.05),
-                 claw_colour, Finish::flat, 0.8});
+            figure.push_back({spike(end, along(end, angle - 70, finger * 0.35), thick * 0.2, -finger * 0.05),
+                              claw_colour, Finish::flat, 0.8});
         }
     } else {
-        // Palms facing inward: the fingers hang down and forward; a hand held
-        // up curls its fingers in, shorter from the side.
-        const qreal finger = length * (claws ? 0.55 - 0.15 * fold : 0.3);
-        for (int i = 0; i < fingers; ++i) {
-            const qreal angle = -50 - i * 18;
-            figure.push_back(
-                {spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
-                 claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
-        }
+        add_grasping_hand(figure, look, wrist, thick, skin.darker(feathered ? 104 : 100), fingers);
     }
     if (look.features & (thumb_spike | thumb_spur)) {
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
