@@ -179,6 +179,8 @@ private Q_SLOTS:
     void sturdy_pillar_legs();
     void hands_on_the_ground_data();
     void hands_on_the_ground();
+    void hooves_stand_level_data();
+    void hooves_stand_level();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
     void blunt_ostrich_beak();
@@ -1019,6 +1021,49 @@ void TestSpeciesFigures::hands_on_the_ground()
     }
     QVERIFY2((lowest > -look->hind_leg * 0.1) == on_ground,
              qPrintable(u"the lowest part ahead of the feet is %1 above the ground"_s.arg(-lowest)));
+}
+
+void TestSpeciesFigures::hooves_stand_level_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("standing");
+    // Camptosaurus stands on three hoofed fingers spread on the ground; held
+    // bunched together under the wrist they read as a mammal's closed fist.
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+}
+
+// The near hand drawn on its own from a chest at the hip's height: a hand
+// standing on the ground sets every hoof down on the ground line (within a
+// twentieth of the arm's length) and spreads them along it over a fifth of
+// the arm's length at least.
+void TestSpeciesFigures::hooves_stand_level()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, standing);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+    const QColor hoof = QColor(250, 244, 226).darker(112);
+    const qreal length = look->front_leg;
+    int hooves = 0;
+    bool level = true;
+    QRectF spread;
+    for (const Part &part : arm) {
+        if (part.colour != hoof)
+            continue;
+        ++hooves;
+        const QRectF box = part.path.boundingRect();
+        level = level && std::abs(box.bottom()) <= length * 0.05;
+        spread = spread.united(box);
+    }
+    QCOMPARE(hooves, 3);
+    QVERIFY2((level && spread.width() >= length * 0.2) == standing,
+             qPrintable(u"hooves %1 level, spread over %2 of an arm %3 long"_s.arg(level ? u""_s : u"not"_s)
+                            .arg(spread.width())
+                            .arg(length)));
 }
 
 void TestSpeciesFigures::hands_hang_palm_inward_data()

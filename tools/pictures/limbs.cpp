@@ -194,7 +194,30 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
 
     const int fingers = look.features & two_fingers ? 2 : 3;
-    if (look.features & hoof_hands) {
+    // A two-legged animal that carries its chest below its hips goes on all
+    // fours and stands on its hands.
+    const bool walks_on_hands = look.tilt < 0;
+    if (look.features & hoof_hands && walks_on_hands) {
+        // A short, upright palm and three blunt fingers spread forward on
+        // the ground, each on a little hoof: a hand to stand on, not a fist.
+        // The palm reaches down to the ground line, so that the far hand,
+        // held a little higher, stands on the ground too, a step ahead of the
+        // near one.
+        const qreal sole = -thick * 0.24;
+        const QPointF palm(wrist.x() + length * (0.03 + swing * 0.8),
+                           std::max(wrist.y() + length * 0.04, sole - length * 0.1));
+        const std::array<Knot, 2> upright{Knot{wrist, thick * 0.5, thick * 0.5},
+                                          Knot{palm, thick * 0.46, thick * 0.46}};
+        figure.push_back({make_tube(upright).outline, skin, Finish::shaded, 1.0});
+        for (int i = fingers - 1; i >= 0; --i) {
+            const QPointF tip(palm.x() + length * (0.05 + i * 0.09), std::max(sole, palm.y() + length * 0.04));
+            const std::array<Knot, 2> digit{Knot{palm, thick * 0.3, thick * 0.3},
+                                            Knot{tip, thick * 0.24, thick * 0.24}};
+            figure.push_back({make_tube(digit).outline, i % 2 ? skin.darker(110) : skin, Finish::shaded, 1.0});
+            figure.push_back({oval(tip + QPointF(thick * 0.14, thick * 0.04), thick * 0.27, thick * 0.2),
+                              claw_colour.darker(112), Finish::shaded, 0.9});
+        }
+    } else if (look.features & hoof_hands) {
         // Short, blunt fingers bound together, each ending in a little hoof:
         // a hand for walking on, not for grabbing.
         for (int i = fingers - 1; i >= 0; --i) {
@@ -235,14 +258,17 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
         // hand that ends in a bony cone pointing up. Camptosaurus has only a
         // small spur there, half its size.
-        const qreal size = look.features & thumb_spike ? 1.0 : 0.5;
+        // A hand standing on the ground holds its spur out forward, clear of
+        // the forearm.
+        const qreal size = look.features & thumb_spike ? 1.0 : 0.55;
+        const qreal way = walks_on_hands ? 24 : 64;
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
-        const QPointF knuckle = along(root, 64, length * 0.22 * size);
+        const QPointF knuckle = along(root, way, length * 0.22 * size);
         const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45},
                                         Knot{knuckle, thick * 0.36, thick * 0.36}};
-        figure.push_back({spike(along(knuckle, 244, thick * 0.3),
-                                along(knuckle, 70, length * 0.22 * size + thick * 0.4 * (1 - size)),
-                                thick * 0.36 * std::sqrt(size), 0),
+        figure.push_back({spike(along(knuckle, way + 180, thick * 0.3),
+                                along(knuckle, way + 6, length * 0.22 * size + thick * 0.4 * (1 - size)),
+                                thick * (walks_on_hands ? 0.5 : 0.36) * std::sqrt(size), 0),
                           claw_colour, Finish::shaded, 1.2});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
