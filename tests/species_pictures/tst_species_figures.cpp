@@ -190,6 +190,8 @@ private Q_SLOTS:
     void grasping_hands_show_edge_on();
     void grabbing_arms_reach_forward_data();
     void grabbing_arms_reach_forward();
+    void downy_coats_data();
+    void downy_coats();
     void famous_companions_data();
     void famous_companions();
     void arms_held_clear_of_the_ground_data();
@@ -473,6 +475,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Coelurus: long three-fingered arms and a very long, thin tail.
     QTest::newRow("Coelurus' arms, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.5;
     QTest::newRow("Coelurus' tail, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"tail"_s << 1.4;
+    // Segisaurus is a small cousin of Coelophysis with a shorter neck;
+    // Coelurus grasps with long hands, Segisaurus' are short.
+    QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 1.6;
+    QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
     QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
@@ -1246,6 +1252,46 @@ void TestSpeciesFigures::grabbing_arms_reach_forward()
     const QRectF box = limb->path.boundingRect();
     QVERIFY2((box.width() > box.height() * 1.15) == reaching,
              qPrintable(u"the arm reaches %1 and drops %2"_s.arg(box.width()).arg(box.height())));
+}
+
+void TestSpeciesFigures::downy_coats_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("downy");
+    // Coelurus, a coelurosaur, wears a downy coat; Segisaurus, a small
+    // relative of Coelophysis, goes bare like it. Drawn the other way round
+    // they were taken for each other.
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s << true;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
+}
+
+// A coat scallops the body's outline: the body (the figure's biggest part)
+// runs more than a fiftieth longer around than the same animal's bare one.
+void TestSpeciesFigures::downy_coats()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, downy);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    auto body_outline = [](const SpeciesLook &drawn) {
+        const Figure figure = figure_of(drawn);
+        qreal biggest = 0;
+        qreal around = 0;
+        for (const Part &part : figure) {
+            const QRectF box = part.path.boundingRect();
+            if (box.width() * box.height() > biggest) {
+                biggest = box.width() * box.height();
+                around = part.path.length();
+            }
+        }
+        return around;
+    };
+    SpeciesLook bare = *look;
+    bare.features &= ~(fuzz | feathers);
+    const qreal coat = body_outline(*look) / body_outline(bare);
+    QVERIFY2((coat > 1.02) == downy, qPrintable(u"the outline runs %1 times the bare one's"_s.arg(coat)));
 }
 
 void TestSpeciesFigures::famous_companions_data()

@@ -57,7 +57,7 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
         knots.insert(knots.begin() + 6,
                      Knot{along(shoulder, root_way, look.neck_len * look.detail.neck_root), neck * 1.2, neck * 1.25});
     }
-    return make_tube(knots, look.features & feathers ? depth * 0.07 : look.features & fuzz ? depth * 0.09 : 0);
+    return make_tube(knots, look.features & feathers ? depth * 0.07 : look.features & fuzz ? depth * 0.14 : 0);
 }
 
 } // namespace
