@@ -206,6 +206,8 @@ private Q_SLOTS:
     void tail_carriage();
     void thumb_spikes_data();
     void thumb_spikes();
+    void raised_sickle_claws_data();
+    void raised_sickle_claws();
     void knee_heights_data();
     void knee_heights();
 };
@@ -1513,6 +1515,34 @@ void TestSpeciesFigures::thumb_spikes()
     const double second = spike_share(smaller);
     QVERIFY2(first > 0 && second > 0, "a picture without a row or a thumb spike");
     QVERIFY2(first > second * factor, qPrintable(u"spike %1 of the arm against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::raised_sickle_claws_data()
+{
+    QTest::addColumn<QString>("picture");
+    for (const SpeciesLook &look : species_looks)
+        if (look.features & sickle_claw)
+            QTest::newRow(std::string(look.picture).c_str()) << QString::fromLatin1(look.picture);
+}
+
+// The raised claw of the second toe is what tells a raptor or a troodontid
+// from an ostrich dinosaur, so even the smallest one stands up clearly:
+// drawn with the leg on its own, it rises a tenth of the hip's height.
+// Saurornithoides' once rose barely a twentieth and went unseen.
+void TestSpeciesFigures::raised_sickle_claws()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure leg;
+    add_walking_leg(leg, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+    const QColor bone(250, 244, 226);
+    qreal rise = 0;
+    for (const Part &part : leg)
+        if (part.colour == bone && part.finish == Finish::shaded)
+            rise = std::max(rise, part.path.boundingRect().height());
+    QVERIFY2(rise >= look->hind_leg * 0.1,
+             qPrintable(u"the claw rises %1 for a hip %2 high"_s.arg(rise).arg(look->hind_leg)));
 }
 
 void TestSpeciesFigures::knee_heights_data()

@@ -175,7 +175,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
      56, 15, 22, 16, 30, 28, 72, 7, 24, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f, .sickle = 1.6f, .cranium = 1.0f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     40, 14, 36, 14, -4, 34, 52, 6, 22, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.2f, .skull = 0.8f, .sickle = 0.55f, .neck_bend = 24}},
+     40, 14, 36, 14, -4, 34, 52, 6, 22, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.2f, .skull = 0.8f, .sickle = 1.5f, .neck_bend = 24}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
