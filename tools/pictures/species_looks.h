@@ -160,7 +160,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
      42, 15, 26, 14, 12, 54, 58, 4.5f, 28, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
-     32, 7, 20, 14, 16, 20, 50, 6, 14, 10, 92, 6, 0.75f, two_fingers, false, 0.46f, Companion::lizard, {.snout = 1.05f, .skull = 0.72f}},
+     32, 7, 20, 14, 16, 20, 50, 6, 14, 10, 92, 6, 0.75f, two_fingers, false, 0.62f, Companion::lizard, {.snout = 1.05f, .skull = 0.72f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
      58, 25, 24, 15, 22, 22, 60, 7, 15, 12, 150, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 0.95f, .skull = 0.9f, .reach = 0.3f, .hand = 1.6f}},
     {"segi.bmp", Plan::biped, Head::slender, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::spots,
