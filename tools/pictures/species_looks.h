@@ -169,7 +169,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
      42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.08f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     36, 24, 25, 17, 4, 20, 62, 11, 21, 16, 90, 2, 0.95f, feathers | sickle_claw, false, 0.82f, Companion::none, {.snout = 0.66f, .skull = 1.45f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.8f}},
+     36, 24, 25, 17, 4, 20, 62, 11, 21, 16, 90, 2, 0.95f, feathers | sickle_claw, false, 0.82f, Companion::none, {.snout = 0.66f, .skull = 1.45f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      36, 22, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.6f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
