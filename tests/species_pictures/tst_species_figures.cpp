@@ -445,6 +445,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     // The biggest sickle claw of the raptors is Deinonychus'.
     QTest::newRow("Deinonychus' sickle, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"sickle"_s << 1.2;
     QTest::newRow("Deinonychus' sickle, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"sickle"_s << 1.5;
+    // Dromaeosaurus was the smaller animal; drawn as big, the two differed
+    // only in the skull.
+    QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.15;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     // Its deep head sits on a thick neck.
@@ -543,6 +546,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_width / look.body_depth;
         if (measure == u"sickle")
             return look.detail.sickle;
+        if (measure == u"frame")
+            return look.frame;
         if (measure == u"neck for body")
             return look.neck_len / look.body_len;
         if (measure == u"leg bulk")
