@@ -1205,7 +1205,8 @@ void TestSpeciesFigures::grasping_hands_show_edge_on_data()
 // edge-on: the fingers lie one just behind the other and their claws hook
 // down close together. Fingers fanned out from the wrist read as a paw
 // held palm-down. The claws are the bone-coloured parts drawn after the
-// arm; their centres lie within a sixth of the arm's length of each other.
+// arm; their centres lie within a sixth of the arm's length of each other,
+// each behind the fingers' front.
 void TestSpeciesFigures::grasping_hands_show_edge_on()
 {
     QFETCH(QString, picture);
@@ -1218,10 +1219,19 @@ void TestSpeciesFigures::grasping_hands_show_edge_on()
     QVERIFY2(limb != arm.end(), "no arm");
     const QColor bone(250, 244, 226);
     std::vector<QPointF> claws;
-    for (auto part = limb + 1; part != arm.end(); ++part)
+    qreal fingers_front = -1e9;
+    for (auto part = limb + 1; part != arm.end(); ++part) {
         if (part->colour == bone)
             claws.push_back(part->path.boundingRect().center());
+        else
+            fingers_front = std::max(fingers_front, part->path.boundingRect().right());
+    }
     QVERIFY2(claws.size() >= 2, "fewer than two clawed fingers");
+    // Each claw hooks back towards the palm: it lies behind the fingers' front.
+    for (const QPointF &claw : claws)
+        QVERIFY2(
+            claw.x() < fingers_front,
+            qPrintable(u"a claw reaches out to %1 ahead of fingers ending at %2"_s.arg(claw.x()).arg(fingers_front)));
     qreal spread = 0;
     for (const QPointF &one : claws)
         for (const QPointF &other : claws)
