@@ -194,6 +194,13 @@ private Q_SLOTS:
     void head_crest_places();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
+    void horns_over_the_eye_data();
+    void horns_over_the_eye();
+    void nose_horn_stands_apart();
+    void horns_behind_the_skull_data();
+    void horns_behind_the_skull();
+    void tails_behind_the_hips_data();
+    void tails_behind_the_hips();
     void bristles_along_the_back_data();
     void bristles_along_the_back();
     void tail_carriage_data();
@@ -320,6 +327,9 @@ void TestSpeciesFigures::skull_shapes_data()
     QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
     QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
+    // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
+    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
+    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s;
 }
 
 void TestSpeciesFigures::skull_shapes()
@@ -431,7 +441,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     // An ornithomimid stands on long legs, even the stoutest of them.
     QTest::newRow("Garudimimus' legs, Avimimus'") << u"garudi.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.2;
     // Garudimimus stands on shorter, stouter legs than Ornithomimus.
-    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.3;
+    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.5;
+    // ... and carries a big, deep head for an ostrich dinosaur.
+    QTest::newRow("Garudimimus' head, Ornithomimus'") << u"garudi.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.4;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
     // The biggest sickle claw of the raptors is Deinonychus'.
@@ -472,7 +484,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
     QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
-    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.6;
+    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 2.2;
+    // Caenagnathus' long arms with big claws against Oviraptor's short ones.
+    QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
@@ -496,6 +510,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     // against the stouter Garudimimus'.
     QTest::newRow("Lanasaurus' hands, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"hands"_s << 2.0;
     QTest::newRow("Ornithomimus' hands, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"hands"_s << 1.8;
+    // Ankylosaurus' broad horned head against Nodosaurus' small one.
+    QTest::newRow("Ankylosaurus' head, Nodosaurus'") << u"ankly.bmp"_s << u"nodo.bmp"_s << u"head"_s << 1.4;
     // Caenagnathus' big crested head is no ostrich dinosaur's small one.
     QTest::newRow("Caenagnathus' head, Ornithomimus'") << u"caenag.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.5;
 }
@@ -1274,6 +1290,120 @@ void TestSpeciesFigures::knob_before_the_eye()
             found = true;
     }
     QCOMPARE(found, knob);
+}
+
+void TestSpeciesFigures::horns_over_the_eye_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("over");
+    // Ceratosaurus' brow bumps were once horn-coloured and ran into its nose
+    // blade: one pale crest over the eye, not a horn on the nose.
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << false;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << true;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
+}
+
+// Whether something horn-coloured stands above the eye, across its middle.
+void TestSpeciesFigures::horns_over_the_eye()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, over);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    QPointF eye_at;
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_at = part.path.boundingRect().center();
+    const QColor horn(246, 234, 200);
+    bool found = false;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && box.left() <= eye_at.x() && box.right() >= eye_at.x() && box.top() < eye_at.y())
+            found = true;
+    }
+    QCOMPARE(found, over);
+}
+
+// Triceratops' nose horn stands on its own in front of the brow horns, a
+// thick cone at least half as wide as it is tall: the brow horns once
+// reached forward across it, and the three read as two.
+void TestSpeciesFigures::nose_horn_stands_apart()
+{
+    const SpeciesLook *look = look_of(u"tricer.bmp"_s);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const std::vector<QRectF> horns = counted_horns(sketch_head(*look));
+    QCOMPARE(int(horns.size()), 3);
+    const auto nose = std::max_element(
+        horns.begin(), horns.end(), [](const QRectF &a, const QRectF &b) { return a.center().x() < b.center().x(); });
+    for (auto other = horns.begin(); other != horns.end(); ++other)
+        if (other != nose)
+            QVERIFY2(
+                !other->intersects(*nose),
+                qPrintable(
+                    u"a brow horn reaches to %1, the nose horn starts at %2"_s.arg(other->right()).arg(nose->left())));
+    QVERIFY2(nose->width() >= nose->height() * 0.5,
+             qPrintable(u"the nose horn is %1 wide and %2 tall"_s.arg(nose->width()).arg(nose->height())));
+}
+
+void TestSpeciesFigures::horns_behind_the_skull_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("horns");
+    // Ankylosaurus' horns at the back corners of its skull; Nodosaurus has
+    // none there.
+    QTest::newRow("Ankylosaurus") << u"ankly.bmp"_s << 2;
+    QTest::newRow("Nodosaurus") << u"nodo.bmp"_s << 0;
+}
+
+// Horns that point back and down from the back of the skull: horn-coloured
+// parts that reach behind the skull by a tenth of its length, rise no more
+// than a sixth of its depth over its roof and come down past its upper
+// quarter.
+void TestSpeciesFigures::horns_behind_the_skull()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, horns);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    const QColor horn(246, 234, 200);
+    int found = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && box.left() < skull.left() - skull.width() * 0.1
+            && box.top() >= skull.top() - skull.height() / 6 && box.bottom() > skull.top() + skull.height() / 4)
+            ++found;
+    }
+    QCOMPARE(found, horns);
+}
+
+void TestSpeciesFigures::tails_behind_the_hips_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Avimimus' tail is short but a real tail; it once was a chicken's stub.
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 0.0 << 9.0;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.0 << 9.0;
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << 0.0 << 9.0;
+}
+
+// How far the figure reaches behind the hip, against the hip's height.
+void TestSpeciesFigures::tails_behind_the_hips()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QRectF whole;
+    for (const Part &part : figure_of(*look))
+        whole = whole.united(part.path.boundingRect());
+    const double reach = -whole.left() / look->hind_leg;
+    QVERIFY2(reach >= lowest && reach <= highest,
+             qPrintable(u"the tail reaches %1 of the hip's height behind it"_s.arg(reach)));
 }
 
 void TestSpeciesFigures::bristles_along_the_back_data()

@@ -317,7 +317,7 @@ void ankylosaur(HeadSketch &head, const SpeciesLook &look)
                  {-0.26, 0.12}},
                 {0.36, -0.1}, 0.085, {{0.5, 0.14}, {0.72, 0.15}, {0.9, 0.07}});
     add_horn(head.over, {-0.12, -0.32}, {-0.5, -0.04}, 0.2, 0.03);
-    add_horn(head.over, {-0.12, 0.22}, {-0.36, 0.5}, 0.14, 0.02);
+    add_horn(head.over, {-0.14, 0.22}, {-0.44, 0.5}, 0.14, 0.02);
     add_horn(head.over, {0.34, 0.2}, {0.24, 0.46}, 0.11);
     for (const QPointF knob : {QPointF(0.12, -0.32), QPointF(0.36, -0.28), QPointF(0.6, -0.2)})
         head.over.push_back({oval(knob, 0.07, 0.045), QColor::fromRgb(look.accent), Finish::shaded, 0.9});

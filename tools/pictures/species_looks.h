@@ -238,7 +238,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"stego.bmp", Plan::quadruped, Head::stego, Scene::lush, 0xff8cc05a, 0xffe8743a, Marks::spots,
      52, 23, 46, 32, 0, 18, -6, 11, 15, 24, 62, 2, 1.1f, plates | tail_spikes, false},
     {"ankly.bmp", Plan::quadruped, Head::ankylo, Scene::lush, 0xffb08c5a, 0xff6a4a2a, Marks::none,
-     24, 22, 54, 30, 0, 15, -6, 15, 25, 12, 50, 4, 1.25f, armour | club | flank_spikes, true, 1.0f, Companion::none, {.snout = 0.8f}},
+     24, 22, 54, 30, 0, 20, -8, 15, 25, 12, 50, 4, 1.25f, armour | club | flank_spikes, true, 1.0f, Companion::none, {.snout = 0.8f}},
     {"nodo.bmp", Plan::quadruped, Head::ankylo, Scene::lush, 0xff7f9a5a, 0xffd8c48a, Marks::none,
      30, 24, 48, 32, 0, 12, 4, 14, 16, 18, 56, 8, 1.15f, armour, false},
     // Horns and frills.
