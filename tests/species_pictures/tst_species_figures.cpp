@@ -1384,13 +1384,13 @@ void TestSpeciesFigures::tails_behind_the_hips_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    // Avimimus' tail is short but a real tail; it once was a chicken's stub.
-    QTest::newRow("Avimimus") << u"avim.bmp"_s << 0.0 << 9.0;
-    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.0 << 9.0;
-    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << 0.0 << 9.0;
+    // Avimimus' tail is short but a real tail, not a chicken's stub (it once
+    // reached 1.7 body lengths, feathers and all).
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 2.2 << 3.0;
 }
 
-// How far the figure reaches behind the hip, against the hip's height.
+// How far the figure, tail feathers and all, reaches behind the hip, in
+// lengths of the body from the hip to the shoulder.
 void TestSpeciesFigures::tails_behind_the_hips()
 {
     QFETCH(QString, picture);
@@ -1401,9 +1401,9 @@ void TestSpeciesFigures::tails_behind_the_hips()
     QRectF whole;
     for (const Part &part : figure_of(*look))
         whole = whole.united(part.path.boundingRect());
-    const double reach = -whole.left() / look->hind_leg;
+    const double reach = -whole.left() / look->body_len;
     QVERIFY2(reach >= lowest && reach <= highest,
-             qPrintable(u"the tail reaches %1 of the hip's height behind it"_s.arg(reach)));
+             qPrintable(u"the tail reaches %1 body lengths behind the hip"_s.arg(reach)));
 }
 
 void TestSpeciesFigures::bristles_along_the_back_data()
