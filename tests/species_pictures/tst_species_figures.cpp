@@ -199,6 +199,8 @@ private Q_SLOTS:
     void nose_horn_stands_apart();
     void horns_behind_the_skull_data();
     void horns_behind_the_skull();
+    void head_horns_in_sight_data();
+    void head_horns_in_sight();
     void tails_behind_the_hips_data();
     void tails_behind_the_hips();
     void bristles_along_the_back_data();
@@ -1377,6 +1379,60 @@ void TestSpeciesFigures::horns_behind_the_skull()
             ++found;
     }
     QCOMPARE(found, horns);
+}
+
+void TestSpeciesFigures::head_horns_in_sight_data()
+{
+    QTest::addColumn<QString>("picture");
+    // Ankylosaurus' neck armour once covered the horns at the back of its
+    // skull.
+    QTest::newRow("Ankylosaurus") << u"ankly.bmp"_s;
+    // (Not Triceratops: the bumps along its frill's rim are horn-coloured
+    // and half hidden behind the frill on purpose.)
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s;
+}
+
+// Every horn on the head, in the built figure, keeps at least two thirds
+// of itself in sight of the parts drawn over it. The head's horns are the
+// horn-coloured parts ahead of the neck's first third; flank spikes stop
+// before it.
+void TestSpeciesFigures::head_horns_in_sight()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const QColor horn(246, 234, 200);
+    const qreal neck_third = look->body_len + look->neck_len / 3;
+    int horns = 0;
+    for (std::size_t i = 0; i < figure.size(); ++i) {
+        const QRectF box = figure[i].path.boundingRect();
+        if (figure[i].colour != horn || box.center().x() < neck_third)
+            continue;
+        ++horns;
+        int inside = 0;
+        int seen = 0;
+        constexpr int steps = 40;
+        for (int row = 0; row < steps; ++row) {
+            for (int column = 0; column < steps; ++column) {
+                const QPointF at(box.left() + box.width() * (column + 0.5) / steps,
+                                 box.top() + box.height() * (row + 0.5) / steps);
+                if (!figure[i].path.contains(at))
+                    continue;
+                ++inside;
+                const bool covered =
+                    std::any_of(figure.begin() + std::ptrdiff_t(i) + 1, figure.end(), [&at](const Part &over) {
+                        return over.finish != Finish::stroke && over.path.contains(at);
+                    });
+                seen += !covered;
+            }
+        }
+        QVERIFY2(seen * 3 >= inside * 2, qPrintable(u"a horn at %1, %2 shows %3 of %4 points"_s.arg(box.center().x())
+                                                        .arg(box.center().y())
+                                                        .arg(seen)
+                                                        .arg(inside)));
+    }
+    QVERIFY2(horns > 0, "no horn on the head");
 }
 
 void TestSpeciesFigures::tails_behind_the_hips_data()
