@@ -93,6 +93,9 @@ QRectF skull_slice(const QPainterPath &skin, qreal share)
     return skin.intersected(strip).boundingRect();
 }
 
+// The colour the generator gives horns, spikes and bony knobs.
+const QColor horn(246, 234, 200);
+
 // How far a part of the head stands clear of the face: from the top of the
 // skin under the part's middle up to the part's top, against the skull's
 // depth. A part beyond the ends of the skull stands on nothing.
@@ -109,7 +112,6 @@ qreal clearance(const QPainterPath &skin, const QRectF &part)
 // nose blade counts; its brow bumps do not.
 std::vector<QRectF> counted_horns(const HeadSketch &head)
 {
-    const QColor horn(246, 234, 200);
     std::vector<QRectF> horns;
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
@@ -919,7 +921,6 @@ void TestSpeciesFigures::frill_edge_has_bumps_not_spikes()
     const SpeciesLook *look = look_of(u"tricer.bmp"_s);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
-    const QColor horn(246, 234, 200);
     const QColor rim = QColor::fromRgb(look->accent);
     QRectF frill;
     QRectF edge;
@@ -1317,7 +1318,6 @@ void TestSpeciesFigures::horns_over_the_eye()
     for (const Part &part : head.over)
         if (part.finish == Finish::eye)
             eye_at = part.path.boundingRect().center();
-    const QColor horn(246, 234, 200);
     bool found = false;
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
@@ -1370,7 +1370,6 @@ void TestSpeciesFigures::horns_behind_the_skull()
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
     const QRectF skull = head.skin.boundingRect();
-    const QColor horn(246, 234, 200);
     int found = 0;
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
@@ -1402,7 +1401,6 @@ void TestSpeciesFigures::head_horns_in_sight()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const Figure figure = figure_of(*look);
-    const QColor horn(246, 234, 200);
     const qreal neck_third = look->body_len + look->neck_len / 3;
     int horns = 0;
     for (std::size_t i = 0; i < figure.size(); ++i) {
