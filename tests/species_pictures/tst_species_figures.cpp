@@ -93,6 +93,9 @@ QRectF skull_slice(const QPainterPath &skin, qreal share)
     return skin.intersected(strip).boundingRect();
 }
 
+// The colour the generator gives horns, spikes and bony knobs.
+const QColor horn(246, 234, 200);
+
 // How far a part of the head stands clear of the face: from the top of the
 // skin under the part's middle up to the part's top, against the skull's
 // depth. A part beyond the ends of the skull stands on nothing.
@@ -109,7 +112,6 @@ qreal clearance(const QPainterPath &skin, const QRectF &part)
 // nose blade counts; its brow bumps do not.
 std::vector<QRectF> counted_horns(const HeadSketch &head)
 {
-    const QColor horn(246, 234, 200);
     std::vector<QRectF> horns;
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
@@ -200,6 +202,15 @@ private Q_SLOTS:
     void head_crest_places();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
+    void horns_over_the_eye_data();
+    void horns_over_the_eye();
+    void nose_horn_stands_apart();
+    void horns_behind_the_skull_data();
+    void horns_behind_the_skull();
+    void head_horns_in_sight_data();
+    void head_horns_in_sight();
+    void tails_behind_the_hips_data();
+    void tails_behind_the_hips();
     void bristles_along_the_back_data();
     void bristles_along_the_back();
     void tail_carriage_data();
@@ -328,6 +339,9 @@ void TestSpeciesFigures::skull_shapes_data()
     QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
     QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
+    // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
+    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
+    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s;
 }
 
 void TestSpeciesFigures::skull_shapes()
@@ -439,7 +453,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     // An ornithomimid stands on long legs, even the stoutest of them.
     QTest::newRow("Garudimimus' legs, Avimimus'") << u"garudi.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.2;
     // Garudimimus stands on shorter, stouter legs than Ornithomimus.
-    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.3;
+    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.5;
+    // ... and carries a big, deep head for an ostrich dinosaur.
+    QTest::newRow("Garudimimus' head, Ornithomimus'") << u"garudi.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.4;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
     // The biggest sickle claw of the raptors is Deinonychus'.
@@ -487,7 +503,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
     QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
-    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.6;
+    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 2.2;
+    // Caenagnathus' long arms with big claws against Oviraptor's short ones.
+    QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
@@ -511,6 +529,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     // against the stouter Garudimimus'.
     QTest::newRow("Lanasaurus' hands, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"hands"_s << 2.0;
     QTest::newRow("Ornithomimus' hands, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"hands"_s << 1.8;
+    // Ankylosaurus' broad horned head against Nodosaurus' small one.
+    QTest::newRow("Ankylosaurus' head, Nodosaurus'") << u"ankly.bmp"_s << u"nodo.bmp"_s << u"head"_s << 1.4;
     // Caenagnathus' big crested head is no ostrich dinosaur's small one.
     QTest::newRow("Caenagnathus' head, Ornithomimus'") << u"caenag.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.5;
 }
@@ -918,7 +938,6 @@ void TestSpeciesFigures::frill_edge_has_bumps_not_spikes()
     const SpeciesLook *look = look_of(u"tricer.bmp"_s);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
-    const QColor horn(246, 234, 200);
     const QColor rim = QColor::fromRgb(look->accent);
     QRectF frill;
     QRectF edge;
@@ -1426,6 +1445,171 @@ void TestSpeciesFigures::knob_before_the_eye()
             found = true;
     }
     QCOMPARE(found, knob);
+}
+
+void TestSpeciesFigures::horns_over_the_eye_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("over");
+    // Ceratosaurus' brow bumps were once horn-coloured and ran into its nose
+    // blade: one pale crest over the eye, not a horn on the nose.
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << false;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << true;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
+}
+
+// Whether something horn-coloured stands above the eye, across its middle.
+void TestSpeciesFigures::horns_over_the_eye()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, over);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    QPointF eye_at;
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_at = part.path.boundingRect().center();
+    bool found = false;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && box.left() <= eye_at.x() && box.right() >= eye_at.x() && box.top() < eye_at.y())
+            found = true;
+    }
+    QCOMPARE(found, over);
+}
+
+// Triceratops' nose horn stands on its own in front of the brow horns, a
+// thick cone at least half as wide as it is tall: the brow horns once
+// reached forward across it, and the three read as two.
+void TestSpeciesFigures::nose_horn_stands_apart()
+{
+    const SpeciesLook *look = look_of(u"tricer.bmp"_s);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const std::vector<QRectF> horns = counted_horns(sketch_head(*look));
+    QCOMPARE(int(horns.size()), 3);
+    const auto nose = std::max_element(
+        horns.begin(), horns.end(), [](const QRectF &a, const QRectF &b) { return a.center().x() < b.center().x(); });
+    for (auto other = horns.begin(); other != horns.end(); ++other)
+        if (other != nose)
+            QVERIFY2(
+                !other->intersects(*nose),
+                qPrintable(
+                    u"a brow horn reaches to %1, the nose horn starts at %2"_s.arg(other->right()).arg(nose->left())));
+    QVERIFY2(nose->width() >= nose->height() * 0.5,
+             qPrintable(u"the nose horn is %1 wide and %2 tall"_s.arg(nose->width()).arg(nose->height())));
+}
+
+void TestSpeciesFigures::horns_behind_the_skull_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("horns");
+    // Ankylosaurus' horns at the back corners of its skull; Nodosaurus has
+    // none there.
+    QTest::newRow("Ankylosaurus") << u"ankly.bmp"_s << 2;
+    QTest::newRow("Nodosaurus") << u"nodo.bmp"_s << 0;
+}
+
+// Horns that point back and down from the back of the skull: horn-coloured
+// parts that reach behind the skull by a tenth of its length, rise no more
+// than a sixth of its depth over its roof and come down past its upper
+// quarter.
+void TestSpeciesFigures::horns_behind_the_skull()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, horns);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    int found = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && box.left() < skull.left() - skull.width() * 0.1
+            && box.top() >= skull.top() - skull.height() / 6 && box.bottom() > skull.top() + skull.height() / 4)
+            ++found;
+    }
+    QCOMPARE(found, horns);
+}
+
+void TestSpeciesFigures::head_horns_in_sight_data()
+{
+    QTest::addColumn<QString>("picture");
+    // Ankylosaurus' neck armour once covered the horns at the back of its
+    // skull.
+    QTest::newRow("Ankylosaurus") << u"ankly.bmp"_s;
+    // (Not Triceratops: the bumps along its frill's rim are horn-coloured
+    // and half hidden behind the frill on purpose.)
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s;
+}
+
+// Every horn on the head, in the built figure, keeps at least two thirds
+// of itself in sight of the parts drawn over it. The head's horns are the
+// horn-coloured parts ahead of the neck's first third; flank spikes stop
+// before it.
+void TestSpeciesFigures::head_horns_in_sight()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const qreal neck_third = look->body_len + look->neck_len / 3;
+    int horns = 0;
+    for (std::size_t i = 0; i < figure.size(); ++i) {
+        const QRectF box = figure[i].path.boundingRect();
+        if (figure[i].colour != horn || box.center().x() < neck_third)
+            continue;
+        ++horns;
+        int inside = 0;
+        int seen = 0;
+        constexpr int steps = 40;
+        for (int row = 0; row < steps; ++row) {
+            for (int column = 0; column < steps; ++column) {
+                const QPointF at(box.left() + box.width() * (column + 0.5) / steps,
+                                 box.top() + box.height() * (row + 0.5) / steps);
+                if (!figure[i].path.contains(at))
+                    continue;
+                ++inside;
+                const bool covered =
+                    std::any_of(figure.begin() + std::ptrdiff_t(i) + 1, figure.end(), [&at](const Part &over) {
+                        return over.finish != Finish::stroke && over.path.contains(at);
+                    });
+                seen += !covered;
+            }
+        }
+        QVERIFY2(seen * 3 >= inside * 2, qPrintable(u"a horn at %1, %2 shows %3 of %4 points"_s.arg(box.center().x())
+                                                        .arg(box.center().y())
+                                                        .arg(seen)
+                                                        .arg(inside)));
+    }
+    QVERIFY2(horns > 0, "no horn on the head");
+}
+
+void TestSpeciesFigures::tails_behind_the_hips_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Avimimus' tail is short but a real tail, not a chicken's stub (it once
+    // reached 1.7 body lengths, feathers and all).
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 2.2 << 3.0;
+}
+
+// How far the figure, tail feathers and all, reaches behind the hip, in
+// lengths of the body from the hip to the shoulder.
+void TestSpeciesFigures::tails_behind_the_hips()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QRectF whole;
+    for (const Part &part : figure_of(*look))
+        whole = whole.united(part.path.boundingRect());
+    const double reach = -whole.left() / look->body_len;
+    QVERIFY2(reach >= lowest && reach <= highest,
+             qPrintable(u"the tail reaches %1 body lengths behind the hip"_s.arg(reach)));
 }
 
 void TestSpeciesFigures::bristles_along_the_back_data()

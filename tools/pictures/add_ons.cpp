@@ -124,7 +124,10 @@ void add_tail_plume(Figure &figure, const Tube &body, const SpeciesLook &look)
 void add_armour(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const QColor scute = shade(look.accent, 100);
-    for (qreal k = 1.4; k < knot::shoulder + 1.0; k += 0.26) {
+    // Ankylosaurus' armour stops short of its head, so the horns at the
+    // back of its skull stand clear against the neck.
+    const qreal neck_armour = look.features & club ? 0.5 : 1.0;
+    for (qreal k = 1.4; k < knot::shoulder + neck_armour; k += 0.26) {
         const SpinePoint p = body.at_knot(k);
         for (const qreal share : {0.82, 0.45, 0.08}) {
             const qreal r = std::max(0.8, p.top * 0.17);

@@ -80,15 +80,18 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
         // Ceratosaurus' brows: rounded bony knobs over the eye, not horns.
-        head.over.push_back({oval(at(0.18, -0.33), 0.08, 0.065 * depth), horn_colour, Finish::shaded, 1.1});
-        head.over.push_back({oval(at(0.31, -0.34), 0.07, 0.06 * depth), horn_colour, Finish::shaded, 1.1});
+        // They are the face's own colour, so they never join the nose
+        // horn into one pale crest over the eye.
+        const QColor bump = QColor::fromRgb(look.skin).darker(115);
+        head.over.push_back({oval(at(0.17, -0.33), 0.065, 0.05 * depth), bump, Finish::shaded, 1.1});
+        head.over.push_back({oval(at(0.29, -0.34), 0.06, 0.045 * depth), bump, Finish::shaded, 1.1});
     }
     if (look.features & nose_horn)
         // One thin, low blade along the top of the nose over the nostrils,
         // set back from the tip of the snout: a crest longer than it is
         // tall, not a cone.
-        head.over.push_back({blob({at(0.54, -0.24), at(0.62, -0.34), at(0.7, -0.39), at(0.78, -0.38), at(0.86, -0.27),
-                                   at(0.91, -0.15), at(0.72, -0.18)}),
+        head.over.push_back({blob({at(0.6, -0.2), at(0.68, -0.3), at(0.77, -0.37), at(0.84, -0.35), at(0.91, -0.24),
+                                   at(0.95, -0.12), at(0.78, -0.15)}),
                              horn_colour, Finish::shaded, 1.3});
     if (look.features & snout_ridges) {
         // Allosaurus: a low bump in front of each eye and a rough ridge on
@@ -217,8 +220,10 @@ void ostrich(HeadSketch &head, const SpeciesLook &look)
     if (look.features & crest)
         // Garudimimus: a small bony knob in front of the eye, standing up
         // clear of the skull like a stub of a horn, the face's own colour.
-        head.over.push_back({blob({{0.3, -0.24}, {0.36, -0.4}, {0.42, -0.47}, {0.5, -0.4}, {0.52, -0.2}}),
-                             QColor::fromRgb(look.skin).darker(125), Finish::shaded, 1.2});
+        // A stubby horn-like point, not a dark bump on top of the head.
+        head.over.push_back(
+            {blob({{0.3, -0.22}, {0.36, -0.4}, {0.41, -0.54}, {0.47, -0.5}, {0.52, -0.36}, {0.54, -0.18}}),
+             QColor::fromRgb(look.skin), Finish::shaded, 1.3});
 }
 
 void plant_eater(HeadSketch &head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
@@ -280,15 +285,42 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
     head.over.push_back(line({{0.4, 0.18}, {0.65, 0.2}, {0.88, 0.12}}));
     head.over.push_back(eye({0.34, -0.08}, 0.08));
     if (look.features & three_horns) {
-        add_horn(head.over, {0.38, -0.22}, {0.82, -0.95}, 0.075, -0.05);
-        add_horn(head.over, {0.3, -0.2}, {0.66, -0.98}, 0.06, -0.05);
-        // The nose horn is short but stands clear of the face, so a child
-        // counts three.
-        add_horn(head.over, {0.72, -0.17}, {0.88, -0.58}, 0.095, -0.03);
+        // The brow horns rise steeply and end above the middle of the face,
+        // so they never cross the nose horn in front of them.
+        add_horn(head.over, {0.36, -0.22}, {0.62, -1.0}, 0.075, -0.04);
+        add_horn(head.over, {0.28, -0.2}, {0.46, -1.0}, 0.06, -0.04);
+        // The nose horn: a short, thick cone standing straight up from the
+        // top of the snout just behind the beak, well clear of the brow
+        // horns, so a child counts three.
+        add_horn(head.over, {0.8, -0.12}, {0.85, -0.56}, 0.16, -0.02);
     } else {
         head.over.push_back(line({{0.6, -0.24}, {0.72, -0.3}, {0.82, -0.2}}, 1.2));
     }
     head.over.push_back(nostril({0.78, -0.06}));
+}
+
+// Ankylosaurus: a broad, low, triangular skull, widest at the back, where a
+// pointed horn at each corner of the skull roof points back and down; a
+// smaller one below the eye points down from the cheek. Small armour knobs
+// stud the roof.
+void ankylosaur(HeadSketch &head, const SpeciesLook &look)
+{
+    plant_eater(head,
+                {{-0.24, -0.3},
+                 {0.1, -0.4},
+                 {0.5, -0.32},
+                 {0.84, -0.18},
+                 {0.96, 0.02},
+                 {0.84, 0.2},
+                 {0.4, 0.3},
+                 {-0.1, 0.32},
+                 {-0.26, 0.12}},
+                {0.36, -0.1}, 0.085, {{0.5, 0.14}, {0.72, 0.15}, {0.9, 0.07}});
+    add_horn(head.over, {-0.12, -0.32}, {-0.5, -0.04}, 0.2, 0.03);
+    add_horn(head.over, {-0.14, 0.22}, {-0.44, 0.5}, 0.14, 0.02);
+    add_horn(head.over, {0.34, 0.2}, {0.24, 0.46}, 0.11);
+    for (const QPointF knob : {QPointF(0.12, -0.32), QPointF(0.36, -0.28), QPointF(0.6, -0.2)})
+        head.over.push_back({oval(knob, 0.07, 0.045), QColor::fromRgb(look.accent), Finish::shaded, 0.9});
 }
 
 // Stretches the face in front of the eye by snout and the whole head's depth
@@ -542,6 +574,10 @@ HeadSketch sketch_head(const SpeciesLook &look)
         head.over.push_back(nostril({0.84, -0.07}));
         break;
     case Head::ankylo:
+        if (look.features & club) {
+            ankylosaur(head, look);
+            break;
+        }
         plant_eater(head,
                     {{-0.22, -0.25},
                      {0.1, -0.36},
