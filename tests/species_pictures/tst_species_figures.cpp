@@ -190,6 +190,8 @@ private Q_SLOTS:
     void feathered_arms_fold_back();
     void grasping_hands_show_edge_on_data();
     void grasping_hands_show_edge_on();
+    void scythe_claws_data();
+    void scythe_claws();
     void grabbing_arms_reach_forward_data();
     void grabbing_arms_reach_forward();
     void downy_coats_data();
@@ -1255,8 +1257,43 @@ void TestSpeciesFigures::grasping_hands_show_edge_on()
     for (const QPointF &one : claws)
         for (const QPointF &other : claws)
             spread = std::max(spread, std::hypot(one.x() - other.x(), one.y() - other.y()));
-    QVERIFY2(spread <= look->front_leg / 6,
+    // Long claws part further at their middles however close their roots lie.
+    QVERIFY2(spread <= look->front_leg / 6 * std::sqrt(look->detail.claw),
              qPrintable(u"the claws lie %1 apart on an arm %2 long"_s.arg(spread).arg(look->front_leg)));
+}
+
+void TestSpeciesFigures::scythe_claws_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<double>("longest");
+    // Segnosaurus' hand claws are its mark: long scythes hanging from the
+    // hand. Tucked under the fingers like a hunter's, they were lost.
+    QTest::newRow("Segnosaurus") << u"segno.bmp"_s << 0.6 << 1.0;
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s << 0.0 << 0.45;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
+}
+
+// The longest hand claw, tip to root, against the arm's length.
+void TestSpeciesFigures::scythe_claws()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    const QColor skin = Qt::gray;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const QColor bone(250, 244, 226);
+    qreal claw = 0;
+    for (const Part &part : arm)
+        if (part.colour == bone) {
+            const QRectF box = part.path.boundingRect();
+            claw = std::max(claw, std::hypot(box.width(), box.height()));
+        }
+    const double share = claw / look->front_leg;
+    QVERIFY2(share >= shortest && share <= longest, qPrintable(u"the longest hand claw is %1 of the arm"_s.arg(share)));
 }
 
 void TestSpeciesFigures::grabbing_arms_reach_forward_data()

@@ -33,7 +33,8 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, QPointF wrist, q
     const qreal length = look.front_leg;
     const bool claws = look.features & big_claws;
     const qreal finger = length * (claws ? 0.3 : 0.28) * look.detail.hand;
-    const qreal claw = finger * (claws ? 1.1 : 0.55);
+    const qreal claw = finger * (claws ? 1.1 : 0.55) * look.detail.claw;
+    const qreal hook = 62 / look.detail.claw;
     const qreal way = -58 - 14 * look.detail.arm_fold;
     const QPointF back = along(QPointF(0, 0), way + 90, thick * 0.16);
     for (int i = fingers - 1; i >= 0; --i) {
@@ -47,7 +48,7 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, QPointF wrist, q
         const std::array<Knot, 3> digit{Knot{root, thick * 0.27, thick * 0.27}, Knot{knuckle, thick * 0.2, thick * 0.2},
                                         Knot{tip, thick * 0.16, thick * 0.16}};
         figure.push_back({make_tube(digit).outline, i == 0 ? skin : skin.darker(112), Finish::shaded, 0.9});
-        figure.push_back({spike(tip, along(tip, angle - 32 - 62, claw), thick * (claws ? 0.3 : 0.2), -claw * 0.22),
+        figure.push_back({spike(tip, along(tip, angle - 32 - hook, claw), thick * (claws ? 0.3 : 0.2), -claw * 0.22),
                           claw_colour, Finish::flat, 0.8});
     }
 }

@@ -105,6 +105,9 @@ struct Detail
     // Share of the neck's length from the shoulder by which it has narrowed
     // to its own width; 0 lets the body taper into it all the way.
     float neck_root = 0;
+    // Hand claw length against the family's; the longest hang down and
+    // forward like scythes instead of hooking back under the fingers.
+    float claw = 1;
 };
 
 struct SpeciesLook
@@ -190,7 +193,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9aa070, 0xff5a6040, Marks::none,
      46, 22, 28, 20, 12, 36, 60, 9, 21, 10, 66, 6, 1.1f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.75f, .skull = 1.2f, .blunt = 1.0f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
-     38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false},
+     38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false, 1.0f, Companion::none, {.claw = 2.0f}},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
