@@ -152,6 +152,10 @@ private Q_SLOTS:
     void look_alike_builds();
     void four_legged_stances_data();
     void four_legged_stances();
+    void long_necked_trunks_data();
+    void long_necked_trunks();
+    void bulk_in_the_frame_data();
+    void bulk_in_the_frame();
     void two_legged_carriage_data();
     void two_legged_carriage();
     void domed_braincase_data();
@@ -451,7 +455,7 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
     // Camarasaurus' body is short and deep, Cetiosaurus' long and low; both
     // carry short tails, well short of Diplodocus' whip.
-    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.5;
+    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.75;
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
     // Diplodocus is long and low but stands on long legs under a slender
     // body; its legs once read as stumps beside the heavier giants'.
@@ -555,11 +559,14 @@ void TestSpeciesFigures::four_legged_stances_data()
     // hind, yet standing on all fours; with shoulders twice as high as the
     // hips it read as an animal rearing up.
     QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
-    // The long neck held low, hips over the shoulders.
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.8 << 1.0;
+    // The long neck held low, the hips clearly the highest point of the
+    // back: front legs as long as the hind ones read as a table.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.7 << 0.8;
     // Each of the middle three in a band of its own.
     QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 15.0 << 33.0 << 0.8 << 1.0;
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 36.0 << 52.0 << 0.95 << 1.2;
+    // Camarasaurus' neck rises at about half a right angle, the boxy head
+    // held out ahead of it; held up like a camel's it read as one.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 34.0 << 46.0 << 0.95 << 1.2;
     // A short neck held out level over a level back.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
     // Stegosaurus: short front legs under high hips, the back falling from
@@ -586,6 +593,67 @@ void TestSpeciesFigures::four_legged_stances()
     const double shoulder = look->front_leg / look->hind_leg;
     QVERIFY2(shoulder >= lowest_shoulder && shoulder <= highest_shoulder,
              qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
+}
+
+void TestSpeciesFigures::long_necked_trunks_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_trunk");
+    QTest::addColumn<double>("least_depth");
+    // Diplodocus' trunk once looked a short, skinny link between its neck
+    // and tail (0.42 of the neck's length, half the hip's height deep).
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.55;
+    // Brachiosaurus' massive body under its neck; slim, it read as a small
+    // long-neck.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.8 << 0.8;
+    // Camarasaurus' body is short, but no longer a stub below its neck.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8;
+    // Cetiosaurus' long, heavy body is longer than its short neck.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 1.0 << 0.8;
+}
+
+// A long-necked giant's trunk against what it carries: its length from the
+// hip to the shoulder against the neck's, and its depth against the hip's
+// height.
+void TestSpeciesFigures::long_necked_trunks()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_trunk);
+    QFETCH(double, least_depth);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const double trunk = look->body_len / look->neck_len;
+    QVERIFY2(trunk >= least_trunk, qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
+    const double depth = look->body_depth / look->hind_leg;
+    QVERIFY2(depth >= least_depth, qPrintable(u"the trunk is %1 of the hip's height deep"_s.arg(depth)));
+}
+
+void TestSpeciesFigures::bulk_in_the_frame_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_share");
+    // A slim Brachiosaurus under its tall neck covered an eighth of the
+    // frame its head reached the top of, and a child took it for a small
+    // animal.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.17;
+}
+
+// How much of the frame the figure covers, fitted into it as the masks are.
+void TestSpeciesFigures::bulk_in_the_frame()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_share);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QImage mask = figure_mask(figure_of(*look), mask_frame);
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            filled += row[x] > 127;
+    }
+    const double share = double(filled) / (double(mask.width()) * mask.height());
+    QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of the frame"_s.arg(share)));
 }
 
 void TestSpeciesFigures::two_legged_carriage_data()
