@@ -486,6 +486,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Mussaurus a hatchling: a big head on a short neck; Anchisaurus' long one.
     QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
     QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
+    // Plateosaurus' deep body against Anchisaurus' slender one.
+    QTest::newRow("Plateosaurus' body, Anchisaurus'") << u"plate.bmp"_s << u"anch.bmp"_s << u"depth"_s << 1.4;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
     // The small beaked runners: Hypsilophodon and Lanasaurus on long legs,
     // Fabrosaurus lower; Hypsilophodon's short deep head against its long one.
@@ -1064,6 +1066,10 @@ void TestSpeciesFigures::hands_on_the_ground_data()
     QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
     QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
     QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+    // Small, slender Anchisaurus goes on all fours; the big Plateosaurus
+    // beside it stood up on its hind legs, and both read as one animal.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
 }
 
 // Whether a two-legged plant-eater rests its hands on the ground: some part

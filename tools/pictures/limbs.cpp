@@ -120,10 +120,17 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         hanging_elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
     const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
     const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
-    const QPointF elbow =
-        winged ? chest + QPointF(-length * 0.5, -length * 0.25) : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
-    const QPointF wrist =
-        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
+    // An arm walked on stands under the shoulder like a front leg, the elbow
+    // a little back and the wrist ahead of it.
+    const bool walking = look.detail.walks_on_hands;
+    const QPointF walking_elbow = chest + QPointF(length * (swing - 0.04), length * 0.5);
+    const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
+    const QPointF elbow = winged    ? chest + QPointF(-length * 0.5, -length * 0.25)
+                          : walking ? walking_elbow
+                                    : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
+    const QPointF wrist = winged    ? elbow + QPointF(length * 0.08, -length * 0.6)
+                          : walking ? walking_wrist
+                                    : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered && winged) {
@@ -205,10 +212,11 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         }
     } else {
         // Palms facing inward: the fingers hang down and forward; a hand held
-        // up curls its fingers in, shorter from the side.
-        const qreal finger = length * (claws ? 0.55 - 0.15 * fold : 0.3);
+        // up curls its fingers in, shorter from the side. A hand walked on
+        // spreads short fingers forward along the ground.
+        const qreal finger = length * (walking ? 0.2 : claws ? 0.55 - 0.15 * fold : 0.3);
         for (int i = 0; i < fingers; ++i) {
-            const qreal angle = -50 - i * 18;
+            const qreal angle = walking ? -24 - i * 14 : -50 - i * 18;
             figure.push_back(
                 {spike(wrist, along(wrist, angle, finger), thick * (claws ? 0.3 : 0.35), claws ? -finger * 0.25 : 0),
                  claws ? claw_colour : skin.darker(110), Finish::shaded, 1.0});
@@ -232,10 +240,14 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     if (look.features & thumb_claw) {
         // The prosauropods' thumb: a big claw hooked down and forward like a
         // sickle, for raking branches, not a cone standing up; it hangs with
-        // the hand, whose palm faces inward.
-        const QPointF root = wrist + QPointF(thick * 0.3, -thick * 0.1);
-        const QPointF tip = root + QPointF(length * 0.2, length * 0.42);
-        figure.push_back({spike(root, tip, thick * 0.5, -length * 0.16), claw_colour, Finish::shaded, 1.3});
+        // the hand, whose palm faces inward. A hand walked on holds it up
+        // and forward, clear of the ground.
+        const bool walking = look.detail.walks_on_hands;
+        const QPointF root = wrist + QPointF(thick * 0.3, -thick * (walking ? 0.4 : 0.1));
+        const QPointF tip =
+            root + (walking ? QPointF(length * 0.34, -length * 0.06) : QPointF(length * 0.2, length * 0.42));
+        figure.push_back(
+            {spike(root, tip, thick * 0.5, -length * (walking ? 0.08 : 0.16)), claw_colour, Finish::shaded, 1.3});
     }
 }
 

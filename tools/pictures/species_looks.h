@@ -105,6 +105,9 @@ struct Detail
     // Share of the neck's length from the shoulder by which it has narrowed
     // to its own width; 0 lets the body taper into it all the way.
     float neck_root = 0;
+    // A two-legged animal that goes on all fours: its hands are planted on
+    // the ground, and a big thumb claw is held up clear of it.
+    bool walks_on_hands = false;
 };
 
 struct SpeciesLook
@@ -195,7 +198,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     40, 20, 28, 18, 30, 44, 55, 6, 11, 8, 70, 12, 0.72f, thumb_claw, false, 0.8f},
+     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.walks_on_hands = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
