@@ -172,6 +172,8 @@ private Q_SLOTS:
     void snout_ends();
     void square_faces_data();
     void square_faces();
+    void spoon_teeth_data();
+    void spoon_teeth();
     void dished_snouts_data();
     void dished_snouts();
     void horn_places_data();
@@ -323,6 +325,10 @@ void TestSpeciesFigures::skull_shapes_data()
     QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
+    // Cetiosaurus' long, low head is no box like Camarasaurus', and longer
+    // than the ordinary long-neck's (it once was shorter and deeper).
+    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s;
+    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s;
     QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
 }
 
@@ -889,6 +895,41 @@ void TestSpeciesFigures::square_faces()
     const QPainterPath skin = sketch_head(*look).skin;
     const double share = skull_slice(skin, 0.97).height() / skin.boundingRect().height();
     QVERIFY2((share > 0.5) == square, qPrintable(u"%1 of its depth at the front of the face"_s.arg(share)));
+}
+
+void TestSpeciesFigures::spoon_teeth_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("teeth");
+    // The broad teeth of the heavy, primitive long-necks show along the front
+    // of the jaw; Diplodocus' and Brachiosaurus' mouths are drawn closed.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << true;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false;
+}
+
+// The teeth are the white parts drawn on the head, at least four of them, all
+// in the front half of the skull and below the eye.
+void TestSpeciesFigures::spoon_teeth()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, teeth);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    qreal eye_y = skull.top();
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_y = part.path.boundingRect().bottom();
+    int count = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == QColor(Qt::white) && box.center().x() > skull.center().x() && box.top() > eye_y)
+            ++count;
+    }
+    QVERIFY2((count >= 4) == teeth, qPrintable(u"%1 teeth along the jaw"_s.arg(count)));
 }
 
 void TestSpeciesFigures::dished_snouts_data()

@@ -85,6 +85,8 @@ inline constexpr std::uint64_t folded_wings = std::uint64_t(1)
                                               << 36; // feathered arms folded against the flank like a bird's
 inline constexpr std::uint64_t back_bristles = std::uint64_t(1) << 37; // a row of bristles from the neck to the tail
 inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a small bony spur on the thumb
+inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
+                                             << 39; // broad spoon-shaped teeth along the front of the jaw
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -226,13 +228,13 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      60, 80, 70, 54, 0, 80, 70, 20, 20, -6, 66, 12, 1.3f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     60, 46, 62, 36, 0, 112, 8, 8, 12, 12, 160, 8, 1.05f, whip_tail, true, 1.15f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
+     60, 46, 62, 36, 0, 112, 8, 8, 13, 12, 160, 8, 1.05f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
      48, 40, 54, 50, 0, 100, 24, 25, 21, 8, 140, 6, 1.35f, 0, false, 1.25f, Companion::none, {.neck_bend = -8, .neck_root = 0.32f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
      44, 46, 38, 38, 0, 58, 52, 15, 28, 0, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     40, 40, 66, 36, 0, 62, 10, 12, 22, 4, 66, 4, 1.35f, 0, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = -6, .neck_root = 0.4f}},
+     40, 40, 66, 36, 0, 62, 10, 12, 22, 4, 66, 4, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = -6, .neck_root = 0.4f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
