@@ -154,6 +154,8 @@ private Q_SLOTS:
     void four_legged_stances();
     void long_necked_trunks_data();
     void long_necked_trunks();
+    void neck_steepness_data();
+    void neck_steepness();
     void bulk_in_the_frame_data();
     void bulk_in_the_frame();
     void two_legged_carriage_data();
@@ -206,6 +208,8 @@ private Q_SLOTS:
     void tail_carriage();
     void thumb_spikes_data();
     void thumb_spikes();
+    void thumb_claws_data();
+    void thumb_claws();
     void knee_heights_data();
     void knee_heights();
 };
@@ -601,6 +605,50 @@ void TestSpeciesFigures::four_legged_stances()
     const double shoulder = look->front_leg / look->hind_leg;
     QVERIFY2(shoulder >= lowest_shoulder && shoulder <= highest_shoulder,
              qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
+}
+
+void TestSpeciesFigures::neck_steepness_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Camarasaurus raises its neck at about half a right angle; held up
+    // like a camel's, its nape rose from the shoulders at 54 degrees.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 40.0 << 50.0;
+    // Brachiosaurus' neck stands steeper than any, yet not upright.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 62.0 << 85.0;
+}
+
+// The slope of the lower neck, where it leaves the shoulders: the line
+// along its back edge, the nape, from three tenths to six tenths of the way
+// up from the shoulder to the top of the figure, in degrees above level.
+void TestSpeciesFigures::neck_steepness()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const QPointF shoulder(look->body_len, -look->front_leg);
+    qreal top = 0;
+    for (const Part &part : figure)
+        top = std::min(top, part.path.boundingRect().top());
+    auto nape_at = [&](qreal share) {
+        const qreal y = shoulder.y() + (top - shoulder.y()) * share;
+        QPainterPath strip;
+        const qreal from = shoulder.x() - look->body_depth * 0.3;
+        strip.addRect(from, y, 10 * look->neck_len, 0.5);
+        QRectF neck;
+        for (const Part &part : figure)
+            if (part.finish != Finish::stroke)
+                neck = neck.united(part.path.intersected(strip).boundingRect());
+        return QPointF(neck.left(), y);
+    };
+    const QPointF low = nape_at(0.3);
+    const QPointF high = nape_at(0.6);
+    const double rise = std::atan2(low.y() - high.y(), high.x() - low.x()) * 180 / M_PI;
+    QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the neck rises at %1 degrees"_s.arg(rise)));
 }
 
 void TestSpeciesFigures::long_necked_trunks_data()
@@ -1493,6 +1541,44 @@ void TestSpeciesFigures::thumb_spikes()
     const double second = spike_share(smaller);
     QVERIFY2(first > 0 && second > 0, "a picture without a row or a thumb spike");
     QVERIFY2(first > second * factor, qPrintable(u"spike %1 of the arm against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::thumb_claws_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("held_forward");
+    // Plateosaurus' big thumb claw hangs hooked down from its free hand;
+    // Anchisaurus, walking on its hands, holds its own up and forward, clear
+    // of the ground.
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
+}
+
+// The thumb claw is the bone-coloured, shaded part of the arm, drawn on its
+// own: big, at least a third of the arm's length across its corners, and
+// either reaching forward more than twice as far as it drops (held up) or
+// dropping further than it reaches (hanging).
+void TestSpeciesFigures::thumb_claws()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, held_forward);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QVERIFY(look->features & thumb_claw);
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), Qt::gray, 0);
+    const QColor bone(250, 244, 226);
+    QRectF claw;
+    for (const Part &part : arm)
+        if (part.colour == bone && part.finish == Finish::shaded)
+            claw = claw.united(part.path.boundingRect());
+    QVERIFY2(!claw.isEmpty(), "no thumb claw");
+    const double size = std::hypot(claw.width(), claw.height()) / look->front_leg;
+    QVERIFY2(size >= 0.33, qPrintable(u"the claw is %1 of the arm across"_s.arg(size)));
+    const bool forward = claw.width() > claw.height() * 2;
+    const bool hanging = claw.height() > claw.width();
+    QVERIFY2(held_forward ? forward : hanging,
+             qPrintable(u"the claw reaches %1 and drops %2"_s.arg(claw.width()).arg(claw.height())));
 }
 
 void TestSpeciesFigures::knee_heights_data()
