@@ -226,7 +226,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     60, 80, 70, 54, 0, 80, 70, 20, 20, -6, 66, 12, 1.3f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
+     60, 80, 74, 54, 0, 80, 70, 20, 20, -6, 88, 8, 1.3f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
      60, 46, 62, 36, 0, 112, 8, 8, 13, 12, 160, 8, 1.05f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
