@@ -154,6 +154,12 @@ private Q_SLOTS:
     void look_alike_builds();
     void four_legged_stances_data();
     void four_legged_stances();
+    void long_necked_trunks_data();
+    void long_necked_trunks();
+    void neck_steepness_data();
+    void neck_steepness();
+    void bulk_in_the_frame_data();
+    void bulk_in_the_frame();
     void two_legged_carriage_data();
     void two_legged_carriage();
     void domed_braincase_data();
@@ -170,6 +176,8 @@ private Q_SLOTS:
     void snout_ends();
     void square_faces_data();
     void square_faces();
+    void spoon_teeth_data();
+    void spoon_teeth();
     void dished_snouts_data();
     void dished_snouts();
     void horn_places_data();
@@ -221,6 +229,8 @@ private Q_SLOTS:
     void thumb_spikes();
     void raised_sickle_claws_data();
     void raised_sickle_claws();
+    void thumb_claws_data();
+    void thumb_claws();
     void knee_heights_data();
     void knee_heights();
 };
@@ -340,6 +350,10 @@ void TestSpeciesFigures::skull_shapes_data()
     QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
     QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
+    // Cetiosaurus' long, low head is no box like Camarasaurus', and longer
+    // than the ordinary long-neck's (it once was shorter and deeper).
+    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s;
+    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s;
     QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
     // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
     QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
@@ -480,7 +494,7 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
     // Camarasaurus' body is short and deep, Cetiosaurus' long and low; both
     // carry short tails, well short of Diplodocus' whip.
-    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.5;
+    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.75;
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
     // Diplodocus is long and low but stands on long legs under a slender
     // body; its legs once read as stumps beside the heavier giants'.
@@ -517,6 +531,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Mussaurus a hatchling: a big head on a short neck; Anchisaurus' long one.
     QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
     QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
+    // Plateosaurus' deep body against Anchisaurus' slender one.
+    QTest::newRow("Plateosaurus' body, Anchisaurus'") << u"plate.bmp"_s << u"anch.bmp"_s << u"depth"_s << 1.4;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
     // The small beaked runners: Hypsilophodon and Lanasaurus on long legs,
     // Fabrosaurus lower; Hypsilophodon's short deep head against its long one.
@@ -594,11 +610,14 @@ void TestSpeciesFigures::four_legged_stances_data()
     // hind, yet standing on all fours; with shoulders twice as high as the
     // hips it read as an animal rearing up.
     QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
-    // The long neck held low, hips over the shoulders.
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.8 << 1.0;
+    // The long neck held low, the hips clearly the highest point of the
+    // back: front legs as long as the hind ones read as a table.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.7 << 0.8;
     // Each of the middle three in a band of its own.
     QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 15.0 << 33.0 << 0.8 << 1.0;
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 36.0 << 52.0 << 0.95 << 1.2;
+    // Camarasaurus' neck rises at about half a right angle, the boxy head
+    // held out ahead of it; held up like a camel's it read as one.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 34.0 << 46.0 << 0.95 << 1.2;
     // A short neck held out level over a level back.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
     // Stegosaurus: short front legs under high hips, the back falling from
@@ -625,6 +644,111 @@ void TestSpeciesFigures::four_legged_stances()
     const double shoulder = look->front_leg / look->hind_leg;
     QVERIFY2(shoulder >= lowest_shoulder && shoulder <= highest_shoulder,
              qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
+}
+
+void TestSpeciesFigures::neck_steepness_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Camarasaurus raises its neck at about half a right angle; held up
+    // like a camel's, its nape rose from the shoulders at 54 degrees.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 40.0 << 50.0;
+    // Brachiosaurus' neck stands steeper than any, yet not upright.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 62.0 << 85.0;
+}
+
+// The slope of the lower neck, where it leaves the shoulders: the line
+// along its back edge, the nape, from three tenths to six tenths of the way
+// up from the shoulder to the top of the figure, in degrees above level.
+void TestSpeciesFigures::neck_steepness()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const QPointF shoulder(look->body_len, -look->front_leg);
+    qreal top = 0;
+    for (const Part &part : figure)
+        top = std::min(top, part.path.boundingRect().top());
+    auto nape_at = [&](qreal share) {
+        const qreal y = shoulder.y() + (top - shoulder.y()) * share;
+        QPainterPath strip;
+        const qreal from = shoulder.x() - look->body_depth * 0.3;
+        strip.addRect(from, y, 10 * look->neck_len, 0.5);
+        QRectF neck;
+        for (const Part &part : figure)
+            if (part.finish != Finish::stroke)
+                neck = neck.united(part.path.intersected(strip).boundingRect());
+        return QPointF(neck.left(), y);
+    };
+    const QPointF low = nape_at(0.3);
+    const QPointF high = nape_at(0.6);
+    const double rise = std::atan2(low.y() - high.y(), high.x() - low.x()) * 180 / M_PI;
+    QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the neck rises at %1 degrees"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::long_necked_trunks_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_trunk");
+    QTest::addColumn<double>("least_depth");
+    // Diplodocus' trunk once looked a short, skinny link between its neck
+    // and tail (0.42 of the neck's length, half the hip's height deep).
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.55;
+    // Brachiosaurus' massive body under its neck; slim, it read as a small
+    // long-neck.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.8 << 0.8;
+    // Camarasaurus' body is short, but no longer a stub below its neck.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8;
+    // Cetiosaurus' long, heavy body is longer than its short neck.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 1.0 << 0.8;
+}
+
+// A long-necked giant's trunk against what it carries: its length from the
+// hip to the shoulder against the neck's, and its depth against the hip's
+// height.
+void TestSpeciesFigures::long_necked_trunks()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_trunk);
+    QFETCH(double, least_depth);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const double trunk = look->body_len / look->neck_len;
+    QVERIFY2(trunk >= least_trunk, qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
+    const double depth = look->body_depth / look->hind_leg;
+    QVERIFY2(depth >= least_depth, qPrintable(u"the trunk is %1 of the hip's height deep"_s.arg(depth)));
+}
+
+void TestSpeciesFigures::bulk_in_the_frame_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_share");
+    // A slim Brachiosaurus under its tall neck covered an eighth of the
+    // frame its head reached the top of, and a child took it for a small
+    // animal.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.17;
+}
+
+// How much of the frame the figure covers, fitted into it as the masks are.
+void TestSpeciesFigures::bulk_in_the_frame()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_share);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QImage mask = figure_mask(figure_of(*look), mask_frame);
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            filled += row[x] > 127;
+    }
+    const double share = double(filled) / (double(mask.width()) * mask.height());
+    QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of the frame"_s.arg(share)));
 }
 
 void TestSpeciesFigures::two_legged_carriage_data()
@@ -860,6 +984,41 @@ void TestSpeciesFigures::square_faces()
     QVERIFY2((share > 0.5) == square, qPrintable(u"%1 of its depth at the front of the face"_s.arg(share)));
 }
 
+void TestSpeciesFigures::spoon_teeth_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("teeth");
+    // The broad teeth of the heavy, primitive long-necks show along the front
+    // of the jaw; Diplodocus' and Brachiosaurus' mouths are drawn closed.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << true;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false;
+}
+
+// The teeth are the white parts drawn on the head, at least four of them, all
+// in the front half of the skull and below the eye.
+void TestSpeciesFigures::spoon_teeth()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, teeth);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    qreal eye_y = skull.top();
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_y = part.path.boundingRect().bottom();
+    int count = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == QColor(Qt::white) && box.center().x() > skull.center().x() && box.top() > eye_y)
+            ++count;
+    }
+    QVERIFY2((count >= 4) == teeth, qPrintable(u"%1 teeth along the jaw"_s.arg(count)));
+}
+
 void TestSpeciesFigures::dished_snouts_data()
 {
     QTest::addColumn<QString>("picture");
@@ -1034,6 +1193,10 @@ void TestSpeciesFigures::hands_on_the_ground_data()
     QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
     QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
     QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+    // Small, slender Anchisaurus goes on all fours; the big Plateosaurus
+    // beside it stood up on its hind legs, and both read as one animal.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
 }
 
 // Whether a two-legged plant-eater rests its hands on the ground: some part
@@ -1779,6 +1942,44 @@ void TestSpeciesFigures::raised_sickle_claws()
             rise = std::max(rise, part.path.boundingRect().height());
     QVERIFY2(rise >= look->hind_leg * 0.1,
              qPrintable(u"the claw rises %1 for a hip %2 high"_s.arg(rise).arg(look->hind_leg)));
+}
+
+void TestSpeciesFigures::thumb_claws_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("held_forward");
+    // Plateosaurus' big thumb claw hangs hooked down from its free hand;
+    // Anchisaurus, walking on its hands, holds its own up and forward, clear
+    // of the ground.
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
+}
+
+// The thumb claw is the bone-coloured, shaded part of the arm, drawn on its
+// own: big, at least a third of the arm's length across its corners, and
+// either reaching forward more than twice as far as it drops (held up) or
+// dropping further than it reaches (hanging).
+void TestSpeciesFigures::thumb_claws()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, held_forward);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QVERIFY(look->features & thumb_claw);
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), Qt::gray, 0);
+    const QColor bone(250, 244, 226);
+    QRectF claw;
+    for (const Part &part : arm)
+        if (part.colour == bone && part.finish == Finish::shaded)
+            claw = claw.united(part.path.boundingRect());
+    QVERIFY2(!claw.isEmpty(), "no thumb claw");
+    const double size = std::hypot(claw.width(), claw.height()) / look->front_leg;
+    QVERIFY2(size >= 0.33, qPrintable(u"the claw is %1 of the arm across"_s.arg(size)));
+    const bool forward = claw.width() > claw.height() * 2;
+    const bool hanging = claw.height() > claw.width();
+    QVERIFY2(held_forward ? forward : hanging,
+             qPrintable(u"the claw reaches %1 and drops %2"_s.arg(claw.width()).arg(claw.height())));
 }
 
 void TestSpeciesFigures::knee_heights_data()

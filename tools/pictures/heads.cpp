@@ -400,6 +400,13 @@ HeadSketch sketch_head(const SpeciesLook &look)
                      {0.3, 0.28},
                      {-0.2, 0.24}},
                     {0.3, -0.12}, 0.11, {{0.45, 0.1}, {0.7, 0.14}, {0.92, 0.06}});
+        if (look.features & spoon_teeth)
+            // Broad spoon-shaped teeth set close along the front of the jaw,
+            // hanging from the line of the mouth.
+            for (qreal x = 0.52; x < 0.86; x += 0.07) {
+                const qreal mouth = x < 0.7 ? 0.1 + (x - 0.45) * 0.16 : 0.14 - (x - 0.7) * 0.36;
+                head.over.push_back({oval({x, mouth + 0.03}, 0.03, 0.045), Qt::white, Finish::flat, 0.6});
+            }
         break;
     case Head::boxy:
         // Camarasaurus' box of a skull: a low roof over the eye, then the

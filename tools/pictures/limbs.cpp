@@ -150,10 +150,17 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         hanging_elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
     const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
     const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
-    const QPointF elbow =
-        winged ? chest + QPointF(-length * 0.5, -length * 0.25) : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
-    const QPointF wrist =
-        winged ? elbow + QPointF(length * 0.08, -length * 0.6) : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
+    // An arm walked on stands under the shoulder like a front leg, the elbow
+    // a little back and the wrist ahead of it.
+    const bool planted_arm = look.detail.walks_on_hands;
+    const QPointF walking_elbow = chest + QPointF(length * (swing - 0.04), length * 0.5);
+    const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
+    const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
+                          : planted_arm ? walking_elbow
+                                        : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
+    const QPointF wrist = winged        ? elbow + QPointF(length * 0.08, -length * 0.6)
+                          : planted_arm ? walking_wrist
+                                        : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered && winged) {
@@ -195,9 +202,9 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});
 
     const int fingers = look.features & two_fingers ? 2 : 3;
-    // A two-legged animal that carries its chest below its hips goes on all
-    // fours and stands on its hands.
-    const bool walks_on_hands = look.tilt < 0;
+    // A two-legged animal stands on its hands when its arm is set as a front
+    // leg, or when it carries its chest below its hips.
+    const bool walks_on_hands = planted_arm || look.tilt < 0;
     if (look.features & hoof_hands && walks_on_hands) {
         // A short, upright palm and three blunt fingers spread forward on
         // the ground, each on a little hoof: a hand to stand on, not a fist.
@@ -252,6 +259,12 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
             figure.push_back({spike(end, along(end, angle - 70, finger * 0.35), thick * 0.2, -finger * 0.05),
                               claw_colour, Finish::flat, 0.8});
         }
+    } else if (planted_arm) {
+        // A hand walked on spreads short fingers forward along the ground.
+        const qreal finger = length * 0.2;
+        for (int i = 0; i < fingers; ++i)
+            figure.push_back({spike(wrist, along(wrist, -24 - i * 14, finger), thick * 0.35, 0), skin.darker(110),
+                              Finish::shaded, 1.0});
     } else {
         add_grasping_hand(figure, look, wrist, thick, skin.darker(feathered ? 104 : 100), fingers);
     }
@@ -276,10 +289,13 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     if (look.features & thumb_claw) {
         // The prosauropods' thumb: a big claw hooked down and forward like a
         // sickle, for raking branches, not a cone standing up; it hangs with
-        // the hand, whose palm faces inward.
-        const QPointF root = wrist + QPointF(thick * 0.3, -thick * 0.1);
-        const QPointF tip = root + QPointF(length * 0.2, length * 0.42);
-        figure.push_back({spike(root, tip, thick * 0.5, -length * 0.16), claw_colour, Finish::shaded, 1.3});
+        // the hand, whose palm faces inward. A hand walked on holds it up
+        // and forward, clear of the ground.
+        const QPointF root = wrist + QPointF(thick * 0.3, -thick * (planted_arm ? 0.4 : 0.1));
+        const QPointF tip =
+            root + (planted_arm ? QPointF(length * 0.34, -length * 0.06) : QPointF(length * 0.2, length * 0.42));
+        figure.push_back(
+            {spike(root, tip, thick * 0.5, -length * (planted_arm ? 0.08 : 0.16)), claw_colour, Finish::shaded, 1.3});
     }
 }
 

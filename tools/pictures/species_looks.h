@@ -85,6 +85,8 @@ inline constexpr std::uint64_t folded_wings = std::uint64_t(1)
                                               << 36; // feathered arms folded against the flank like a bird's
 inline constexpr std::uint64_t back_bristles = std::uint64_t(1) << 37; // a row of bristles from the neck to the tail
 inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a small bony spur on the thumb
+inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
+                                             << 39; // broad spoon-shaped teeth along the front of the jaw
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -108,6 +110,9 @@ struct Detail
     // Hand claw length against the family's; the longest hang down and
     // forward like scythes instead of hooking back under the fingers.
     float claw = 1;
+    // A two-legged animal that goes on all fours: its hands are planted on
+    // the ground, and a big thumb claw is held up clear of it.
+    bool walks_on_hands = false;
 };
 
 struct SpeciesLook
@@ -198,7 +203,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     40, 20, 28, 18, 30, 44, 55, 6, 11, 8, 70, 12, 0.72f, thumb_claw, false, 0.8f},
+     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.walks_on_hands = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
@@ -224,15 +229,15 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     56, 76, 60, 44, 0, 92, 74, 14, 20, -6, 58, 12, 1.05f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
+     60, 80, 74, 54, 0, 80, 70, 20, 20, -6, 88, 8, 1.3f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     54, 44, 46, 28, 0, 110, 10, 7, 12, 12, 170, 8, 1.0f, whip_tail, true, 1.05f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
+     60, 46, 62, 36, 0, 112, 8, 8, 13, 12, 160, 8, 1.05f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
      48, 40, 54, 50, 0, 100, 24, 25, 21, 8, 140, 6, 1.35f, 0, false, 1.25f, Companion::none, {.neck_bend = -8, .neck_root = 0.32f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     44, 44, 30, 38, 0, 58, 58, 15, 28, 4, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_root = 0.35f}},
+     44, 46, 38, 38, 0, 58, 52, 15, 28, 0, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     42, 42, 50, 38, 0, 62, 12, 12, 22, 4, 62, 4, 1.35f, 0, false, 1.0f, Companion::none, {.snout = 0.85f, .skull = 1.1f, .neck_bend = -6, .neck_root = 0.4f}},
+     40, 40, 66, 36, 0, 62, 10, 12, 22, 4, 66, 4, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = -6, .neck_root = 0.4f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
