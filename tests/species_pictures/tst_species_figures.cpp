@@ -210,6 +210,8 @@ private Q_SLOTS:
     void arms_held_clear_of_the_ground();
     void head_crest_places_data();
     void head_crest_places();
+    void beak_tips_data();
+    void beak_tips();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
     void horns_over_the_eye_data();
@@ -1583,27 +1585,34 @@ void TestSpeciesFigures::arms_held_clear_of_the_ground()
 void TestSpeciesFigures::head_crest_places_data()
 {
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("crested");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
     QTest::addColumn<double>("least_height");
-    // Caenagnathus' helmet stands on the skull over the eye; Oviraptor's
-    // rises over the snout, at the front of the head.
-    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.1 << 0.5 << 0.6;
-    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << 0.7 << 1.3 << 0.6;
+    // Oviraptor's crest rises over the snout, at the front of the head;
+    // Caenagnathus, known from its jaws, carries none.
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << true << 0.7 << 1.3 << 0.6;
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << false << 0.0 << 0.0 << 0.0;
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << false << 0.0 << 0.0 << 0.0;
 }
 
 // Where along the skull, from its back (0) to the front of the skin (1), the
 // crest behind the head has its middle, and how far it stands clear of the
-// face against the skull's depth.
+// face against the skull's depth; an uncrested head has nothing behind it.
 void TestSpeciesFigures::head_crest_places()
 {
     QFETCH(QString, picture);
+    QFETCH(bool, crested);
     QFETCH(double, lowest);
     QFETCH(double, highest);
     QFETCH(double, least_height);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
+    if (!crested) {
+        QVERIFY2(head.behind.empty(), "a crest behind the head");
+        return;
+    }
     QVERIFY2(head.behind.size() == 1, "not one crest behind the head");
     const QRectF crest = head.behind.front().path.boundingRect();
     const QRectF skull = head.skin.boundingRect();
@@ -1611,6 +1620,38 @@ void TestSpeciesFigures::head_crest_places()
     QVERIFY2(place >= lowest && place <= highest, qPrintable(u"the crest stands at %1 of the skull"_s.arg(place)));
     const double height = clearance(head.skin, crest);
     QVERIFY2(height >= least_height, qPrintable(u"the crest stands %1 of the skull's depth clear"_s.arg(height)));
+}
+
+void TestSpeciesFigures::beak_tips_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("hooked");
+    // Caenagnathus' deep beak curves down at its tip like a parrot's; the
+    // other oviraptorosaurs' end in a point at the line of the mouth.
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << true;
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << false;
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << false;
+}
+
+// The beak is the part in the beak's colour. Its front tip is the slice of
+// it a twentieth of its length from the front: a hooked tip hangs there a
+// quarter of the skull's depth below the middle of the skull at least.
+void TestSpeciesFigures::beak_tips()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, hooked);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    QPainterPath beak;
+    for (const Part &part : head.over)
+        if (part.colour == QColor(236, 200, 96))
+            beak = beak.united(part.path);
+    QVERIFY2(!beak.isEmpty(), "no beak");
+    const QRectF skull = head.skin.boundingRect();
+    const QRectF tip = skull_slice(beak, 0.95);
+    const double drop = (tip.bottom() - skull.center().y()) / skull.height();
+    QVERIFY2((drop >= 0.25) == hooked, qPrintable(u"the beak's tip hangs %1 of the skull's depth low"_s.arg(drop)));
 }
 
 void TestSpeciesFigures::knob_before_the_eye_data()

@@ -173,31 +173,36 @@ void beaked(HeadSketch &head, const SpeciesLook &look)
         head.behind.push_back(
             {blob({{0.3, -0.26}, {0.36, -0.66}, {0.52, -0.98}, {0.74, -0.9}, {0.86, -0.5}, {0.84, -0.2}, {0.6, -0.2}}),
              crest_colour, Finish::shaded, 1.5});
-    if (look.features & crest)
-        // Caenagnathus: a tall, rounded helmet standing on the skull itself,
-        // over the eye and the back of the head, leaning a little back; the
-        // snout in front of it stays low, unlike Oviraptor's.
-        head.behind.push_back({blob({{-0.22, -0.16},
-                                     {-0.34, -0.46},
-                                     {-0.26, -0.74},
-                                     {-0.02, -0.9},
-                                     {0.26, -0.86},
-                                     {0.46, -0.62},
-                                     {0.5, -0.3},
-                                     {0.1, -0.26}}),
-                               crest_colour, Finish::shaded, 1.5});
     head.skin =
         blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
-    head.over.push_back({blob({{0.48, -0.3},
-                               {0.78, -0.22},
-                               {0.98, 0.02},
-                               {0.9, 0.1},
-                               {0.74, 0.07},
-                               {0.78, 0.2},
-                               {0.58, 0.3},
-                               {0.5, 0.02}}),
-                         beak_colour, Finish::shaded, 1.4});
-    head.over.push_back(line({{0.52, 0.07}, {0.86, 0.08}}, 1.0));
+    if (look.features & deep_beak) {
+        // Caenagnathus, known from its jaws: a tall, toothless upper beak
+        // arched over the snout and hooked down at its tip, over a lower
+        // jaw as deep as the face behind it.
+        head.over.push_back({blob({{0.48, 0.02}, {0.92, 0.1}, {0.9, 0.2}, {0.76, 0.36}, {0.56, 0.42}, {0.42, 0.3}}),
+                             beak_colour.darker(115), Finish::shaded, 1.4});
+        head.over.push_back({blob({{0.46, -0.34},
+                                   {0.72, -0.34},
+                                   {0.94, -0.18},
+                                   {1.06, 0.06},
+                                   {1.02, 0.26},
+                                   {0.94, 0.14},
+                                   {0.76, 0.08},
+                                   {0.5, 0.04}}),
+                             beak_colour, Finish::shaded, 1.4});
+        head.over.push_back(line({{0.52, 0.07}, {0.76, 0.1}, {0.94, 0.15}}, 1.0));
+    } else {
+        head.over.push_back({blob({{0.48, -0.3},
+                                   {0.78, -0.22},
+                                   {0.98, 0.02},
+                                   {0.9, 0.1},
+                                   {0.74, 0.07},
+                                   {0.78, 0.2},
+                                   {0.58, 0.3},
+                                   {0.5, 0.02}}),
+                             beak_colour, Finish::shaded, 1.4});
+        head.over.push_back(line({{0.52, 0.07}, {0.86, 0.08}}, 1.0));
+    }
     head.over.push_back(nostril({0.64, -0.14}));
     head.over.push_back(eye({0.26, -0.12}, 0.11));
 }

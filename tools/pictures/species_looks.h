@@ -87,6 +87,7 @@ inline constexpr std::uint64_t back_bristles = std::uint64_t(1) << 37; // a row 
 inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a small bony spur on the thumb
 inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
                                              << 39; // broad spoon-shaped teeth along the front of the jaw
+inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, toothless beak hooked down at its tip
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -190,7 +191,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
      42, 16, 20, 22, 18, 32, 66, 6, 19, 10, 44, 12, 0.8f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xff9a2a48, Marks::none,
-     64, 32, 24, 20, 18, 38, 64, 8, 26, 8, 58, 10, 0.8f, feathers | crest | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f}},
+     64, 32, 24, 20, 18, 38, 64, 8, 26, 8, 58, 10, 0.8f, feathers | deep_beak | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f}},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      32, 18, 26, 24, 12, 14, 56, 10, 28, 6, 50, 10, 0.95f, feathers | snout_crest, true, 1.0f, Companion::none, {.snout = 0.74f, .skull = 1.25f}},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
