@@ -212,6 +212,8 @@ private Q_SLOTS:
     void head_crest_places();
     void beak_tips_data();
     void beak_tips();
+    void teeth_in_both_jaws_data();
+    void teeth_in_both_jaws();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
     void horns_over_the_eye_data();
@@ -1652,6 +1654,48 @@ void TestSpeciesFigures::beak_tips()
     const QRectF tip = skull_slice(beak, 0.95);
     const double drop = (tip.bottom() - skull.center().y()) / skull.height();
     QVERIFY2((drop >= 0.25) == hooked, qPrintable(u"the beak's tip hangs %1 of the skull's depth low"_s.arg(drop)));
+}
+
+void TestSpeciesFigures::teeth_in_both_jaws_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("both");
+    // Archaeopteryx had teeth, no beak: with one row of small teeth they
+    // once read as a toothless bird's bill.
+    QTest::newRow("Archaeopteryx") << u"archae.bmp"_s << true;
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << true;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << false;
+}
+
+// Teeth are white spikes on the head at least a tenth of the skull's depth
+// long: at least four hang from the upper jaw and four rise from the lower
+// on a toothed snout, and nothing there is in a beak's colour.
+void TestSpeciesFigures::teeth_in_both_jaws()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, both);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const qreal depth = head.skin.boundingRect().height();
+    int down = 0;
+    int up = 0;
+    bool beak = false;
+    for (const Part &part : head.over) {
+        beak = beak || part.colour == QColor(236, 200, 96);
+        if (part.colour != Qt::white || part.path.elementCount() < 7)
+            continue;
+        // A spike runs from one side of its base to the tip and back to the
+        // other side of the base.
+        const QPointF tip = part.path.elementAt(3);
+        const QPointF base = (QPointF(part.path.elementAt(0)) + QPointF(part.path.elementAt(6))) / 2;
+        if (std::abs(tip.y() - base.y()) < depth * 0.1)
+            continue;
+        (tip.y() > base.y() ? down : up) += 1;
+    }
+    QVERIFY2((down >= 4 && up >= 4 && !beak) == both,
+             qPrintable(u"%1 teeth hang down, %2 rise; a beak: %3"_s.arg(down).arg(up).arg(beak)));
 }
 
 void TestSpeciesFigures::knob_before_the_eye_data()

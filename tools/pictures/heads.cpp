@@ -105,6 +105,26 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     }
 }
 
+// Archaeopteryx: a toothed snout, not a bird's beak. The jaws stand a little
+// apart so one row of small pointed teeth hangs from the upper jaw and a
+// second rises from the lower, all the way to the tip.
+void toothed_mouth(HeadSketch &head, qreal depth)
+{
+    auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
+    head.over.push_back(
+        {blob({at(0.3, 0.1), at(0.66, 0.09), at(0.98, 0.02), at(0.92, 0.12), at(0.62, 0.21), at(0.32, 0.17)}),
+         QColor(120, 30, 36), Finish::flat, 1.0});
+    for (qreal x = 0.4; x < 0.96; x += 0.1) {
+        const qreal top = 0.095 - (x - 0.4) * 0.12;
+        head.over.push_back({spike(at(x, top), at(x + 0.012, top + 0.09), 0.042), Qt::white, Finish::flat, 0.6});
+        if (x < 0.86) {
+            const qreal bottom = 0.2 - (x - 0.4) * 0.22;
+            head.over.push_back(
+                {spike(at(x + 0.05, bottom), at(x + 0.046, bottom - 0.075), 0.036), Qt::white, Finish::flat, 0.6});
+        }
+    }
+}
+
 // Coelophysis: a long, narrow snout, the jaws a little apart so the rows of
 // small teeth show: a beak-like point with no teeth reads as a bird.
 void slender(HeadSketch &head, const SpeciesLook &look)
@@ -377,7 +397,8 @@ HeadSketch sketch_head(const SpeciesLook &look)
         meat_eater(head, look, 0.78, 0.035);
         break;
     case Head::bird:
-        meat_eater(head, look, 0.9, 0.03);
+        meat_eater(head, look, 0.9, 0);
+        toothed_mouth(head, 0.9);
         break;
     case Head::croc:
         spinosaur(head);
