@@ -214,6 +214,7 @@ private Q_SLOTS:
     void beak_tips();
     void teeth_in_both_jaws_data();
     void teeth_in_both_jaws();
+    void lower_tusk_rises_in_the_mouth();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
     void horns_over_the_eye_data();
@@ -1696,6 +1697,35 @@ void TestSpeciesFigures::teeth_in_both_jaws()
     }
     QVERIFY2((down >= 4 && up >= 4 && !beak) == both,
              qPrintable(u"%1 teeth hang down, %2 rise; a beak: %3"_s.arg(down).arg(up).arg(beak)));
+}
+
+// Lanasaurus' biggest tusk is the lower one: it rises from the lower jaw and
+// its tip stays inside the face, no walrus tusk hanging out of the mouth;
+// any upper one is smaller.
+void TestSpeciesFigures::lower_tusk_rises_in_the_mouth()
+{
+    const SpeciesLook *look = look_of(u"lanasaur.bmp"_s);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const qreal depth = head.skin.boundingRect().height();
+    qreal longest_up = 0;
+    qreal longest_down = 0;
+    for (const Part &part : head.over) {
+        if (part.colour != Qt::white || part.path.elementCount() < 7)
+            continue;
+        const QPointF tip = part.path.elementAt(3);
+        const QPointF base = (QPointF(part.path.elementAt(0)) + QPointF(part.path.elementAt(6))) / 2;
+        const qreal length = std::hypot(tip.x() - base.x(), tip.y() - base.y()) / depth;
+        QVERIFY2(head.skin.contains(tip),
+                 qPrintable(u"a tooth's tip at %1,%2 outside the face"_s.arg(tip.x()).arg(tip.y())));
+        if (tip.y() < base.y())
+            longest_up = std::max(longest_up, length);
+        else
+            longest_down = std::max(longest_down, length);
+    }
+    QVERIFY2(longest_up >= 0.3, qPrintable(u"the lower tusk is %1 of the skull's depth long"_s.arg(longest_up)));
+    QVERIFY2(longest_up > longest_down * 1.5,
+             qPrintable(u"the upper tusk (%1) against the lower (%2)"_s.arg(longest_down).arg(longest_up)));
 }
 
 void TestSpeciesFigures::knob_before_the_eye_data()

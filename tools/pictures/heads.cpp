@@ -489,9 +489,14 @@ HeadSketch sketch_head(const SpeciesLook &look)
         if (look.features & cheek_teeth)
             for (qreal x = 0.36; x < 0.66; x += 0.07)
                 head.over.push_back({spike({x, 0.1}, {x + 0.01, 0.17}, 0.028), Qt::white, Finish::flat, 0.6});
-        if (look.features & tusk)
-            // A long fang behind the beak, standing down over the lower jaw.
-            head.over.push_back({spike({0.68, 0.06}, {0.64, 0.4}, 0.055, 0.02), Qt::white, Finish::shaded, 1.2});
+        if (look.features & tusk) {
+            // A heterodontosaur's tusks sit behind the beak, the lower one
+            // the bigger: it rises from the lower jaw past the line of the
+            // mouth, and a small upper one hangs down just in front of it.
+            // Both stay inside the face, no walrus tusks.
+            head.over.push_back({spike({0.72, 0.07}, {0.735, 0.16}, 0.032), Qt::white, Finish::shaded, 1.0});
+            head.over.push_back({spike({0.62, 0.2}, {0.66, -0.04}, 0.06, -0.015), Qt::white, Finish::shaded, 1.2});
+        }
         head.over.push_back(nostril({0.76, -0.1}));
         break;
     case Head::duck:
