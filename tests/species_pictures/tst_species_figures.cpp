@@ -215,6 +215,8 @@ private Q_SLOTS:
     void teeth_in_both_jaws_data();
     void teeth_in_both_jaws();
     void lower_tusk_rises_in_the_mouth();
+    void frills_data();
+    void frills();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
     void horns_over_the_eye_data();
@@ -1726,6 +1728,42 @@ void TestSpeciesFigures::lower_tusk_rises_in_the_mouth()
     QVERIFY2(longest_up >= 0.3, qPrintable(u"the lower tusk is %1 of the skull's depth long"_s.arg(longest_up)));
     QVERIFY2(longest_up > longest_down * 1.5,
              qPrintable(u"the upper tusk (%1) against the lower (%2)"_s.arg(longest_down).arg(longest_up)));
+}
+
+void TestSpeciesFigures::frills_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("swept_back");
+    // Protoceratops' shield runs back over the neck; drawn standing up
+    // behind the head it read as an ear. Triceratops' big frill stands up.
+    QTest::newRow("Protoceratops") << u"proto.bmp"_s << true;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << false;
+}
+
+// The frill is the first part behind a ceratopsian's head: swept back, it
+// reaches further behind the skull than it rises above it, and its rear
+// edge, a tenth of its length from the back, is at least half as tall as
+// the whole frill, a shield's edge and no rounded lobe.
+void TestSpeciesFigures::frills()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, swept_back);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    QPainterPath frill;
+    for (const Part &part : head.behind)
+        if (part.colour == QColor::fromRgb(look->accent))
+            frill = part.path;
+    QVERIFY2(!frill.isEmpty(), "no frill");
+    const QRectF skull = head.skin.boundingRect();
+    const QRectF box = frill.boundingRect();
+    const qreal back = skull.left() - box.left();
+    const qreal up = skull.top() - box.top();
+    const qreal rear_edge = skull_slice(frill, 0.1).height() / box.height();
+    QVERIFY2((back > up && rear_edge >= 0.5) == swept_back,
+             qPrintable(u"the frill reaches %1 back, %2 up; its rear edge is %3 of its height"_s.arg(back).arg(up).arg(
+                 rear_edge)));
 }
 
 void TestSpeciesFigures::knob_before_the_eye_data()

@@ -274,13 +274,21 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
     const QColor skin = QColor::fromRgb(look.skin);
     const QColor rim = QColor::fromRgb(look.accent);
     const bool big = look.features & big_frill;
-    const qreal reach = big ? 0.9 : 0.72;
+    const qreal reach = big ? 0.9 : 0.84;
     auto frill_point = [reach](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
     // It rises up and back from the back of the skull and ends well above
     // the neck, never down on the shoulder.
-    const std::vector<QPointF> outline{frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98),
-                                       frill_point(-0.36, -1.02), frill_point(-0.54, -0.74), frill_point(-0.48, -0.38),
-                                       frill_point(-0.22, -0.04), QPointF(0.0, 0.2)};
+    // A small frill is a bony shield swept back over the neck, narrow at
+    // its root and widest at its straight rear edge: a rounded lobe
+    // standing up behind the head reads as an ear.
+    const std::vector<QPointF> outline =
+        big ? std::vector<QPointF>{frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98),
+                                   frill_point(-0.36, -1.02), frill_point(-0.54, -0.74), frill_point(-0.48, -0.38),
+                                   frill_point(-0.22, -0.04), QPointF(0.0, 0.2)}
+            : std::vector<QPointF>{frill_point(0.34, -0.24),  frill_point(0.08, -0.44),  frill_point(-0.22, -0.64),
+                                   frill_point(-0.46, -0.78), frill_point(-0.58, -0.76), frill_point(-0.66, -0.6),
+                                   frill_point(-0.72, -0.4),  frill_point(-0.76, -0.2),  frill_point(-0.7, -0.08),
+                                   frill_point(-0.4, 0.02),   QPointF(0.0, 0.2)};
     const QPointF root(0.24, 0.0);
     if (big) {
         // Small, low bumps along the rim, no taller than they are wide: the
