@@ -556,7 +556,7 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Ornithomimus' hands, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"hands"_s << 1.8;
     // Ankylosaurus' broad horned head against Nodosaurus' small one.
     QTest::newRow("Ankylosaurus' head, Nodosaurus'") << u"ankly.bmp"_s << u"nodo.bmp"_s << u"head"_s << 1.4;
-    // Caenagnathus' big crested head is no ostrich dinosaur's small one.
+    // Caenagnathus' big, deep-beaked head is no ostrich dinosaur's small one.
     QTest::newRow("Caenagnathus' head, Ornithomimus'") << u"caenag.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.5;
 }
 
