@@ -503,7 +503,7 @@ HeadSketch sketch_head(const SpeciesLook &look)
             // mouth, and a small upper one hangs down just in front of it.
             // Both stay inside the face, no walrus tusks.
             head.over.push_back({spike({0.72, 0.07}, {0.735, 0.16}, 0.032), Qt::white, Finish::shaded, 1.0});
-            head.over.push_back({spike({0.62, 0.2}, {0.66, -0.04}, 0.06, -0.015), Qt::white, Finish::shaded, 1.2});
+            head.over.push_back({spike({0.6, 0.21}, {0.65, -0.09}, 0.072, -0.015), Qt::white, Finish::shaded, 1.2});
         }
         head.over.push_back(nostril({0.76, -0.1}));
         break;
