@@ -196,8 +196,8 @@ private Q_SLOTS:
     void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
-    void grasping_hands_show_edge_on_data();
-    void grasping_hands_show_edge_on();
+    void grasping_hands_face_inward_data();
+    void grasping_hands_face_inward();
     void scythe_claws_data();
     void scythe_claws();
     void grabbing_arms_reach_forward_data();
@@ -1266,19 +1266,15 @@ void TestSpeciesFigures::hooves_stand_level()
 void TestSpeciesFigures::hands_hang_palm_inward_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::newRow("Allosaurus") << u"allo.bmp"_s;
-    QTest::newRow("Coelurus") << u"coel1.bmp"_s;
-    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
     QTest::newRow("Plateosaurus") << u"plate.bmp"_s;
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
     QTest::newRow("Pachycephalosaurus") << u"pach.bmp"_s;
 }
 
-// A dinosaur's palms face each other, so from the side its fingers hang down
-// from the wrist; held out flat ahead of the wrist they read as a palm turned
-// down, which no dinosaur could do. The hand is what of the arm lies wholly
+// A plant-eater's palms face each other, so from the side its fingers hang
+// down from the wrist, as do Segnosaurus' scythes; held out flat ahead of the
+// wrist they read as a palm turned down, which no dinosaur could do. (The
+// hunters' grasping hands point forward instead, with the thumb on top.) The hand is what of the arm lies wholly
 // ahead of two fifths of its length: it must drop further than it reaches.
 void TestSpeciesFigures::hands_hang_palm_inward()
 {
@@ -1372,57 +1368,84 @@ void TestSpeciesFigures::feathered_arms_fold_back()
     }
 }
 
-void TestSpeciesFigures::grasping_hands_show_edge_on_data()
+void TestSpeciesFigures::grasping_hands_face_inward_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::newRow("Deinonychus") << u"deino.bmp"_s;
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
     QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s;
     QTest::newRow("Troodon") << u"troodon.bmp"_s;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s;
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s;
+    QTest::newRow("Compsognathus, two fingers") << u"comp.bmp"_s;
     QTest::newRow("Oviraptor") << u"ovirap.bmp"_s;
-    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
+    QTest::newRow("Megalosaurus, folded") << u"mega.bmp"_s;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s;
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
 }
 
-// A meat-eater's palms face each other, so from the side its hand shows
-// edge-on: the fingers lie one just behind the other and their claws hook
-// down close together. Fingers fanned out from the wrist read as a paw
-// held palm-down. The claws are the bone-coloured parts drawn after the
-// arm; their centres lie within a sixth of the arm's length of each other,
-// each behind the fingers' front.
-void TestSpeciesFigures::grasping_hands_show_edge_on()
+// A meat-eater's palms face each other, so from the side we see the back of
+// its hand: it carries on the forearm's line, and its fingers point forward
+// one above the other, the short thumb on top. A hand bent down at the wrist
+// reads as a paw held palm-down. The fingers are the parts drawn after the
+// back of the hand that are not bone-coloured claws; a finger's tip is its point farthest
+// from the wrist. The longest finger points within 25 degrees of the
+// forearm, and the shortest, the thumb, ends above all the others.
+void TestSpeciesFigures::grasping_hands_face_inward()
 {
     QFETCH(QString, picture);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     Figure arm;
     const QColor skin = Qt::gray;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const QPointF chest(0, -look->hind_leg * 2);
+    add_arm(arm, *look, chest, skin, 0);
+    const ArmJoints joints = arm_joints(*look, chest, 0);
     const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
     QVERIFY2(limb != arm.end(), "no arm");
     const QColor bone(250, 244, 226);
-    std::vector<QPointF> claws;
-    qreal fingers_front = -1e9;
-    for (auto part = limb + 1; part != arm.end(); ++part) {
-        if (part->colour == bone)
-            claws.push_back(part->path.boundingRect().center());
-        else
-            fingers_front = std::max(fingers_front, part->path.boundingRect().right());
+    const QPointF wrist = joints.wrist;
+    const QPointF forearm =
+        (wrist - joints.elbow) / std::hypot(wrist.x() - joints.elbow.x(), wrist.y() - joints.elbow.y());
+    const QPointF up(forearm.y(), -forearm.x());
+    struct Tip
+    {
+        QPointF at;
+        qreal reach;
+    };
+    std::vector<Tip> tips;
+    int claws = 0;
+    // The back of the hand comes first after the arm, then the fingers.
+    for (auto part = limb + 2; part < arm.end(); ++part) {
+        if (part->colour == bone) {
+            ++claws;
+            continue;
+        }
+        Tip tip{wrist, 0};
+        for (int i = 0; i < part->path.elementCount(); ++i) {
+            const QPointF point = part->path.elementAt(i);
+            const qreal reach = std::hypot(point.x() - wrist.x(), point.y() - wrist.y());
+            if (reach > tip.reach)
+                tip = {point, reach};
+        }
+        tips.push_back(tip);
     }
-    QVERIFY2(claws.size() >= 2, "fewer than two clawed fingers");
-    // Each claw hooks back towards the palm: it lies behind the fingers' front.
-    for (const QPointF &claw : claws)
-        QVERIFY2(
-            claw.x() < fingers_front,
-            qPrintable(u"a claw reaches out to %1 ahead of fingers ending at %2"_s.arg(claw.x()).arg(fingers_front)));
-    qreal spread = 0;
-    for (const QPointF &one : claws)
-        for (const QPointF &other : claws)
-            spread = std::max(spread, std::hypot(one.x() - other.x(), one.y() - other.y()));
-    // Long claws part further at their middles however close their roots lie.
-    QVERIFY2(spread <= look->front_leg / 6 * std::sqrt(look->detail.claw),
-             qPrintable(u"the claws lie %1 apart on an arm %2 long"_s.arg(spread).arg(look->front_leg)));
+    QVERIFY2(claws >= 2, "fewer than two clawed fingers");
+    QVERIFY2(tips.size() >= 2, "fewer than two fingers");
+    std::sort(tips.begin(), tips.end(), [](const Tip &a, const Tip &b) { return a.reach < b.reach; });
+    const Tip &longest = tips.back();
+    const QPointF way = (longest.at - wrist) / longest.reach;
+    const qreal bend =
+        qRadiansToDegrees(std::acos(std::clamp(way.x() * forearm.x() + way.y() * forearm.y(), -1.0, 1.0)));
+    QVERIFY2(bend <= 25, qPrintable(u"the longest finger turns %1 degrees off the forearm"_s.arg(bend)));
+    auto height = [&](const Tip &tip) { return QPointF::dotProduct(tip.at - wrist, up); };
+    const Tip &thumb = tips.front();
+    for (std::size_t i = 1; i < tips.size(); ++i)
+        QVERIFY2(height(thumb) > height(tips[i]),
+                 qPrintable(u"the thumb ends %1 above the hand's line, another finger %2"_s.arg(height(thumb))
+                                .arg(height(tips[i]))));
 }
 
 void TestSpeciesFigures::scythe_claws_data()
