@@ -144,6 +144,7 @@ private Q_SLOTS:
     void no_two_species_share_a_silhouette();
     void skull_shapes_data();
     void skull_shapes();
+    void kinked_snout_is_coelophysis_own();
     void no_gharial_snouts_data();
     void no_gharial_snouts();
     void troodontids_against_raptors_data();
@@ -375,6 +376,17 @@ void TestSpeciesFigures::skull_shapes()
     QVERIFY2(first > second * 1.1, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
 }
 
+// The notch in the upper jaw is what a book points at in Coelophysis: drawn
+// on Segisaurus too, it made a small Coelophysis of it.
+void TestSpeciesFigures::kinked_snout_is_coelophysis_own()
+{
+    QStringList kinked;
+    for (const SpeciesLook &look : species_looks)
+        if (look.head == Head::slender)
+            kinked << QString::fromUtf8(look.picture.data(), qsizetype(look.picture.size()));
+    QCOMPARE(kinked, QStringList{u"coelphy.bmp"_s});
+}
+
 void TestSpeciesFigures::no_gharial_snouts_data()
 {
     QTest::addColumn<int>("row");
@@ -512,9 +524,13 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Coelurus: long three-fingered arms and a very long, thin tail.
     QTest::newRow("Coelurus' arms, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.5;
     QTest::newRow("Coelurus' tail, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"tail"_s << 1.4;
-    // Segisaurus is a small cousin of Coelophysis with a shorter neck;
-    // Coelurus grasps with long hands, Segisaurus' are short.
-    QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 1.6;
+    // Segisaurus is a small cousin of Coelophysis on a short, thick neck and
+    // sturdier limbs; with Coelophysis' long thin neck it read as a small
+    // Coelophysis. Coelurus grasps with long hands, Segisaurus' are short.
+    QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 2.4;
+    QTest::newRow("Segisaurus' neck width, Coelophysis'")
+        << u"segi.bmp"_s << u"coelphy.bmp"_s << u"neck width"_s << 1.5;
+    QTest::newRow("Segisaurus' leg bulk, Coelophysis'") << u"segi.bmp"_s << u"coelphy.bmp"_s << u"leg bulk"_s << 1.3;
     QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
