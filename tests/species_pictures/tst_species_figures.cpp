@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/lookup.h"
 #include "tools/pictures/body_builder.h"
+#include "tools/pictures/companions.h"
 #include "tools/pictures/heads.h"
 #include "tools/pictures/limbs.h"
 #include "tools/pictures/species_looks.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -207,6 +210,8 @@ private Q_SLOTS:
     void downy_coats();
     void famous_companions_data();
     void famous_companions();
+    void lizard_caught_in_the_jaws_data();
+    void lizard_caught_in_the_jaws();
     void arms_held_clear_of_the_ground_data();
     void arms_held_clear_of_the_ground();
     void head_crest_places_data();
@@ -1574,7 +1579,8 @@ void TestSpeciesFigures::famous_companions_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<Companion>("companion");
     // Compsognathus is known from a skeleton with a lizard in its belly, and
-    // a book shows it hunting one; the lizard was once drawn with Segisaurus.
+    // a book shows it with one in its jaws; the lizard was once drawn with
+    // Segisaurus.
     QTest::newRow("Compsognathus") << u"comp.bmp"_s << Companion::lizard;
     QTest::newRow("Segisaurus") << u"segi.bmp"_s << Companion::dragonfly;
     QTest::newRow("Mussaurus") << u"muss.bmp"_s << Companion::egg;
@@ -1588,6 +1594,50 @@ void TestSpeciesFigures::famous_companions()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     QVERIFY(look->companion == companion);
+}
+
+void TestSpeciesFigures::lizard_caught_in_the_jaws_data()
+{
+    QTest::addColumn<double>("ahead");
+    QTest::newRow("facing right") << 1.0;
+    QTest::newRow("facing left") << -1.0;
+}
+
+// Compsognathus' lizard is the one in its belly: drawn on the ground ahead
+// of it, it was scenery. Painted alone on a clear picture, the lizard covers
+// the mouth, somewhere along the row just under the snout's tip within half
+// a head behind it, and hangs from there at least a head's length down,
+// never further than a head and a half ahead or behind.
+void TestSpeciesFigures::lizard_caught_in_the_jaws()
+{
+    QFETCH(double, ahead);
+    QImage picture(300, 200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const QPointF snout(150, 40);
+    constexpr qreal head = 24;
+    {
+        QPainter painter(&picture);
+        paint_companion(painter, Companion::lizard, snout, ahead, head);
+    }
+    QRect painted;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                painted = painted.united(QRect(x, y, 1, 1));
+    QVERIFY2(!painted.isEmpty(), "no lizard");
+    bool bitten = false;
+    for (qreal back = 0; back <= head * 0.5; back += 1)
+        bitten = bitten || qAlpha(picture.pixel(QPointF(snout.x() - ahead * back, snout.y() + 1).toPoint())) > 128;
+    QVERIFY2(bitten, qPrintable(u"the lizard lies at %1,%2 to %3,%4, clear of the mouth"_s.arg(painted.left())
+                                    .arg(painted.top())
+                                    .arg(painted.right())
+                                    .arg(painted.bottom())));
+    QVERIFY2(painted.bottom() >= snout.y() + head,
+             qPrintable(u"the lizard hangs only %1 below the snout"_s.arg(painted.bottom() - snout.y())));
+    QVERIFY2(painted.left() >= snout.x() - head * 1.5 && painted.right() <= snout.x() + head * 1.5,
+             qPrintable(u"the lizard spreads from %1 to %2 by a snout at %3"_s.arg(painted.left())
+                            .arg(painted.right())
+                            .arg(snout.x())));
 }
 
 void TestSpeciesFigures::arms_held_clear_of_the_ground_data()
