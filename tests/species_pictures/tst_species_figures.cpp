@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/lookup.h"
 #include "tools/pictures/body_builder.h"
+#include "tools/pictures/companions.h"
 #include "tools/pictures/heads.h"
 #include "tools/pictures/limbs.h"
 #include "tools/pictures/species_looks.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -144,6 +147,7 @@ private Q_SLOTS:
     void no_two_species_share_a_silhouette();
     void skull_shapes_data();
     void skull_shapes();
+    void kinked_snout_is_coelophysis_own();
     void no_gharial_snouts_data();
     void no_gharial_snouts();
     void troodontids_against_raptors_data();
@@ -196,8 +200,8 @@ private Q_SLOTS:
     void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
-    void grasping_hands_show_edge_on_data();
-    void grasping_hands_show_edge_on();
+    void grasping_hands_face_inward_data();
+    void grasping_hands_face_inward();
     void scythe_claws_data();
     void scythe_claws();
     void grabbing_arms_reach_forward_data();
@@ -206,6 +210,8 @@ private Q_SLOTS:
     void downy_coats();
     void famous_companions_data();
     void famous_companions();
+    void lizard_caught_in_the_jaws_data();
+    void lizard_caught_in_the_jaws();
     void arms_held_clear_of_the_ground_data();
     void arms_held_clear_of_the_ground();
     void head_crest_places_data();
@@ -382,6 +388,17 @@ void TestSpeciesFigures::skull_shapes()
     QVERIFY2(first > second * 1.1, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
 }
 
+// The notch in the upper jaw is what a book points at in Coelophysis: drawn
+// on Segisaurus too, it made a small Coelophysis of it.
+void TestSpeciesFigures::kinked_snout_is_coelophysis_own()
+{
+    QStringList kinked;
+    for (const SpeciesLook &look : species_looks)
+        if (look.head == Head::slender)
+            kinked << QString::fromUtf8(look.picture.data(), qsizetype(look.picture.size()));
+    QCOMPARE(kinked, QStringList{u"coelphy.bmp"_s});
+}
+
 void TestSpeciesFigures::no_gharial_snouts_data()
 {
     QTest::addColumn<int>("row");
@@ -519,9 +536,13 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Coelurus: long three-fingered arms and a very long, thin tail.
     QTest::newRow("Coelurus' arms, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.5;
     QTest::newRow("Coelurus' tail, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"tail"_s << 1.4;
-    // Segisaurus is a small cousin of Coelophysis with a shorter neck;
-    // Coelurus grasps with long hands, Segisaurus' are short.
-    QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 1.6;
+    // Segisaurus is a small cousin of Coelophysis on a short, thick neck and
+    // sturdier limbs; with Coelophysis' long thin neck it read as a small
+    // Coelophysis. Coelurus grasps with long hands, Segisaurus' are short.
+    QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 2.4;
+    QTest::newRow("Segisaurus' neck width, Coelophysis'")
+        << u"segi.bmp"_s << u"coelphy.bmp"_s << u"neck width"_s << 1.5;
+    QTest::newRow("Segisaurus' leg bulk, Coelophysis'") << u"segi.bmp"_s << u"coelphy.bmp"_s << u"leg bulk"_s << 1.3;
     QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
@@ -1273,19 +1294,15 @@ void TestSpeciesFigures::hooves_stand_level()
 void TestSpeciesFigures::hands_hang_palm_inward_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::newRow("Allosaurus") << u"allo.bmp"_s;
-    QTest::newRow("Coelurus") << u"coel1.bmp"_s;
-    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
     QTest::newRow("Plateosaurus") << u"plate.bmp"_s;
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
     QTest::newRow("Pachycephalosaurus") << u"pach.bmp"_s;
 }
 
-// A dinosaur's palms face each other, so from the side its fingers hang down
-// from the wrist; held out flat ahead of the wrist they read as a palm turned
-// down, which no dinosaur could do. The hand is what of the arm lies wholly
+// A plant-eater's palms face each other, so from the side its fingers hang
+// down from the wrist, as do Segnosaurus' scythes; held out flat ahead of the
+// wrist they read as a palm turned down, which no dinosaur could do. (The
+// hunters' grasping hands point forward instead, with the thumb on top.) The hand is what of the arm lies wholly
 // ahead of two fifths of its length: it must drop further than it reaches.
 void TestSpeciesFigures::hands_hang_palm_inward()
 {
@@ -1379,57 +1396,84 @@ void TestSpeciesFigures::feathered_arms_fold_back()
     }
 }
 
-void TestSpeciesFigures::grasping_hands_show_edge_on_data()
+void TestSpeciesFigures::grasping_hands_face_inward_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::newRow("Deinonychus") << u"deino.bmp"_s;
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s;
     QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s;
     QTest::newRow("Troodon") << u"troodon.bmp"_s;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s;
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s;
+    QTest::newRow("Compsognathus, two fingers") << u"comp.bmp"_s;
     QTest::newRow("Oviraptor") << u"ovirap.bmp"_s;
-    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
+    QTest::newRow("Megalosaurus, folded") << u"mega.bmp"_s;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s;
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
 }
 
-// A meat-eater's palms face each other, so from the side its hand shows
-// edge-on: the fingers lie one just behind the other and their claws hook
-// down close together. Fingers fanned out from the wrist read as a paw
-// held palm-down. The claws are the bone-coloured parts drawn after the
-// arm; their centres lie within a sixth of the arm's length of each other,
-// each behind the fingers' front.
-void TestSpeciesFigures::grasping_hands_show_edge_on()
+// A meat-eater's palms face each other, so from the side we see the back of
+// its hand: it carries on the forearm's line, and its fingers point forward
+// one above the other, the short thumb on top. A hand bent down at the wrist
+// reads as a paw held palm-down. The fingers are the parts drawn after the
+// back of the hand that are not bone-coloured claws; a finger's tip is its point farthest
+// from the wrist. The longest finger points within 25 degrees of the
+// forearm, and the shortest, the thumb, ends above all the others.
+void TestSpeciesFigures::grasping_hands_face_inward()
 {
     QFETCH(QString, picture);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     Figure arm;
     const QColor skin = Qt::gray;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
+    const QPointF chest(0, -look->hind_leg * 2);
+    add_arm(arm, *look, chest, skin, 0);
+    const ArmJoints joints = arm_joints(*look, chest, 0);
     const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
     QVERIFY2(limb != arm.end(), "no arm");
     const QColor bone(250, 244, 226);
-    std::vector<QPointF> claws;
-    qreal fingers_front = -1e9;
-    for (auto part = limb + 1; part != arm.end(); ++part) {
-        if (part->colour == bone)
-            claws.push_back(part->path.boundingRect().center());
-        else
-            fingers_front = std::max(fingers_front, part->path.boundingRect().right());
+    const QPointF wrist = joints.wrist;
+    const QPointF forearm =
+        (wrist - joints.elbow) / std::hypot(wrist.x() - joints.elbow.x(), wrist.y() - joints.elbow.y());
+    const QPointF up(forearm.y(), -forearm.x());
+    struct Tip
+    {
+        QPointF at;
+        qreal reach;
+    };
+    std::vector<Tip> tips;
+    int claws = 0;
+    // The back of the hand comes first after the arm, then the fingers.
+    for (auto part = limb + 2; part < arm.end(); ++part) {
+        if (part->colour == bone) {
+            ++claws;
+            continue;
+        }
+        Tip tip{wrist, 0};
+        for (int i = 0; i < part->path.elementCount(); ++i) {
+            const QPointF point = part->path.elementAt(i);
+            const qreal reach = std::hypot(point.x() - wrist.x(), point.y() - wrist.y());
+            if (reach > tip.reach)
+                tip = {point, reach};
+        }
+        tips.push_back(tip);
     }
-    QVERIFY2(claws.size() >= 2, "fewer than two clawed fingers");
-    // Each claw hooks back towards the palm: it lies behind the fingers' front.
-    for (const QPointF &claw : claws)
-        QVERIFY2(
-            claw.x() < fingers_front,
-            qPrintable(u"a claw reaches out to %1 ahead of fingers ending at %2"_s.arg(claw.x()).arg(fingers_front)));
-    qreal spread = 0;
-    for (const QPointF &one : claws)
-        for (const QPointF &other : claws)
-            spread = std::max(spread, std::hypot(one.x() - other.x(), one.y() - other.y()));
-    // Long claws part further at their middles however close their roots lie.
-    QVERIFY2(spread <= look->front_leg / 6 * std::sqrt(look->detail.claw),
-             qPrintable(u"the claws lie %1 apart on an arm %2 long"_s.arg(spread).arg(look->front_leg)));
+    QVERIFY2(claws >= 2, "fewer than two clawed fingers");
+    QVERIFY2(tips.size() >= 2, "fewer than two fingers");
+    std::sort(tips.begin(), tips.end(), [](const Tip &a, const Tip &b) { return a.reach < b.reach; });
+    const Tip &longest = tips.back();
+    const QPointF way = (longest.at - wrist) / longest.reach;
+    const qreal bend =
+        qRadiansToDegrees(std::acos(std::clamp(way.x() * forearm.x() + way.y() * forearm.y(), -1.0, 1.0)));
+    QVERIFY2(bend <= 25, qPrintable(u"the longest finger turns %1 degrees off the forearm"_s.arg(bend)));
+    auto height = [&](const Tip &tip) { return QPointF::dotProduct(tip.at - wrist, up); };
+    const Tip &thumb = tips.front();
+    for (std::size_t i = 1; i < tips.size(); ++i)
+        QVERIFY2(height(thumb) > height(tips[i]),
+                 qPrintable(u"the thumb ends %1 above the hand's line, another finger %2"_s.arg(height(thumb))
+                                .arg(height(tips[i]))));
 }
 
 void TestSpeciesFigures::scythe_claws_data()
@@ -1542,7 +1586,8 @@ void TestSpeciesFigures::famous_companions_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<Companion>("companion");
     // Compsognathus is known from a skeleton with a lizard in its belly, and
-    // a book shows it hunting one; the lizard was once drawn with Segisaurus.
+    // a book shows it with one in its jaws; the lizard was once drawn with
+    // Segisaurus.
     QTest::newRow("Compsognathus") << u"comp.bmp"_s << Companion::lizard;
     QTest::newRow("Segisaurus") << u"segi.bmp"_s << Companion::dragonfly;
     QTest::newRow("Mussaurus") << u"muss.bmp"_s << Companion::egg;
@@ -1556,6 +1601,50 @@ void TestSpeciesFigures::famous_companions()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     QVERIFY(look->companion == companion);
+}
+
+void TestSpeciesFigures::lizard_caught_in_the_jaws_data()
+{
+    QTest::addColumn<double>("ahead");
+    QTest::newRow("facing right") << 1.0;
+    QTest::newRow("facing left") << -1.0;
+}
+
+// Compsognathus' lizard is the one in its belly: drawn on the ground ahead
+// of it, it was scenery. Painted alone on a clear picture, the lizard covers
+// the mouth, somewhere along the row just under the snout's tip within half
+// a head behind it, and hangs from there at least a head's length down,
+// never further than a head and a half ahead or behind.
+void TestSpeciesFigures::lizard_caught_in_the_jaws()
+{
+    QFETCH(double, ahead);
+    QImage picture(300, 200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const QPointF snout(150, 40);
+    constexpr qreal head = 24;
+    {
+        QPainter painter(&picture);
+        paint_companion(painter, Companion::lizard, snout, ahead, head);
+    }
+    QRect painted;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                painted = painted.united(QRect(x, y, 1, 1));
+    QVERIFY2(!painted.isEmpty(), "no lizard");
+    bool bitten = false;
+    for (qreal back = 0; back <= head * 0.5; back += 1)
+        bitten = bitten || qAlpha(picture.pixel(QPointF(snout.x() - ahead * back, snout.y() + 1).toPoint())) > 128;
+    QVERIFY2(bitten, qPrintable(u"the lizard lies at %1,%2 to %3,%4, clear of the mouth"_s.arg(painted.left())
+                                    .arg(painted.top())
+                                    .arg(painted.right())
+                                    .arg(painted.bottom())));
+    QVERIFY2(painted.bottom() >= snout.y() + head,
+             qPrintable(u"the lizard hangs only %1 below the snout"_s.arg(painted.bottom() - snout.y())));
+    QVERIFY2(painted.left() >= snout.x() - head * 1.5 && painted.right() <= snout.x() + head * 1.5,
+             qPrintable(u"the lizard spreads from %1 to %2 by a snout at %3"_s.arg(painted.left())
+                            .arg(painted.right())
+                            .arg(snout.x())));
 }
 
 void TestSpeciesFigures::arms_held_clear_of_the_ground_data()

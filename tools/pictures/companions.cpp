@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <array>
+#include <tuple>
 
 namespace brontolex::pictures {
 
@@ -42,40 +43,55 @@ void paint_dragonfly(QPainter &painter, QPointF at, qreal ahead)
     painter.restore();
 }
 
-void paint_lizard(QPainter &painter, QPointF at, qreal ahead)
+// The lizard Compsognathus has caught, held crosswise in its jaws by the
+// middle of the body: the front half hangs down ahead of the snout, head
+// first, and the hips and the long tail hang down behind the bite, the four
+// little legs dangling. unit is a seventh of the hunter's head.
+void paint_caught_lizard(QPainter &painter, QPointF bite, qreal ahead, qreal unit)
 {
     painter.save();
-    painter.translate(at);
-    painter.scale(ahead * 1.5, 1.5);
-    const QColor skin(120, 170, 70);
-    // Running legs splayed out, one pair forward, one back.
-    painter.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.translate(bite);
+    painter.scale(ahead * unit, unit);
+    const QColor skin(214, 150, 70);
+    const qreal line = 0.9 / unit;
+    // The legs splay out limp from the two halves, the front pair forward,
+    // the hind pair back; the far ones, darker, behind the body.
+    auto paint_legs = [&](bool far) {
+        const qreal lift = far ? -1.0 : 0;
+        const QColor colour = far ? skin.darker(135) : skin.darker(108);
+        for (const qreal side : {1.0, -1.0}) {
+            const QPointF hip(side * 2.0, 3.8 + lift);
+            const std::array<QPointF, 3> leg{hip, hip + QPointF(side * 2.0, -0.6), hip + QPointF(side * 2.8, 0.9)};
+            const QPainterPath path = smooth_open(leg);
+            painter.strokePath(path, QPen(ink, 1.0 + 2 * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path, QPen(colour, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        }
+    };
+    paint_legs(true);
+    const std::array<Knot, 8> body{Knot{{3.5, 7.4}, 0.5, 0.5},    Knot{{2.9, 5.4}, 1.0, 1.0},
+                                   Knot{{1.8, 2.4}, 1.25, 1.25},  Knot{{0.2, 0.6}, 1.35, 1.35},
+                                   Knot{{-1.6, 2.2}, 1.2, 1.2},   Knot{{-2.8, 5.0}, 0.75, 0.75},
+                                   Knot{{-3.2, 9.0}, 0.45, 0.45}, Knot{{-2.0, 14.0}, 0.15, 0.15}};
+    QPainterPath shape = make_tube(body).outline;
+    // The head, a little wider than the neck, hangs snout down.
+    shape.addPath(oval({3.55, 7.3}, 0.95, 1.5, -14));
+    shape.setFillRule(Qt::WindingFill);
+    shape = shape.simplified();
+    QLinearGradient light(-3, 0, 3, 0);
+    light.setColorAt(0, skin.darker(115));
+    light.setColorAt(1, skin.lighter(125));
+    painter.fillPath(shape, light);
+    painter.strokePath(shape, QPen(ink, line));
+    // Dark bands across the back and the tail.
     for (const auto &[from, to] :
-         {std::pair{QPointF(-3, -2), QPointF(-7, 0)}, std::pair{QPointF(-3, -2), QPointF(0, 0)},
-          std::pair{QPointF(5, -2.2), QPointF(2, 0)}, std::pair{QPointF(5, -2.2), QPointF(9, -0.3)}})
-        painter.drawLine(from, to);
-    painter.setPen(QPen(skin.darker(110), 1.5, Qt::SolidLine, Qt::RoundCap));
-    for (const auto &[from, to] :
-         {std::pair{QPointF(-3, -2), QPointF(-7, 0)}, std::pair{QPointF(-3, -2), QPointF(0, 0)},
-          std::pair{QPointF(5, -2.2), QPointF(2, 0)}, std::pair{QPointF(5, -2.2), QPointF(9, -0.3)}})
-        painter.drawLine(from, to);
-    const std::array<QPointF, 9> outline{QPointF(-22, -1.5), QPointF(-12, -2.2), QPointF(-3, -4.2),
-                                         QPointF(6, -4.4),   QPointF(11, -3.6),  QPointF(13, -2.4),
-                                         QPointF(10, -1.1),  QPointF(2, -1),     QPointF(-10, -0.9)};
-    const QPainterPath body = smooth_closed(outline);
-    QLinearGradient shade_down(0, -4.5, 0, -1);
-    shade_down.setColorAt(0, skin.lighter(125));
-    shade_down.setColorAt(1, skin.darker(130));
-    painter.fillPath(body, shade_down);
-    painter.strokePath(body, QPen(ink, 0.9));
+         {std::pair{QPointF(1.0, 1.0), QPointF(2.3, 0.5)}, std::pair{QPointF(-0.8, 1.0), QPointF(-2.2, 0.8)},
+          std::pair{QPointF(-2.4, 4.6), QPointF(-3.5, 4.8)}, std::pair{QPointF(-2.6, 7.6), QPointF(-3.6, 7.8)},
+          std::pair{QPointF(-2.6, 10.4), QPointF(-3.3, 10.6)}})
+        painter.strokePath(spike(from, to, 0.3), QPen(skin.darker(160), 0.5, Qt::SolidLine, Qt::RoundCap));
+    paint_legs(false);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(70, 110, 40));
-    for (const qreal x : {-8.0, -3.5, 1.0, 5.0})
-        painter.drawEllipse(QPointF(x, -3.1), 1.0, 0.6);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(9.4, -3.1), 1.1, 1.1);
     painter.setBrush(ink);
-    painter.drawEllipse(QPointF(9.8, -3.1), 0.6, 0.6);
+    painter.drawEllipse(QPointF(3.3, 6.9), 0.4, 0.4);
     painter.restore();
 }
 
@@ -115,7 +131,7 @@ void paint_egg(QPainter &painter, QPointF at, qreal ahead)
 
 } // namespace
 
-void paint_companion(QPainter &painter, Companion companion, QPointF snout, qreal ahead)
+void paint_companion(QPainter &painter, Companion companion, QPointF snout, qreal ahead, qreal head)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -124,7 +140,8 @@ void paint_companion(QPainter &painter, Companion companion, QPointF snout, qrea
         paint_dragonfly(painter, snout + QPointF(ahead * 26, -12), ahead);
         break;
     case Companion::lizard:
-        paint_lizard(painter, {snout.x() + ahead * 34, ground_line - 0.5}, ahead);
+        // Bitten a little behind the tip of the snout, where the teeth are.
+        paint_caught_lizard(painter, snout + QPointF(-ahead * head * 0.28, head * 0.04), ahead, head / 7);
         break;
     case Companion::egg:
         paint_egg(painter, {snout.x() + ahead * 24, ground_line - 0.5}, ahead);

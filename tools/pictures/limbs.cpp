@@ -23,32 +23,54 @@ QPainterPath merged(QPainterPath a, const QPainterPath &b)
     return a.simplified();
 }
 
-// A grasping hand seen from the side. The palms face each other, so the hand
-// shows edge-on: the fingers lie close together, one just behind the other,
-// and run forward and down from the wrist, bending down at the last joint;
-// each ends in a claw that hooks down and back towards the palm. Never
-// spread flat like a paw.
-void add_grasping_hand(Figure &figure, const SpeciesLook &look, QPointF wrist, qreal thick, QColor skin, int fingers)
+// A grasping hand seen from the side. The palms face each other, so we see
+// the back of the near hand: it carries on the line of the forearm, at most
+// a little below it, never bent down at the wrist like a paw held palm-down.
+// The fingers point forward, fanned a little one above the other: the short
+// thumb on top angled forward and up, the long second finger in the middle,
+// the third below it. Each ends in a claw that curves down from its tip.
+void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints, qreal thick, QColor skin, int fingers)
 {
     const qreal length = look.front_leg;
     const bool claws = look.features & big_claws;
     const qreal finger = length * (claws ? 0.3 : 0.28) * look.detail.hand;
     const qreal claw = finger * (claws ? 1.1 : 0.55) * look.detail.claw;
-    const qreal hook = 62 / look.detail.claw;
-    const qreal way = -58 - 14 * look.detail.arm_fold;
-    const QPointF back = along(QPointF(0, 0), way + 90, thick * 0.16);
-    for (int i = fingers - 1; i >= 0; --i) {
-        // The longest finger is the nearest; those behind it are shorter and
-        // stand a little higher up the back of the hand.
-        const qreal angle = way - i * 7;
-        const qreal reach = finger * (1 - i * 0.16);
-        const QPointF root = wrist + back * (i - (fingers - 1) * 0.5);
-        const QPointF knuckle = along(root, angle, reach * 0.58);
-        const QPointF tip = along(knuckle, angle - 32, reach * 0.42);
-        const std::array<Knot, 3> digit{Knot{root, thick * 0.27, thick * 0.27}, Knot{knuckle, thick * 0.2, thick * 0.2},
-                                        Knot{tip, thick * 0.16, thick * 0.16}};
-        figure.push_back({make_tube(digit).outline, i == 0 ? skin : skin.darker(112), Finish::shaded, 0.9});
-        figure.push_back({spike(tip, along(tip, angle - 32 - hook, claw), thick * (claws ? 0.3 : 0.2), -claw * 0.22),
+    // Longer claws hang further down, like scythes.
+    const qreal hook = 34 + 14 * look.detail.claw;
+    const QPointF wrist = joints.wrist;
+    const qreal forearm = qRadiansToDegrees(std::atan2(joints.elbow.y() - wrist.y(), wrist.x() - joints.elbow.x()));
+    const qreal way = forearm - 8;
+    const QPointF up = along(QPointF(0, 0), way + 90, 1);
+    const QPointF knuckles = along(wrist, way, finger * 0.3);
+    const std::array<Knot, 2> back{Knot{wrist, thick * 0.5, thick * 0.5}, Knot{knuckles, thick * 0.4, thick * 0.4}};
+    figure.push_back({make_tube(back).outline, skin, Finish::shaded, 0.9});
+    struct Digit
+    {
+        QPointF root;
+        qreal turn;  // degrees up from the back of the hand
+        qreal reach; // against the longest finger
+    };
+    const Digit thumb{along(wrist, way, finger * 0.16) + up * thick * 0.2, 30, 0.5};
+    const Digit second{knuckles + up * thick * 0.06, 2, 1.0};
+    const Digit third{knuckles - up * thick * 0.14, -16, 0.8};
+    // Drawn from the lowest up, so the thumb lies over the second finger.
+    std::vector<Digit> digits;
+    if (fingers > 2)
+        digits.push_back(third);
+    digits.push_back(second);
+    digits.push_back(thumb);
+    for (const Digit &digit : digits) {
+        const qreal angle = way + digit.turn;
+        const qreal reach = finger * digit.reach * 0.7;
+        const QPointF knuckle = along(digit.root, angle, reach * 0.55);
+        const QPointF tip = along(knuckle, angle - 10, reach * 0.45);
+        const std::array<Knot, 3> bones{Knot{digit.root, thick * 0.24, thick * 0.24},
+                                        Knot{knuckle, thick * 0.19, thick * 0.19},
+                                        Knot{tip, thick * 0.15, thick * 0.15}};
+        figure.push_back({make_tube(bones).outline, digit.turn > 20 ? skin.lighter(106) : skin.darker(108 - digit.turn),
+                          Finish::shaded, 0.9});
+        const qreal size = claw * (digit.turn > 20 ? 0.85 : 1.0);
+        figure.push_back({spike(tip, along(tip, angle - 10 - hook, size), thick * (claws ? 0.26 : 0.18), -size * 0.24),
                           claw_colour, Finish::flat, 0.8});
     }
 }
@@ -105,6 +127,31 @@ void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal 
     }
 }
 
+ArmJoints arm_joints(const SpeciesLook &look, QPointF chest, qreal swing)
+{
+    const qreal length = look.front_leg;
+    const bool winged = look.features & wings;
+    const qreal reach = look.detail.reach;
+    const qreal fold = look.detail.arm_fold;
+    const QPointF hanging_elbow = chest + QPointF(length * (0.05 + swing + 0.1 * reach), length * (0.5 - 0.2 * reach));
+    const QPointF hanging_wrist =
+        hanging_elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
+    const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
+    const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
+    // An arm walked on stands under the shoulder like a front leg, the elbow
+    // a little back and the wrist ahead of it.
+    const bool planted_arm = look.detail.walks_on_hands;
+    const QPointF walking_elbow = chest + QPointF(length * (swing - 0.04), length * 0.5);
+    const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
+    const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
+                          : planted_arm ? walking_elbow
+                                        : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
+    const QPointF wrist = winged        ? elbow + QPointF(length * 0.08, -length * 0.6)
+                          : planted_arm ? walking_wrist
+                                        : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
+    return {elbow, wrist};
+}
+
 void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin, qreal swing)
 {
     const qreal length = look.front_leg;
@@ -143,24 +190,10 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     // up in front of the chest, the hand well clear of the ground. A
     // hunter's arm reaches out: the elbow swings forward and the forearm
     // points ahead, the hand ready to grab.
-    const qreal reach = look.detail.reach;
-    const qreal fold = look.detail.arm_fold;
-    const QPointF hanging_elbow = chest + QPointF(length * (0.05 + swing + 0.1 * reach), length * (0.5 - 0.2 * reach));
-    const QPointF hanging_wrist =
-        hanging_elbow + QPointF(length * (0.42 + 0.1 * reach), length * (0.1 - swing - 0.1 * reach));
-    const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
-    const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
-    // An arm walked on stands under the shoulder like a front leg, the elbow
-    // a little back and the wrist ahead of it.
     const bool planted_arm = look.detail.walks_on_hands;
-    const QPointF walking_elbow = chest + QPointF(length * (swing - 0.04), length * 0.5);
-    const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
-    const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
-                          : planted_arm ? walking_elbow
-                                        : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
-    const QPointF wrist = winged        ? elbow + QPointF(length * 0.08, -length * 0.6)
-                          : planted_arm ? walking_wrist
-                                        : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
+    const ArmJoints joints = arm_joints(look, chest, swing);
+    const QPointF elbow = joints.elbow;
+    const QPointF wrist = joints.wrist;
     const std::array<Knot, 3> arm{Knot{chest, thick, thick}, Knot{elbow, thick * 0.7, thick * 0.7},
                                   Knot{wrist, thick * 0.55, thick * 0.55}};
     if (feathered && winged) {
@@ -193,7 +226,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         for (int i = 0; i < count; ++i) {
             const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
             const QPointF root = hand + (elbow - hand) * (t * 0.9) + trailing * thick * 0.7;
-            const QPointF tip = along(root, arm_way + 180 + 16 + t * 30, length * (0.74 - t * 0.36));
+            const QPointF tip = along(root, arm_way + 180 + 8 + t * 30, length * (0.74 - t * 0.36));
             figure.push_back(
                 {feather(root, tip, 0.14), i % 2 ? skin.lighter(132) : skin.lighter(116), Finish::shaded, 1.0});
             figure.push_back({feather(root + (tip - root) * 0.5, tip, 0.14), feather_colour, Finish::flat, 0});
@@ -266,7 +299,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
             figure.push_back({spike(wrist, along(wrist, -24 - i * 14, finger), thick * 0.35, 0), skin.darker(110),
                               Finish::shaded, 1.0});
     } else {
-        add_grasping_hand(figure, look, wrist, thick, skin.darker(feathered ? 104 : 100), fingers);
+        add_grasping_hand(figure, look, joints, thick, skin.darker(feathered ? 104 : 100), fingers);
     }
     if (look.features & (thumb_spike | thumb_spur)) {
         // Iguanodon's thumb is itself the spike: a short, thick digit of the

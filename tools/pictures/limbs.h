@@ -11,6 +11,15 @@ namespace brontolex::pictures {
 
 void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride);
 void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal length, QColor skin, qreal stride);
+// Where an arm hung from the chest bends and where its hand begins: a wing
+// held up over the back, an arm walked on, or one hanging, reaching out or
+// folded as the species holds it.
+struct ArmJoints
+{
+    QPointF elbow;
+    QPointF wrist;
+};
+ArmJoints arm_joints(const SpeciesLook &look, QPointF chest, qreal swing);
 void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin, qreal swing);
 
 } // namespace brontolex::pictures

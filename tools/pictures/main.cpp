@@ -85,7 +85,7 @@ QImage draw_species(const SpeciesLook &look, int density, std::optional<BuiltFig
     paint_ground_shadow(painter, shadow_centre, shadow_radius, 0.12, 110);
 
     paint_figure(painter, figure, to_picture);
-    paint_companion(painter, look.companion, to_picture.map(snout), mirror);
+    paint_companion(painter, look.companion, to_picture.map(snout), mirror, look.head_size * scale);
     paint_foreground(painter, look.scene, random);
     painter.end();
     return image;
