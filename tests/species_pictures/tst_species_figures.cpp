@@ -610,9 +610,11 @@ void TestSpeciesFigures::four_legged_stances_data()
     // hind, yet standing on all fours; with shoulders twice as high as the
     // hips it read as an animal rearing up.
     QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
-    // The long neck held low, the hips clearly the highest point of the
-    // back: front legs as long as the hind ones read as a table.
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.7 << 0.8;
+    // The long neck held out nearly level, the hips clearly the highest
+    // point of the back: front legs as long as the hind ones read as a
+    // table. The neck still rises gently: carried dead level it lowered the
+    // head to the grass, and the animal read as a long, low crawler.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 8.0 << 20.0 << 0.7 << 0.8;
     // Each of the middle three in a band of its own.
     QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 15.0 << 33.0 << 0.8 << 1.0;
     // Camarasaurus' neck rises at about half a right angle, the boxy head
