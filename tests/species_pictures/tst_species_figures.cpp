@@ -191,6 +191,8 @@ private Q_SLOTS:
     void hands_on_the_ground();
     void hooves_stand_level_data();
     void hooves_stand_level();
+    void arms_stand_as_front_legs_data();
+    void arms_stand_as_front_legs();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
     void blunt_ostrich_beak();
@@ -1263,6 +1265,36 @@ void TestSpeciesFigures::hooves_stand_level()
              qPrintable(u"hooves %1 level, spread over %2 of an arm %3 long"_s.arg(level ? u""_s : u"not"_s)
                             .arg(spread.width())
                             .arg(length)));
+}
+
+void TestSpeciesFigures::arms_stand_as_front_legs_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("column");
+    // Camptosaurus walks on straight front legs under its shoulders; with
+    // the elbow out in front and the forearm laid forward along the ground
+    // it crawled as if kneeling, and its hand hid under its chin.
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+}
+
+// The arm alone, drawn from a chest at the hip's height, without its hand
+// (the first part drawn): an arm walked on stands as a column at least half
+// again as tall as it is wide; one held free bends forward at the elbow.
+void TestSpeciesFigures::arms_stand_as_front_legs()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, column);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+    QVERIFY(!arm.empty());
+    const QRectF box = arm.front().path.boundingRect();
+    QVERIFY2((box.height() >= box.width() * 1.5) == column,
+             qPrintable(u"the arm is %1 tall and %2 wide"_s.arg(box.height()).arg(box.width())));
 }
 
 void TestSpeciesFigures::hands_hang_palm_inward_data()

@@ -151,9 +151,10 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
     const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
     // An arm walked on stands under the shoulder like a front leg, the elbow
-    // a little back and the wrist ahead of it.
+    // a little back and the wrist ahead of it. The far one is a step behind,
+    // so the near hand shows whole in front of it.
     const bool planted_arm = look.detail.walks_on_hands;
-    const QPointF walking_elbow = chest + QPointF(length * (swing - 0.04), length * 0.5);
+    const QPointF walking_elbow = chest + QPointF(-length * (swing + 0.04), length * 0.5);
     const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
     const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
                           : planted_arm ? walking_elbow
@@ -209,16 +210,15 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // A short, upright palm and three blunt fingers spread forward on
         // the ground, each on a little hoof: a hand to stand on, not a fist.
         // The palm reaches down to the ground line, so that the far hand,
-        // held a little higher, stands on the ground too, a step ahead of the
+        // held a little higher, stands on the ground too, a step behind the
         // near one.
         const qreal sole = -thick * 0.24;
-        const QPointF palm(wrist.x() + length * (0.03 + swing * 0.8),
-                           std::max(wrist.y() + length * 0.04, sole - length * 0.1));
+        const QPointF palm(wrist.x() + length * 0.03, std::max(wrist.y() + length * 0.04, sole - length * 0.1));
         const std::array<Knot, 2> upright{Knot{wrist, thick * 0.5, thick * 0.5},
                                           Knot{palm, thick * 0.46, thick * 0.46}};
         figure.push_back({make_tube(upright).outline, skin, Finish::shaded, 1.0});
         for (int i = fingers - 1; i >= 0; --i) {
-            const QPointF tip(palm.x() + length * (0.05 + i * 0.09), std::max(sole, palm.y() + length * 0.04));
+            const QPointF tip(palm.x() + length * (0.07 + i * 0.1), std::max(sole, palm.y() + length * 0.04));
             const std::array<Knot, 2> digit{Knot{palm, thick * 0.3, thick * 0.3},
                                             Knot{tip, thick * 0.24, thick * 0.24}};
             figure.push_back({make_tube(digit).outline, i % 2 ? skin.darker(110) : skin, Finish::shaded, 1.0});
@@ -272,17 +272,19 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
         // hand that ends in a bony cone pointing up. Camptosaurus has only a
         // small spur there, half its size.
-        // A hand standing on the ground holds its spur out forward, clear of
-        // the forearm.
-        const qreal size = look.features & thumb_spike ? 1.0 : 0.55;
-        const qreal way = walks_on_hands ? 24 : 64;
-        const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
+        // A hand standing on the ground holds its spur out forward and up
+        // from above the wrist, clear of the forearm and of the hoofed
+        // fingers below it, on a slim thumb that hides no part of the palm.
+        const qreal size = look.features & thumb_spike ? 1.35 : 0.55;
+        const qreal way = walks_on_hands ? 34 : 64;
+        const QPointF root = wrist + QPointF(thick * 0.15, -thick * (walks_on_hands ? 0.45 : 0.1));
         const QPointF knuckle = along(root, way, length * 0.22 * size);
-        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45},
-                                        Knot{knuckle, thick * 0.36, thick * 0.36}};
+        const qreal digit = walks_on_hands ? 0.3 : 0.45;
+        const std::array<Knot, 2> thumb{Knot{root, thick * digit, thick * digit},
+                                        Knot{knuckle, thick * digit * 0.8, thick * digit * 0.8}};
         figure.push_back({spike(along(knuckle, way + 180, thick * 0.3),
                                 along(knuckle, way + 6, length * 0.22 * size + thick * 0.4 * (1 - size)),
-                                thick * (walks_on_hands ? 0.5 : 0.36) * std::sqrt(size), 0),
+                                thick * 0.36 * std::sqrt(size), 0),
                           claw_colour, Finish::shaded, 1.2});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
