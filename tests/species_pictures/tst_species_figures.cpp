@@ -1170,7 +1170,10 @@ void TestSpeciesFigures::sturdy_pillar_legs_data()
 
 // A four-legged giant stands on columns: Diplodocus' legs once read as
 // sticks, a fifth of its body's depth across. Each leg is measured on its
-// own, at the shin, both the front and the hind one.
+// own, at the shin, both the front and the hind one. The column stands on
+// a broad foot: over the lowest sixth of the leg it spreads wider than the
+// knee, halfway up, by more than a seventh; a foot no wider than the column
+// read as a stump.
 void TestSpeciesFigures::sturdy_pillar_legs()
 {
     QFETCH(int, row);
@@ -1185,6 +1188,13 @@ void TestSpeciesFigures::sturdy_pillar_legs()
         QVERIFY2(shin >= look.body_depth * 0.24,
                  qPrintable(u"a leg %1 long is %2 across at the shin for a body %3 deep"_s.arg(length).arg(shin).arg(
                      look.body_depth)));
+        QPainterPath knee_strip;
+        knee_strip.addRect(-length, -length * 0.5, length * 3, length * 0.005);
+        const qreal knee = leg.front().path.intersected(knee_strip).boundingRect().width();
+        QPainterPath sole;
+        sole.addRect(-length, -length / 6, length * 3, length / 6);
+        const qreal foot = leg.front().path.intersected(sole).boundingRect().width();
+        QVERIFY2(foot >= knee * 1.15, qPrintable(u"a foot %1 across under a knee %2 across"_s.arg(foot).arg(knee)));
     }
 }
 

@@ -93,14 +93,18 @@ void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal 
     auto place = [&](qreal x, qreal y) { return top + QPointF((x + stride * y) * length, y * length); };
     // A broad thigh that narrows to a straight, elephant-like column: a
     // column as wide as the thigh reads as a balloon, not a leg.
+    // The column bends a little forward at the knee (or elbow) and back in
+    // to the ankle, and stands on a broad foot that spreads forward under
+    // the nails: a straight tube ending in a round pad read as a stump.
     const qreal thick = std::max(length * 0.16, look.body_depth * 0.2) * look.limb_bulk;
-    const std::array<Knot, 4> leg{Knot{place(0, 0), thick * 1.1, thick * 1.1},
-                                  Knot{place(0.04, 0.45), thick * 0.68, thick * 0.68},
-                                  Knot{place(0, 0.82), thick * 0.56, thick * 0.56},
-                                  Knot{QPointF(place(0.02, 1).x(), -thick * 0.5), thick * 0.64, thick * 0.64}};
+    const QPointF heel(place(0.02, 1).x(), -thick * 0.5);
+    const std::array<Knot, 5> leg{
+        Knot{place(0, 0), thick * 1.1, thick * 1.1}, Knot{place(0.07, 0.47), thick * 0.7, thick * 0.7},
+        Knot{place(0, 0.8), thick * 0.56, thick * 0.56}, Knot{heel, thick * 0.64, thick * 0.64},
+        Knot{heel + QPointF(thick * 0.5, thick * 0.03), thick * 0.58, thick * 0.58}};
     figure.push_back({make_tube(leg).outline, skin, Finish::shaded, 1.5});
     for (int nail = 0; nail < 3; ++nail) {
-        const QPointF at(place(0.02, 1).x() + thick * (0.05 + nail * 0.22), -thick * 0.12);
+        const QPointF at(heel.x() + thick * (0.32 + nail * 0.28), -thick * 0.12);
         figure.push_back({oval(at, thick * 0.13, thick * 0.1), claw_colour, Finish::flat, 0.8});
     }
 }
