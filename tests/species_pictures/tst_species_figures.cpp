@@ -193,6 +193,8 @@ private Q_SLOTS:
     void hooves_stand_level();
     void arms_stand_as_front_legs_data();
     void arms_stand_as_front_legs();
+    void near_hand_leads_data();
+    void near_hand_leads();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
     void blunt_ostrich_beak();
@@ -1305,6 +1307,39 @@ void TestSpeciesFigures::arms_stand_as_front_legs()
     const QRectF box = arm.front().path.boundingRect();
     QVERIFY2((box.height() >= box.width() * 1.5) == column,
              qPrintable(u"the arm is %1 tall and %2 wide"_s.arg(box.height()).arg(box.width())));
+}
+
+void TestSpeciesFigures::near_hand_leads_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.features & hoof_hands && (look.detail.walks_on_hands || look.tilt < 0))
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// A plant-eater standing on hoofed hands shows the near hand whole, a step
+// ahead of the far one: Camptosaurus' far hand once stood in front and hid
+// the near one's fingers and thumb spur. The hooves in the built figure, the
+// far hand's drawn first: the nearest hoof of the near hand stands ahead
+// of every hoof of the far one by a tenth of the arm's length.
+void TestSpeciesFigures::near_hand_leads()
+{
+    QFETCH(int, row);
+    const SpeciesLook &look = species_looks[std::size_t(row)];
+    const QColor hoof = QColor(250, 244, 226).darker(112);
+    std::vector<QRectF> hooves;
+    for (const Part &part : figure_of(look))
+        if (part.colour == hoof)
+            hooves.push_back(part.path.boundingRect());
+    QCOMPARE(hooves.size(), std::size_t(6));
+    qreal far_front = -1e9;
+    qreal near_front = -1e9;
+    for (std::size_t i = 0; i < hooves.size(); ++i)
+        (i < 3 ? far_front : near_front) = std::max(i < 3 ? far_front : near_front, hooves[i].right());
+    QVERIFY2(near_front >= far_front + look.front_leg * 0.1,
+             qPrintable(u"the near hand reaches %1, the far one %2"_s.arg(near_front).arg(far_front)));
 }
 
 void TestSpeciesFigures::hands_hang_palm_inward_data()

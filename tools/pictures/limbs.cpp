@@ -158,7 +158,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     // a little back and the wrist ahead of it. The far one is a step behind,
     // so the near hand shows whole in front of it.
     const bool planted_arm = look.detail.walks_on_hands;
-    const QPointF walking_elbow = chest + QPointF(-length * (swing + 0.04), length * 0.5);
+    const QPointF walking_elbow = chest + QPointF(-length * (swing * 2 + 0.04), length * 0.5);
     const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
     const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
                           : planted_arm ? walking_elbow
