@@ -113,7 +113,9 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
 {
     const qreal length = look.front_leg;
     const qreal bulk = look.limb_bulk;
-    const qreal thick = (length * 0.15 + look.body_depth * 0.04) * bulk;
+    // An arm walked on carries the chest like a front leg, as stout as the
+    // body it holds up.
+    const qreal thick = (length * 0.15 + look.body_depth * (look.detail.walks_on_hands ? 0.1 : 0.04)) * bulk;
     const bool winged = look.features & wings;
     const bool feathered = look.features & feathers;
     const QColor feather_colour = QColor::fromRgb(look.accent);
@@ -275,7 +277,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     if (look.features & (thumb_spike | thumb_spur)) {
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
         // hand that ends in a bony cone pointing up. Camptosaurus has only a
-        // small spur there, half its size.
+        // small spur there, well under half its size.
         // A hand standing on the ground holds its spur out forward and up
         // from above the wrist, clear of the forearm and of the hoofed
         // fingers below it, on a slim thumb that hides no part of the palm.
