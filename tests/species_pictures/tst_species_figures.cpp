@@ -195,6 +195,10 @@ private Q_SLOTS:
     void hands_on_the_ground();
     void hooves_stand_level_data();
     void hooves_stand_level();
+    void arms_stand_as_front_legs_data();
+    void arms_stand_as_front_legs();
+    void near_hand_leads_data();
+    void near_hand_leads();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
     void blunt_ostrich_beak();
@@ -638,9 +642,11 @@ void TestSpeciesFigures::four_legged_stances_data()
     // hind, yet standing on all fours; with shoulders twice as high as the
     // hips it read as an animal rearing up.
     QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
-    // The long neck held low, the hips clearly the highest point of the
-    // back: front legs as long as the hind ones read as a table.
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << -5.0 << 25.0 << 0.7 << 0.8;
+    // The long neck held out nearly level, the hips clearly the highest
+    // point of the back: front legs as long as the hind ones read as a
+    // table. The neck still rises gently: carried dead level it lowered the
+    // head to the grass, and the animal read as a long, low crawler.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 8.0 << 20.0 << 0.7 << 0.8;
     // Each of the middle three in a band of its own.
     QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 15.0 << 33.0 << 0.8 << 1.0;
     // Camarasaurus' neck rises at about half a right angle, the boxy head
@@ -1194,7 +1200,10 @@ void TestSpeciesFigures::sturdy_pillar_legs_data()
 
 // A four-legged giant stands on columns: Diplodocus' legs once read as
 // sticks, a fifth of its body's depth across. Each leg is measured on its
-// own, at the shin, both the front and the hind one.
+// own, at the shin, both the front and the hind one. The column stands on
+// a broad foot: over the lowest sixth of the leg it spreads wider than the
+// knee, halfway up, by more than a seventh; a foot no wider than the column
+// read as a stump.
 void TestSpeciesFigures::sturdy_pillar_legs()
 {
     QFETCH(int, row);
@@ -1209,6 +1218,13 @@ void TestSpeciesFigures::sturdy_pillar_legs()
         QVERIFY2(shin >= look.body_depth * 0.24,
                  qPrintable(u"a leg %1 long is %2 across at the shin for a body %3 deep"_s.arg(length).arg(shin).arg(
                      look.body_depth)));
+        QPainterPath knee_strip;
+        knee_strip.addRect(-length, -length * 0.5, length * 3, length * 0.005);
+        const qreal knee = leg.front().path.intersected(knee_strip).boundingRect().width();
+        QPainterPath sole;
+        sole.addRect(-length, -length / 6, length * 3, length / 6);
+        const qreal foot = leg.front().path.intersected(sole).boundingRect().width();
+        QVERIFY2(foot >= knee * 1.15, qPrintable(u"a foot %1 across under a knee %2 across"_s.arg(foot).arg(knee)));
     }
 }
 
@@ -1289,6 +1305,69 @@ void TestSpeciesFigures::hooves_stand_level()
              qPrintable(u"hooves %1 level, spread over %2 of an arm %3 long"_s.arg(level ? u""_s : u"not"_s)
                             .arg(spread.width())
                             .arg(length)));
+}
+
+void TestSpeciesFigures::arms_stand_as_front_legs_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("column");
+    // Camptosaurus walks on straight front legs under its shoulders; with
+    // the elbow out in front and the forearm laid forward along the ground
+    // it crawled as if kneeling, and its hand hid under its chin.
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+}
+
+// The arm alone, drawn from a chest at the hip's height, without its hand
+// (the first part drawn): an arm walked on stands as a column at least half
+// again as tall as it is wide; one held free bends forward at the elbow.
+void TestSpeciesFigures::arms_stand_as_front_legs()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, column);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+    QVERIFY(!arm.empty());
+    const QRectF box = arm.front().path.boundingRect();
+    QVERIFY2((box.height() >= box.width() * 1.5) == column,
+             qPrintable(u"the arm is %1 tall and %2 wide"_s.arg(box.height()).arg(box.width())));
+}
+
+void TestSpeciesFigures::near_hand_leads_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(species_looks.size()); ++row) {
+        const SpeciesLook &look = species_looks[std::size_t(row)];
+        if (look.features & hoof_hands && (look.detail.walks_on_hands || look.tilt < 0))
+            QTest::newRow(std::string(look.picture).c_str()) << row;
+    }
+}
+
+// A plant-eater standing on hoofed hands shows the near hand whole, a step
+// ahead of the far one: Camptosaurus' far hand once stood in front and hid
+// the near one's fingers and thumb spur. The hooves in the built figure, the
+// far hand's drawn first: the nearest hoof of the near hand stands ahead
+// of every hoof of the far one by a tenth of the arm's length.
+void TestSpeciesFigures::near_hand_leads()
+{
+    QFETCH(int, row);
+    const SpeciesLook &look = species_looks[std::size_t(row)];
+    const QColor hoof = QColor(250, 244, 226).darker(112);
+    std::vector<QRectF> hooves;
+    for (const Part &part : figure_of(look))
+        if (part.colour == hoof)
+            hooves.push_back(part.path.boundingRect());
+    QCOMPARE(hooves.size(), std::size_t(6));
+    qreal far_front = -1e9;
+    qreal near_front = -1e9;
+    for (std::size_t i = 0; i < hooves.size(); ++i)
+        (i < 3 ? far_front : near_front) = std::max(i < 3 ? far_front : near_front, hooves[i].right());
+    QVERIFY2(near_front >= far_front + look.front_leg * 0.1,
+             qPrintable(u"the near hand reaches %1, the far one %2"_s.arg(near_front).arg(far_front)));
 }
 
 void TestSpeciesFigures::hands_hang_palm_inward_data()

@@ -115,14 +115,18 @@ void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal 
     auto place = [&](qreal x, qreal y) { return top + QPointF((x + stride * y) * length, y * length); };
     // A broad thigh that narrows to a straight, elephant-like column: a
     // column as wide as the thigh reads as a balloon, not a leg.
+    // The column bends a little forward at the knee (or elbow) and back in
+    // to the ankle, and stands on a broad foot that spreads forward under
+    // the nails: a straight tube ending in a round pad read as a stump.
     const qreal thick = std::max(length * 0.16, look.body_depth * 0.2) * look.limb_bulk;
-    const std::array<Knot, 4> leg{Knot{place(0, 0), thick * 1.1, thick * 1.1},
-                                  Knot{place(0.04, 0.45), thick * 0.68, thick * 0.68},
-                                  Knot{place(0, 0.82), thick * 0.56, thick * 0.56},
-                                  Knot{QPointF(place(0.02, 1).x(), -thick * 0.5), thick * 0.64, thick * 0.64}};
+    const QPointF heel(place(0.02, 1).x(), -thick * 0.5);
+    const std::array<Knot, 5> leg{
+        Knot{place(0, 0), thick * 1.1, thick * 1.1}, Knot{place(0.07, 0.47), thick * 0.7, thick * 0.7},
+        Knot{place(0, 0.8), thick * 0.56, thick * 0.56}, Knot{heel, thick * 0.64, thick * 0.64},
+        Knot{heel + QPointF(thick * 0.5, thick * 0.03), thick * 0.58, thick * 0.58}};
     figure.push_back({make_tube(leg).outline, skin, Finish::shaded, 1.5});
     for (int nail = 0; nail < 3; ++nail) {
-        const QPointF at(place(0.02, 1).x() + thick * (0.05 + nail * 0.22), -thick * 0.12);
+        const QPointF at(heel.x() + thick * (0.32 + nail * 0.28), -thick * 0.12);
         figure.push_back({oval(at, thick * 0.13, thick * 0.1), claw_colour, Finish::flat, 0.8});
     }
 }
@@ -139,9 +143,10 @@ ArmJoints arm_joints(const SpeciesLook &look, QPointF chest, qreal swing)
     const QPointF folded_elbow = chest + QPointF(length * (0.02 + swing * 0.5), length * 0.42);
     const QPointF folded_wrist = folded_elbow + QPointF(length * 0.5, -length * (0.3 + swing));
     // An arm walked on stands under the shoulder like a front leg, the elbow
-    // a little back and the wrist ahead of it.
+    // a little back and the wrist ahead of it. The far one is a step behind,
+    // so the near hand shows whole in front of it.
     const bool planted_arm = look.detail.walks_on_hands;
-    const QPointF walking_elbow = chest + QPointF(length * (swing - 0.04), length * 0.5);
+    const QPointF walking_elbow = chest + QPointF(-length * (swing * 2 + 0.04), length * 0.5);
     const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
     const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
                           : planted_arm ? walking_elbow
@@ -156,7 +161,9 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
 {
     const qreal length = look.front_leg;
     const qreal bulk = look.limb_bulk;
-    const qreal thick = (length * 0.15 + look.body_depth * 0.04) * bulk;
+    // An arm walked on carries the chest like a front leg, as stout as the
+    // body it holds up.
+    const qreal thick = (length * 0.15 + look.body_depth * (look.detail.walks_on_hands ? 0.1 : 0.04)) * bulk;
     const bool winged = look.features & wings;
     const bool feathered = look.features & feathers;
     const QColor feather_colour = QColor::fromRgb(look.accent);
@@ -242,16 +249,15 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // A short, upright palm and three blunt fingers spread forward on
         // the ground, each on a little hoof: a hand to stand on, not a fist.
         // The palm reaches down to the ground line, so that the far hand,
-        // held a little higher, stands on the ground too, a step ahead of the
+        // held a little higher, stands on the ground too, a step behind the
         // near one.
         const qreal sole = -thick * 0.24;
-        const QPointF palm(wrist.x() + length * (0.03 + swing * 0.8),
-                           std::max(wrist.y() + length * 0.04, sole - length * 0.1));
+        const QPointF palm(wrist.x() + length * 0.03, std::max(wrist.y() + length * 0.04, sole - length * 0.1));
         const std::array<Knot, 2> upright{Knot{wrist, thick * 0.5, thick * 0.5},
                                           Knot{palm, thick * 0.46, thick * 0.46}};
         figure.push_back({make_tube(upright).outline, skin, Finish::shaded, 1.0});
         for (int i = fingers - 1; i >= 0; --i) {
-            const QPointF tip(palm.x() + length * (0.05 + i * 0.09), std::max(sole, palm.y() + length * 0.04));
+            const QPointF tip(palm.x() + length * (0.07 + i * 0.1), std::max(sole, palm.y() + length * 0.04));
             const std::array<Knot, 2> digit{Knot{palm, thick * 0.3, thick * 0.3},
                                             Knot{tip, thick * 0.24, thick * 0.24}};
             figure.push_back({make_tube(digit).outline, i % 2 ? skin.darker(110) : skin, Finish::shaded, 1.0});
@@ -304,18 +310,20 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     if (look.features & (thumb_spike | thumb_spur)) {
         // Iguanodon's thumb is itself the spike: a short, thick digit of the
         // hand that ends in a bony cone pointing up. Camptosaurus has only a
-        // small spur there, half its size.
-        // A hand standing on the ground holds its spur out forward, clear of
-        // the forearm.
-        const qreal size = look.features & thumb_spike ? 1.0 : 0.55;
-        const qreal way = walks_on_hands ? 24 : 64;
-        const QPointF root = wrist + QPointF(thick * 0.15, -thick * 0.1);
+        // small spur there, well under half its size.
+        // A hand standing on the ground holds its spur out forward and up
+        // from above the wrist, clear of the forearm and of the hoofed
+        // fingers below it, on a slim thumb that hides no part of the palm.
+        const qreal size = look.features & thumb_spike ? 1.35 : 0.55;
+        const qreal way = walks_on_hands ? 34 : 64;
+        const QPointF root = wrist + QPointF(thick * 0.15, -thick * (walks_on_hands ? 0.45 : 0.1));
         const QPointF knuckle = along(root, way, length * 0.22 * size);
-        const std::array<Knot, 2> thumb{Knot{root, thick * 0.45, thick * 0.45},
-                                        Knot{knuckle, thick * 0.36, thick * 0.36}};
+        const qreal digit = walks_on_hands ? 0.3 : 0.45;
+        const std::array<Knot, 2> thumb{Knot{root, thick * digit, thick * digit},
+                                        Knot{knuckle, thick * digit * 0.8, thick * digit * 0.8}};
         figure.push_back({spike(along(knuckle, way + 180, thick * 0.3),
                                 along(knuckle, way + 6, length * 0.22 * size + thick * 0.4 * (1 - size)),
-                                thick * (walks_on_hands ? 0.5 : 0.36) * std::sqrt(size), 0),
+                                thick * 0.36 * std::sqrt(size), 0),
                           claw_colour, Finish::shaded, 1.2});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }

@@ -215,7 +215,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 27, 38, 30, -12, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f}},
+     40, 26, 38, 30, -5, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f, .walks_on_hands = true}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
@@ -232,7 +232,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      60, 80, 74, 54, 0, 80, 70, 20, 20, -6, 88, 8, 1.3f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     60, 46, 62, 36, 0, 112, 8, 8, 13, 12, 160, 8, 1.05f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
+     60, 46, 56, 36, 0, 112, 16, 8, 13, 8, 160, 8, 1.05f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
      48, 40, 54, 50, 0, 100, 24, 25, 21, 8, 140, 6, 1.35f, 0, false, 1.25f, Companion::none, {.neck_bend = -8, .neck_root = 0.32f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
