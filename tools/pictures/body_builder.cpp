@@ -57,7 +57,11 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
         knots.insert(knots.begin() + 6,
                      Knot{along(shoulder, root_way, look.neck_len * look.detail.neck_root), neck * 1.2, neck * 1.25});
     }
-    return make_tube(knots, look.features & feathers ? depth * 0.07 : look.features & fuzz ? depth * 0.14 : 0);
+    // A downy coat shows as fluff on the outline: longest on an animal
+    // with no quill feathers at all, shorter under a raptor's feathers.
+    const bool downy = look.features & fuzz;
+    const bool quills = look.features & feathers;
+    return make_tube(knots, downy ? depth * (quills ? 0.14 : 0.22) : quills ? depth * 0.07 : 0);
 }
 
 } // namespace

@@ -88,6 +88,8 @@ inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a smal
 inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
                                              << 39; // broad spoon-shaped teeth along the front of the jaw
 inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, toothless beak hooked down at its tip
+inline constexpr std::uint64_t twin_crests = std::uint64_t(1)
+                                             << 41; // a pair of low bony crests along the top of the snout
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -171,20 +173,20 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      32, 7, 20, 14, 16, 20, 50, 6, 14, 10, 92, 6, 0.75f, two_fingers, false, 0.62f, Companion::lizard, {.snout = 1.05f, .skull = 0.72f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     58, 25, 24, 15, 22, 22, 60, 7, 15, 12, 150, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 0.95f, .skull = 0.9f, .reach = 0.3f, .hand = 1.6f}},
-    {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xff32468a, Marks::spots,
-     40, 18, 24, 15, 10, 21, 46, 8.0f, 18, 10, 60, 6, 0.9f, 0, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
+     58, 25, 24, 15, 22, 22, 60, 7, 15, 12, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 0.95f, .skull = 0.9f, .reach = 0.3f, .hand = 2.0f}},
+    {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
+     40, 18, 24, 15, 10, 21, 46, 8.0f, 18, 10, 60, 6, 0.9f, twin_crests, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
-     42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.08f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f}},
+     42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | fuzz | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.4f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f, .hand = 1.2f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     36, 24, 25, 17, 4, 20, 62, 11, 21, 16, 90, 2, 0.95f, feathers | sickle_claw, false, 0.82f, Companion::none, {.snout = 0.66f, .skull = 1.45f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f}},
+     36, 24, 25, 17, 4, 20, 62, 13, 23, 16, 90, 2, 0.95f, feathers | fuzz | sickle_claw, false, 0.82f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     36, 22, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.6f}},
+     36, 22, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.6f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
      56, 15, 22, 16, 30, 28, 72, 7, 24, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f, .sickle = 1.6f, .cranium = 1.0f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     40, 14, 36, 14, -4, 34, 52, 6, 22, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.2f, .skull = 0.8f, .sickle = 1.5f, .neck_bend = 24}},
+     46, 14, 36, 14, -4, 34, 52, 6, 22, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.2f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
