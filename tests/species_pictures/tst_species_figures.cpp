@@ -110,6 +110,19 @@ qreal clearance(const QPainterPath &skin, const QRectF &part)
     return (face - part.top()) / skull.height();
 }
 
+// How high the raised second-toe claw stands, drawn with the leg on its own.
+qreal sickle_rise(const SpeciesLook &look)
+{
+    Figure leg;
+    add_walking_leg(leg, look, QPointF(0, -look.hind_leg), Qt::gray, 0);
+    const QColor bone(250, 244, 226);
+    qreal rise = 0;
+    for (const Part &part : leg)
+        if (part.colour == bone && part.finish == Finish::shaded)
+            rise = std::max(rise, part.path.boundingRect().height());
+    return rise;
+}
+
 // The horns a child counts on a head: horn-coloured parts that stand at
 // least a fifth of the skull's depth clear of the face. Ceratosaurus' low
 // nose blade counts; its brow bumps do not.
@@ -246,6 +259,9 @@ private Q_SLOTS:
     void thumb_spikes();
     void raised_sickle_claws_data();
     void raised_sickle_claws();
+    void troodontid_claws_read_alike();
+    void snout_crests_data();
+    void snout_crests();
     void thumb_claws_data();
     void thumb_claws();
     void knee_heights_data();
@@ -557,6 +573,8 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
+    // Deinonychus' long snout against Dromaeosaurus' short box of a head.
+    QTest::newRow("Deinonychus' snout, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"snout"_s << 2.2;
     // Avimimus a long-necked little runner, no stocky Oviraptor.
     QTest::newRow("Avimimus' neck, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 1.8;
     QTest::newRow("Avimimus' legs, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.3;
@@ -616,6 +634,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_width / look.body_depth;
         if (measure == u"sickle")
             return look.detail.sickle;
+        if (measure == u"snout")
+            return look.detail.snout;
         if (measure == u"frame")
             return look.frame;
         if (measure == u"neck for body")
@@ -1631,6 +1651,10 @@ void TestSpeciesFigures::downy_coats_data()
     QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
     QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
     QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
+    // The raptors wear down over the body, not only quills on arms and tail.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << true;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
 }
 
 // A coat scallops the body's outline: the body (the figure's biggest part)
@@ -1658,6 +1682,12 @@ void TestSpeciesFigures::downy_coats()
     bare.features &= ~(fuzz | feathers);
     const qreal coat = body_outline(*look) / body_outline(bare);
     QVERIFY2((coat > 1.02) == downy, qPrintable(u"the outline runs %1 times the bare one's"_s.arg(coat)));
+    // Down is more than quills: a raptor's coat scallops its outline a
+    // hundredth more than its quill feathers alone do.
+    SpeciesLook quilled = *look;
+    quilled.features &= ~fuzz;
+    const qreal down = body_outline(*look) / body_outline(quilled);
+    QVERIFY2((down > 1.01) == downy, qPrintable(u"the outline runs %1 times the quilled one's"_s.arg(down)));
 }
 
 void TestSpeciesFigures::famous_companions_data()
@@ -2254,15 +2284,55 @@ void TestSpeciesFigures::raised_sickle_claws()
     QFETCH(QString, picture);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure leg;
-    add_walking_leg(leg, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
-    const QColor bone(250, 244, 226);
-    qreal rise = 0;
-    for (const Part &part : leg)
-        if (part.colour == bone && part.finish == Finish::shaded)
-            rise = std::max(rise, part.path.boundingRect().height());
+    const qreal rise = sickle_rise(*look);
     QVERIFY2(rise >= look->hind_leg * 0.1,
              qPrintable(u"the claw rises %1 for a hip %2 high"_s.arg(rise).arg(look->hind_leg)));
+}
+
+// Saurornithoides was drawn with a claw too small to see beside Troodon's:
+// against its body's depth its claw now rises at least nine tenths as high.
+void TestSpeciesFigures::troodontid_claws_read_alike()
+{
+    const SpeciesLook *long_snout = look_of(u"sauron.bmp"_s);
+    const SpeciesLook *short_snout = look_of(u"troodon.bmp"_s);
+    QVERIFY2(long_snout != nullptr && short_snout != nullptr, "a picture without a row");
+    const qreal ours = sickle_rise(*long_snout) / long_snout->body_depth;
+    const qreal troodon = sickle_rise(*short_snout) / short_snout->body_depth;
+    QVERIFY2(ours >= troodon * 0.9, qPrintable(u"the claw rises %1 body depths against %2"_s.arg(ours).arg(troodon)));
+}
+
+void TestSpeciesFigures::snout_crests_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("crested");
+    // Segisaurus' pair of low crests along the snout is its own mark among
+    // the small bare hunters; Allosaurus' ridges stay low in the skin's colour.
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << true;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
+    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << false;
+}
+
+// A crest is a part of the head in the accent colour (or the accent
+// darkened for the far one), half as long as the skull, rising above the
+// skull's roof by a fifth of the skull's depth.
+void TestSpeciesFigures::snout_crests()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, crested);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    const QColor accent = QColor::fromRgb(look->accent);
+    qreal rise = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if ((part.colour == accent || part.colour == accent.darker(125)) && box.width() >= skull.width() * 0.4)
+            rise = std::max(rise, skull.top() - box.top());
+    }
+    QVERIFY2((rise >= skull.height() * 0.2) == crested,
+             qPrintable(u"the crest rises %1 over a skull %2 deep"_s.arg(rise).arg(skull.height())));
 }
 
 void TestSpeciesFigures::thumb_claws_data()
