@@ -202,6 +202,8 @@ private Q_SLOTS:
     void frill_edge_has_bumps_not_spikes();
     void eyes_for_the_skull_data();
     void eyes_for_the_skull();
+    void beaks_for_the_skull_data();
+    void beaks_for_the_skull();
     void sturdy_pillar_legs_data();
     void sturdy_pillar_legs();
     void hands_on_the_ground_data();
@@ -1208,6 +1210,44 @@ void TestSpeciesFigures::eyes_for_the_skull()
     QVERIFY2(first > second * factor, qPrintable(u"eye %1 of the skull against %2"_s.arg(first).arg(second)));
 }
 
+void TestSpeciesFigures::beaks_for_the_skull_data()
+{
+    QTest::addColumn<QString>("big_beaked");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("factor");
+    // Fabrosaurus' pointed beak is what tells a small plant-eater from a
+    // small hunter; Camptosaurus' long, low head ends in a broad one. Both
+    // against Iguanodon's ordinary beak.
+    QTest::newRow("Fabrosaurus, Iguanodon") << u"fabro.bmp"_s << u"iguano.bmp"_s << 1.4;
+    QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.8;
+}
+
+// The horny beak's length, the widest part in a beak's colour on the head,
+// against the skull's depth.
+void TestSpeciesFigures::beaks_for_the_skull()
+{
+    QFETCH(QString, big_beaked);
+    QFETCH(QString, other);
+    QFETCH(double, factor);
+    auto beak_share = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const HeadSketch head = sketch_head(*look);
+        const QColor horn(236, 200, 96);
+        const QColor strong_horn(238, 172, 40);
+        qreal beak = 0;
+        for (const Part &part : head.over)
+            if (part.colour == horn || part.colour == strong_horn)
+                beak = std::max(beak, part.path.boundingRect().width());
+        return beak / head.skin.boundingRect().height();
+    };
+    const double first = beak_share(big_beaked);
+    const double second = beak_share(other);
+    QVERIFY2(first > 0 && second > 0, "a picture without a row or a beak");
+    QVERIFY2(first > second * factor, qPrintable(u"beak %1 of the skull against %2"_s.arg(first).arg(second)));
+}
+
 void TestSpeciesFigures::sturdy_pillar_legs_data()
 {
     QTest::addColumn<int>("row");
@@ -1585,6 +1625,8 @@ void TestSpeciesFigures::scythe_claws_data()
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s << 0.6 << 1.0;
     QTest::newRow("Megalosaurus") << u"mega.bmp"_s << 0.0 << 0.45;
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
+    // Caenagnathus' hands are clawed, but not with a therizinosaur's scythes.
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.2 << 0.45;
 }
 
 // The longest hand claw, tip to root, against the arm's length.

@@ -504,8 +504,18 @@ HeadSketch sketch_head(const SpeciesLook &look)
                      {0.25, 0.28},
                      {-0.16, 0.2}},
                     {0.3, -0.12}, eye_for(look, 0.1), {{0.4, 0.1}, {0.62, 0.13}, {0.84, 0.06}});
-        head.over.push_back({blob({{0.74, -0.18}, {0.92, -0.06}, {0.98, 0.04}, {0.86, 0.14}, {0.78, 0.04}}),
-                             beak_colour, Finish::shaded, 1.2});
+        {
+            // The horny beak caps the tip of the snout; a bigger one grows
+            // forward and down from its root and ends in a point.
+            const qreal beak = look.detail.beak;
+            const auto grown = [beak](qreal x, qreal y) {
+                return QPointF(0.74 + (x - 0.74) * beak, y * (1 + (beak - 1) * 0.5));
+            };
+            const QColor horn = beak > 1 ? QColor(238, 172, 40) : beak_colour;
+            head.over.push_back({blob({grown(0.74, -0.18), grown(0.92, -0.06), grown(0.98 + 0.04 * (beak - 1), 0.04),
+                                       grown(0.86, 0.14), grown(0.78, 0.04)}),
+                                 horn, Finish::shaded, 1.2});
+        }
         if (look.features & cheek_teeth)
             for (qreal x = 0.36; x < 0.66; x += 0.07)
                 head.over.push_back({spike({x, 0.1}, {x + 0.01, 0.17}, 0.028), Qt::white, Finish::flat, 0.6});

@@ -257,7 +257,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                                           Knot{palm, thick * 0.46, thick * 0.46}};
         figure.push_back({make_tube(upright).outline, skin, Finish::shaded, 1.0});
         for (int i = fingers - 1; i >= 0; --i) {
-            const QPointF tip(palm.x() + length * (0.07 + i * 0.1), std::max(sole, palm.y() + length * 0.04));
+            const QPointF tip(palm.x() + length * (0.1 + i * 0.12), std::max(sole, palm.y() + length * 0.04));
             const std::array<Knot, 2> digit{Knot{palm, thick * 0.3, thick * 0.3},
                                             Knot{tip, thick * 0.24, thick * 0.24}};
             figure.push_back({make_tube(digit).outline, i % 2 ? skin.darker(110) : skin, Finish::shaded, 1.0});
@@ -314,7 +314,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // A hand standing on the ground holds its spur out forward and up
         // from above the wrist, clear of the forearm and of the hoofed
         // fingers below it, on a slim thumb that hides no part of the palm.
-        const qreal size = look.features & thumb_spike ? 1.35 : 0.55;
+        const qreal size = look.features & thumb_spike ? 1.6 : 0.55;
         const qreal way = walks_on_hands ? 34 : 64;
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * (walks_on_hands ? 0.45 : 0.1));
         const QPointF knuckle = along(root, way, length * 0.22 * size);

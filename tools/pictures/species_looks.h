@@ -113,6 +113,9 @@ struct Detail
     // Hand claw length against the family's; the longest hang down and
     // forward like scythes instead of hooking back under the fingers.
     float claw = 1;
+    // Beak length and depth against the family's: a bigger one is also
+    // drawn in a stronger horn colour, to read at a glance.
+    float beak = 1;
     // A two-legged animal that goes on all fours: its hands are planted on
     // the ground, and a big thumb claw is held up clear of it.
     bool walks_on_hands = false;
@@ -193,7 +196,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
      42, 16, 20, 22, 18, 32, 66, 6, 19, 10, 44, 12, 0.8f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xff9a2a48, Marks::none,
-     64, 32, 24, 20, 18, 38, 64, 8, 26, 8, 58, 10, 0.8f, feathers | deep_beak | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f}},
+     64, 32, 24, 20, 18, 38, 64, 8, 26, 8, 58, 10, 0.8f, feathers | deep_beak | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f, .claw = 0.5f}},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      32, 18, 26, 24, 12, 14, 56, 10, 28, 6, 50, 10, 0.95f, feathers | snout_crest, true, 1.0f, Companion::none, {.snout = 0.74f, .skull = 1.25f}},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
@@ -211,13 +214,13 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     50, 12, 28, 18, 6, 16, 46, 8, 18, 8, 104, 9, 0.75f, big_eye | five_fingers, false, 0.9f, Companion::none, {.snout = 0.8f, .skull = 1.2f}},
-    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffa8a08a, 0xff5e5444, Marks::stripes,
-     32, 8, 24, 14, 18, 18, 58, 5, 12, 10, 96, 8, 0.65f, cheek_teeth, true, 0.75f, Companion::none, {.snout = 0.9f, .skull = 0.9f, .shin = 1.35f}},
+     50, 12, 30, 18, 6, 16, 46, 9, 19, 8, 104, 9, 0.9f, big_eye | five_fingers, false, 0.95f, Companion::none, {.snout = 0.8f, .skull = 1.2f, .beak = 1.3f}},
+    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc2ab78, 0xff5a3e22, Marks::spots,
+     32, 8, 24, 14, 18, 18, 58, 5, 13, 10, 96, 8, 0.6f, cheek_teeth, true, 0.9f, Companion::none, {.snout = 0.9f, .skull = 0.9f, .shin = 1.35f, .beak = 1.7f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 26, 38, 30, -5, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f, .walks_on_hands = true}},
+     40, 26, 38, 30, -5, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f, .beak = 1.4f, .walks_on_hands = true}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
