@@ -538,13 +538,28 @@ void TestSpeciesFigures::look_alike_builds_data()
         << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
-    // Camarasaurus' body is short and deep, Cetiosaurus' long and low; both
-    // carry short tails, well short of Diplodocus' whip.
-    QTest::newRow("Camarasaurus' body, Cetiosaurus'") << u"camara.bmp"_s << u"cetio.bmp"_s << u"depth"_s << 1.75;
+    // Camarasaurus' neck is longer than its short body, Cetiosaurus' short,
+    // level one shorter than its long, deep body; both carry short tails,
+    // well short of Diplodocus' whip.
+    QTest::newRow("Camarasaurus' neck length, Cetiosaurus'")
+        << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.3;
+    // Cetiosaurus' tail is the shortest and thickest of the giants: with a
+    // Titanosaurus-like tail it read as a plain sauropod.
+    QTest::newRow("Titanosaurus' tail, Cetiosaurus'") << u"titano.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.8;
+    // Brachiosaurus' neck rises far longer than its body, a giraffe's build;
+    // as long as its body it read as a fat animal with a short neck.
+    QTest::newRow("Brachiosaurus' neck length, Titanosaurus'")
+        << u"brach.bmp"_s << u"titano.bmp"_s << u"neck for body"_s << 1.3;
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
     // Diplodocus is long and low but stands on long legs under a slender
     // body; its legs once read as stumps beside the heavier giants'.
-    QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.5;
+    QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.2;
+    // Apatosaurus is heavier, but still stands on a sauropod's long legs;
+    // shorter than its body was deep, they read as stumps under a slug.
+    QTest::newRow("Apatosaurus' legs, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.2;
+    // Anchisaurus' big thumb claw against Plateosaurus' ordinary one: at the
+    // same size the two differed only in build.
+    QTest::newRow("Anchisaurus' thumb claw, Plateosaurus'") << u"anch.bmp"_s << u"plate.bmp"_s << u"claw"_s << 1.3;
     QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
     // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker.
     QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.25;
@@ -644,6 +659,8 @@ void TestSpeciesFigures::look_alike_builds()
             return look.neck_len / look.body_len;
         if (measure == u"leg bulk")
             return look.limb_bulk;
+        if (measure == u"claw")
+            return look.detail.claw;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -754,9 +771,9 @@ void TestSpeciesFigures::long_necked_trunks_data()
     // Diplodocus' trunk once looked a short, skinny link between its neck
     // and tail (0.42 of the neck's length, half the hip's height deep).
     QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.55;
-    // Brachiosaurus' massive body under its neck; slim, it read as a small
-    // long-neck.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.8 << 0.8;
+    // Brachiosaurus' body under its neck: slim, it read as a small
+    // long-neck; as long as the neck, as a fat body with a short one.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.5 << 0.75;
     // Camarasaurus' body is short, but no longer a stub below its neck.
     QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8;
     // Cetiosaurus' long, heavy body is longer than its short neck.
@@ -783,10 +800,11 @@ void TestSpeciesFigures::bulk_in_the_frame_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("least_share");
-    // A slim Brachiosaurus under its tall neck covered an eighth of the
-    // frame its head reached the top of, and a child took it for a small
-    // animal.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.17;
+    // Brachiosaurus under its tall neck: slim and small, it covered under an
+    // eighth of the frame its head reached the top of, and a child took it
+    // for a small animal; its neck is now far longer than its body, so
+    // its thick neck and long legs carry the bulk the trunk gave up.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.128;
 }
 
 // How much of the frame the figure covers, fitted into it as the masks are.

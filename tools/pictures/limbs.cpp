@@ -331,12 +331,15 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // The prosauropods' thumb: a big claw hooked down and forward like a
         // sickle, for raking branches, not a cone standing up; it hangs with
         // the hand, whose palm faces inward. A hand walked on holds it up
-        // and forward, clear of the ground.
+        // and forward, clear of the ground. A hand claw longer than the
+        // family's grows longer, thicker and more hooked alike.
+        const qreal grow = look.detail.claw;
         const QPointF root = wrist + QPointF(thick * 0.3, -thick * (planted_arm ? 0.4 : 0.1));
-        const QPointF tip =
-            root + (planted_arm ? QPointF(length * 0.34, -length * 0.06) : QPointF(length * 0.2, length * 0.42));
-        figure.push_back(
-            {spike(root, tip, thick * 0.5, -length * (planted_arm ? 0.08 : 0.16)), claw_colour, Finish::shaded, 1.3});
+        const QPointF tip = root
+                            + (planted_arm ? QPointF(length * 0.34, -length * 0.06) * grow
+                                           : QPointF(length * 0.2, length * 0.42) * grow);
+        figure.push_back({spike(root, tip, thick * 0.5 * std::sqrt(grow), -length * (planted_arm ? 0.08 : 0.16) * grow),
+                          claw_colour, Finish::shaded, 1.3});
     }
 }
 

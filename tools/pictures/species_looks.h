@@ -209,7 +209,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.walks_on_hands = true}},
+     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.5f, .walks_on_hands = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
@@ -235,15 +235,15 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     60, 80, 74, 54, 0, 80, 70, 20, 20, -6, 88, 8, 1.3f, nasal_arch, false, 1.0f, Companion::none, {.neck_root = 0.25f}},
+     60, 84, 66, 46, 0, 120, 66, 21, 22, -6, 80, 8, 1.2f, nasal_arch, false, 1.15f, Companion::none, {.neck_root = 0.2f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
      60, 46, 56, 36, 0, 112, 16, 8, 13, 8, 160, 8, 1.05f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     48, 40, 54, 50, 0, 100, 24, 25, 21, 8, 140, 6, 1.35f, 0, false, 1.25f, Companion::none, {.neck_bend = -8, .neck_root = 0.32f}},
+     62, 54, 54, 46, 0, 112, 26, 28, 21, 8, 150, 6, 1.35f, 0, false, 1.1f, Companion::none, {.neck_bend = -8, .neck_root = 0.25f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
      44, 46, 38, 38, 0, 58, 52, 15, 28, 0, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     40, 40, 66, 36, 0, 62, 10, 12, 22, 4, 66, 4, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = -6, .neck_root = 0.4f}},
+     50, 50, 60, 46, 0, 56, 4, 16, 24, 4, 48, 2, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = -6, .neck_root = 0.4f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
