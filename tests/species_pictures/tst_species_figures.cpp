@@ -99,6 +99,25 @@ QRectF skull_slice(const QPainterPath &skin, qreal share)
 // The colour the generator gives horns, spikes and bony knobs.
 const QColor horn(246, 234, 200);
 
+// The colour the generator gives claws.
+const QColor bone(250, 244, 226);
+
+// Plain grey for an arm drawn on its own: the limb is the part in this
+// colour, the feather vanes are drawn before it and the hand after it.
+const QColor arm_grey = Qt::gray;
+
+Figure sketch_arm(const SpeciesLook &look, QPointF chest)
+{
+    Figure arm;
+    add_arm(arm, look, chest, arm_grey, 0);
+    return arm;
+}
+
+Figure::const_iterator find_limb(const Figure &arm)
+{
+    return std::find_if(arm.begin(), arm.end(), [](const Part &part) { return part.colour == arm_grey; });
+}
+
 // How far a part of the head stands clear of the face: from the top of the
 // skin under the part's middle up to the part's top, against the skull's
 // depth. A part beyond the ends of the skull stands on nothing.
@@ -115,7 +134,6 @@ qreal sickle_rise(const SpeciesLook &look)
 {
     Figure leg;
     add_walking_leg(leg, look, QPointF(0, -look.hind_leg), Qt::gray, 0);
-    const QColor bone(250, 244, 226);
     qreal rise = 0;
     for (const Part &part : leg)
         if (part.colour == bone && part.finish == Finish::shaded)
@@ -992,8 +1010,7 @@ void TestSpeciesFigures::folded_wings()
     QFETCH(bool, folded);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    add_arm(arm, *look, QPointF(0, 0), Qt::gray, 0);
+    const Figure arm = sketch_arm(*look, QPointF(0, 0));
     QVERIFY(!arm.empty());
     QRectF reach;
     for (const Part &part : arm)
@@ -1363,8 +1380,7 @@ void TestSpeciesFigures::hooves_stand_level()
     QFETCH(bool, standing);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
     const QColor hoof = QColor(250, 244, 226).darker(112);
     const qreal length = look->front_leg;
     int hooves = 0;
@@ -1407,8 +1423,7 @@ void TestSpeciesFigures::arms_stand_as_front_legs()
     QFETCH(bool, column);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
     QVERIFY(!arm.empty());
     const QRectF box = arm.front().path.boundingRect();
     QVERIFY2((box.height() >= box.width() * 1.5) == column,
@@ -1466,8 +1481,7 @@ void TestSpeciesFigures::hands_hang_palm_inward()
     QFETCH(QString, picture);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    add_arm(arm, *look, QPointF(0, 0), Qt::gray, 0);
+    const Figure arm = sketch_arm(*look, QPointF(0, 0));
     const qreal from = look->front_leg * 0.4;
     QRectF hand;
     for (const Part &part : arm) {
@@ -1525,10 +1539,8 @@ void TestSpeciesFigures::feathered_arms_fold_back()
     QFETCH(QString, picture);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    const QColor skin = Qt::gray;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
-    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    const auto limb = find_limb(arm);
     QVERIFY2(limb != arm.begin() && limb != arm.end(), "no vanes before the arm");
     QRectF vanes;
     for (auto part = arm.begin(); part != limb; ++part)
@@ -1548,7 +1560,7 @@ void TestSpeciesFigures::feathered_arms_fold_back()
     for (auto part = arm.begin(); part != limb; ++part) {
         if (part->finish != Finish::shaded)
             continue;
-        const int difference = std::abs(part->colour.lightness() - skin.lightness());
+        const int difference = std::abs(part->colour.lightness() - arm_grey.lightness());
         QVERIFY2(difference >= 20, qPrintable(u"a vane only %1 off the skin's lightness"_s.arg(difference)));
     }
 }
@@ -1583,14 +1595,11 @@ void TestSpeciesFigures::grasping_hands_face_inward()
     QFETCH(QString, picture);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    const QColor skin = Qt::gray;
     const QPointF chest(0, -look->hind_leg * 2);
-    add_arm(arm, *look, chest, skin, 0);
+    const Figure arm = sketch_arm(*look, chest);
     const ArmJoints joints = arm_joints(*look, chest, 0);
-    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    const auto limb = find_limb(arm);
     QVERIFY2(limb != arm.end(), "no arm");
-    const QColor bone(250, 244, 226);
     const QPointF wrist = joints.wrist;
     const QPointF forearm =
         (wrist - joints.elbow) / std::hypot(wrist.x() - joints.elbow.x(), wrist.y() - joints.elbow.y());
@@ -1658,7 +1667,6 @@ void TestSpeciesFigures::scythe_claws()
     Figure arm;
     const QColor skin = Qt::gray;
     add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
-    const QColor bone(250, 244, 226);
     qreal claw = 0;
     for (const Part &part : arm)
         if (part.colour == bone) {
@@ -1690,10 +1698,8 @@ void TestSpeciesFigures::grabbing_arms_reach_forward()
     QFETCH(bool, reaching);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    const QColor skin = Qt::gray;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
-    const auto limb = std::find_if(arm.begin(), arm.end(), [&skin](const Part &part) { return part.colour == skin; });
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    const auto limb = find_limb(arm);
     QVERIFY2(limb != arm.end(), "no arm");
     const QRectF box = limb->path.boundingRect();
     QVERIFY2((box.width() > box.height() * 1.15) == reaching,
@@ -1836,8 +1842,7 @@ void TestSpeciesFigures::arms_held_clear_of_the_ground()
     const QPointF hip(0, -look->hind_leg);
     const QPointF chest =
         along(hip, look->tilt, look->body_len) + QPointF(look->body_depth * 0.12, look->body_depth * 0.28);
-    Figure arm;
-    add_arm(arm, *look, chest, Qt::gray, 0);
+    const Figure arm = sketch_arm(*look, chest);
     QRectF reach;
     for (const Part &part : arm)
         reach = reach.united(part.path.boundingRect());
@@ -2310,9 +2315,7 @@ void TestSpeciesFigures::thumb_spikes()
         const SpeciesLook *look = look_of(picture);
         if (look == nullptr)
             return 0.0;
-        Figure arm;
-        add_arm(arm, *look, QPointF(0, -look->hind_leg), Qt::gray, 0);
-        const QColor bone(250, 244, 226);
+        const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
         for (std::size_t i = 0; i + 1 < arm.size(); ++i) {
             if (arm[i].colour == bone && arm[i].finish == Finish::shaded) {
                 const QRectF box = arm[i].path.subtracted(arm[i + 1].path).boundingRect();
@@ -2417,9 +2420,7 @@ void TestSpeciesFigures::thumb_claws()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     QVERIFY(look->features & thumb_claw);
-    Figure arm;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), Qt::gray, 0);
-    const QColor bone(250, 244, 226);
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
     QRectF claw;
     for (const Part &part : arm)
         if (part.colour == bone && part.finish == Finish::shaded)
