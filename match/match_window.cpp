@@ -64,28 +64,17 @@ using C = MatchWindowControls;
 
 // The labels above the cards: design name, kind, place, layer, Tab order,
 // panel order, member, look. The cards are made apart, after them.
+// One row a control; clang-format leaves the rows as written.
+// clang-format off
 constexpr auto control_rows = std::to_array<ControlRow<C>>({
     {u"Label3", ControlKind::label, {15, -2, 87, 42}, Layer::picture, 0, 0, {}, heading(u"Dino", yellow)},
     {u"Label6", ControlKind::label, {99, -2, 99, 42}, Layer::picture, 0, 0, {}, heading(u"Match", cyan)},
     {u"Label4", ControlKind::label, {205, 10, 45, 19}, Layer::picture, 0, 0, {}, count_caption(u"Tries", yellow)},
-    {u"Label5",
-     ControlKind::label,
-     {251, 10, 19, 21},
-     Layer::picture,
-     0,
-     0,
-     &C::tries_label,
-     count_caption(u"0", cyan)},
+    {u"Label5", ControlKind::label, {251, 10, 19, 21}, Layer::picture, 0, 0, &C::tries_label, count_caption(u"0", cyan)},
     {u"Label2", ControlKind::label, {280, 10, 45, 20}, Layer::picture, 0, 0, {}, count_caption(u"Score", yellow)},
-    {u"Label1",
-     ControlKind::label,
-     {322, 10, 30, 20},
-     Layer::picture,
-     0,
-     0,
-     &C::score_label,
-     count_caption(u"0", cyan, true)},
+    {u"Label1", ControlKind::label, {322, 10, 30, 20}, Layer::picture, 0, 0, &C::score_label, count_caption(u"0", cyan, true)},
 });
+// clang-format on
 static_assert(rows_are_distinct(control_rows), "two rows of the match window share a name");
 
 constexpr QSize client_size(363, 300);
