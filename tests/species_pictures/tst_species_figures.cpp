@@ -619,6 +619,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Plateosaurus' deep body against Anchisaurus' slender one.
     QTest::newRow("Plateosaurus' body, Anchisaurus'") << u"plate.bmp"_s << u"anch.bmp"_s << u"depth"_s << 1.4;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
+    // Camptosaurus stands with its hips high on long hind legs, its back
+    // sloping down to the shoulders; on Iguanodon's legs it crawled.
+    QTest::newRow("Camptosaurus' legs, Iguanodon's") << u"campto.bmp"_s << u"iguano.bmp"_s << u"legs"_s << 1.25;
     // The small beaked runners: Hypsilophodon and Lanasaurus on long legs,
     // Fabrosaurus lower; Hypsilophodon's short deep head against its long one.
     QTest::newRow("Hypsilophodon's legs, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
@@ -1251,10 +1254,12 @@ void TestSpeciesFigures::beaks_for_the_skull_data()
     QTest::addColumn<QString>("other");
     QTest::addColumn<double>("factor");
     // Fabrosaurus' pointed beak is what tells a small plant-eater from a
-    // small hunter; Camptosaurus' long, low head ends in a broad one. Both
-    // against Iguanodon's ordinary beak.
+    // small hunter; Camptosaurus' long, low head ends in a broad one, though
+    // no bigger than a beak of the family's size on so long a snout (at
+    // 1.8 it read as an oversized beak). Both against Iguanodon's ordinary
+    // beak.
     QTest::newRow("Fabrosaurus, Iguanodon") << u"fabro.bmp"_s << u"iguano.bmp"_s << 1.4;
-    QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.8;
+    QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.4;
 }
 
 // The horny beak's length, the widest part in a beak's colour on the head,

@@ -220,7 +220,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     40, 26, 38, 30, -5, 18, 22, 12, 25, 16, 66, -5, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.95f, .beak = 1.4f, .walks_on_hands = true}},
+     52, 31, 38, 28, -16, 20, 30, 12, 25, 12, 70, -6, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.9f, .beak = 1.1f, .walks_on_hands = true}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
