@@ -1993,7 +1993,8 @@ void TestSpeciesFigures::lower_tusk_rises_in_the_mouth()
         else
             longest_down = std::max(longest_down, length);
     }
-    QVERIFY2(longest_up >= 0.3, qPrintable(u"the lower tusk is %1 of the skull's depth long"_s.arg(longest_up)));
+    // At under half the skull's depth the tusk did not show at thumbnail size.
+    QVERIFY2(longest_up >= 0.55, qPrintable(u"the lower tusk is %1 of the skull's depth long"_s.arg(longest_up)));
     QVERIFY2(longest_up > longest_down * 1.5,
              qPrintable(u"the upper tusk (%1) against the lower (%2)"_s.arg(longest_down).arg(longest_up)));
 }

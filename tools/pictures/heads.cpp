@@ -521,11 +521,13 @@ HeadSketch sketch_head(const SpeciesLook &look)
                 head.over.push_back({spike({x, 0.1}, {x + 0.01, 0.17}, 0.028), Qt::white, Finish::flat, 0.6});
         if (look.features & tusk) {
             // A heterodontosaur's tusks sit behind the beak, the lower one
-            // the bigger: it rises from the lower jaw past the line of the
-            // mouth, and a small upper one hangs down just in front of it.
-            // Both stay inside the face, no walrus tusks.
-            head.over.push_back({spike({0.72, 0.07}, {0.735, 0.16}, 0.032), Qt::white, Finish::shaded, 1.0});
-            head.over.push_back({spike({0.6, 0.21}, {0.65, -0.09}, 0.072, -0.015), Qt::white, Finish::shaded, 1.2});
+            // the bigger: a broad fang that rises from the chin past the
+            // line of the mouth nearly to the top of the snout, and a
+            // smaller upper one hangs down just in front of it. Both stay
+            // inside the face, no walrus tusks, and carry a heavy outline to
+            // stand out of the face at a glance.
+            head.over.push_back({spike({0.72, 0.03}, {0.74, 0.17}, 0.05), Qt::white, Finish::shaded, 1.6});
+            head.over.push_back({spike({0.6, 0.24}, {0.67, -0.15}, 0.1, -0.02), Qt::white, Finish::shaded, 1.8});
         }
         head.over.push_back(nostril({0.76, -0.1}));
         break;

@@ -218,7 +218,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc2ab78, 0xff5a3e22, Marks::spots,
      32, 8, 24, 14, 18, 18, 58, 5, 13, 10, 96, 8, 0.6f, cheek_teeth, true, 0.9f, Companion::none, {.snout = 0.9f, .skull = 0.9f, .shin = 1.35f, .beak = 1.7f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     46, 15, 22, 16, 14, 14, 40, 7, 17, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .hand = 1.8f}},
+     46, 15, 22, 16, 14, 14, 40, 7, 25, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.7f, .skull = 1.3f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
      52, 31, 38, 28, -16, 20, 30, 12, 25, 12, 70, -6, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.9f, .beak = 1.1f, .walks_on_hands = true}},
     // Iguanodon and the hadrosaurs.
