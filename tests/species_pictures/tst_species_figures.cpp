@@ -622,11 +622,17 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Camptosaurus stands with its hips high on long hind legs, its back
     // sloping down to the shoulders; on Iguanodon's legs it crawled.
     QTest::newRow("Camptosaurus' legs, Iguanodon's") << u"campto.bmp"_s << u"iguano.bmp"_s << u"legs"_s << 1.25;
-    // The small beaked runners: Hypsilophodon and Lanasaurus on long legs,
-    // Fabrosaurus lower; Hypsilophodon's short deep head against its long one.
-    QTest::newRow("Hypsilophodon's legs, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
-    QTest::newRow("Lanasaurus' legs, Fabrosaurus'") << u"lanasaur.bmp"_s << u"fabro.bmp"_s << u"legs"_s << 1.2;
-    QTest::newRow("Hypsilophodon's head, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"head"_s << 1.2;
+    // The small beaked runners: Fabrosaurus very slim on long legs, and
+    // Lanasaurus long-legged too, against the bigger, sturdier
+    // Hypsilophodon on stout legs; Hypsilophodon's short deep head against
+    // Fabrosaurus' small one. Alike in size and build, the two read as one
+    // animal in two colours.
+    QTest::newRow("Fabrosaurus' legs, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"legs"_s << 1.4;
+    QTest::newRow("Lanasaurus' legs, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Hypsilophodon's leg bulk, Fabrosaurus'")
+        << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"leg bulk"_s << 1.6;
+    QTest::newRow("Hypsilophodon's frame, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"frame"_s << 1.1;
+    QTest::newRow("Hypsilophodon's head, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"head"_s << 1.3;
     // Fabrosaurus' tail is the longer for its slim body; Lanasaurus' hands
     // reach further than Hypsilophodon's small ones.
     QTest::newRow("Fabrosaurus' tail, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"tail"_s << 1.1;

@@ -214,9 +214,9 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     50, 12, 30, 18, 6, 16, 46, 9, 19, 8, 104, 9, 0.9f, big_eye | five_fingers, false, 0.95f, Companion::none, {.snout = 0.8f, .skull = 1.2f, .beak = 1.3f}},
-    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffc2ab78, 0xff5a3e22, Marks::spots,
-     32, 8, 24, 14, 18, 18, 58, 5, 13, 10, 96, 8, 0.6f, cheek_teeth, true, 0.9f, Companion::none, {.snout = 0.9f, .skull = 0.9f, .shin = 1.35f, .beak = 1.7f}},
+     46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .beak = 1.3f}},
+    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffd9b86a, 0xff6a4424, Marks::spots,
+     42, 7, 20, 11, 18, 14, 60, 4.5f, 11, 10, 80, 6, 0.5f, cheek_teeth, true, 0.85f, Companion::none, {.snout = 0.8f, .skull = 1.0f, .shin = 1.45f, .beak = 1.7f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      46, 15, 22, 16, 14, 14, 40, 7, 25, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.7f, .skull = 1.3f, .hand = 1.8f}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
