@@ -603,6 +603,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
     QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 2.2;
+    // Like a big flightless bird: a long neck and long, slim legs; with
+    // Avimimus' neck and Oviraptor's thick legs it read as neither.
+    QTest::newRow("Caenagnathus' neck, Avimimus'") << u"caenag.bmp"_s << u"avim.bmp"_s << u"neck"_s << 1.6;
+    QTest::newRow("Oviraptor's leg bulk, Caenagnathus'") << u"ovirap.bmp"_s << u"caenag.bmp"_s << u"leg bulk"_s << 1.4;
     // Caenagnathus' long arms with big claws against Oviraptor's short ones.
     QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
     // Troodon's short deep skull against Saurornithoides' long narrow one.

@@ -196,7 +196,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
      42, 16, 20, 22, 18, 32, 66, 6, 19, 10, 44, 12, 0.8f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xff9a2a48, Marks::none,
-     64, 32, 24, 20, 18, 38, 64, 8, 26, 8, 58, 10, 0.8f, feathers | deep_beak | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f, .claw = 0.5f}},
+     72, 32, 24, 19, 18, 50, 66, 6.5f, 26, 8, 58, 10, 0.62f, feathers | deep_beak | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f, .claw = 0.5f}},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      32, 18, 26, 24, 12, 14, 56, 10, 28, 6, 50, 10, 0.95f, feathers | snout_crest, true, 1.0f, Companion::none, {.snout = 0.74f, .skull = 1.25f}},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
