@@ -315,7 +315,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // from above the wrist, clear of the forearm and of the hoofed
         // fingers below it, on a slim thumb that hides no part of the palm.
         const qreal size = look.features & thumb_spike ? 2.3 : 0.7;
-        const qreal way = walks_on_hands ? 34 : 64;
+        const qreal way = walks_on_hands ? 50 : 64;
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * (walks_on_hands ? 0.45 : 0.1));
         const QPointF knuckle = along(root, way, length * 0.22 * size);
         const qreal digit = walks_on_hands ? 0.3 : 0.45;
