@@ -275,6 +275,8 @@ private Q_SLOTS:
     void bristles_along_the_back();
     void tail_carriage_data();
     void tail_carriage();
+    void backs_slope_to_the_shoulders_data();
+    void backs_slope_to_the_shoulders();
     void thumb_spikes_data();
     void thumb_spikes();
     void raised_sickle_claws_data();
@@ -2307,6 +2309,45 @@ void TestSpeciesFigures::tail_carriage()
     const double rise = (-look->hind_leg - tip.center().y()) / look->tail_len;
     QVERIFY2(rise >= lowest && rise <= highest,
              qPrintable(u"the tail's tip stands %1 of its length above the hip"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::backs_slope_to_the_shoulders_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("sloping");
+    // Camptosaurus carries its hips high on long hind legs and its back
+    // falls to shoulders held up by shorter front legs; with a level back
+    // it read as a crawling lizard. Stegosaurus stands the same way;
+    // Iguanodon and Hypsilophodon raise their chests.
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
+    QTest::newRow("Stegosaurus") << u"stego.bmp"_s << true;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
+    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
+}
+
+// The top of the body's outline over the hip against its top a little
+// behind the shoulder: a back that slopes falls by more than a tenth of the
+// body's length between the two.
+void TestSpeciesFigures::backs_slope_to_the_shoulders()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, sloping);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor skin = QColor::fromRgb(look->skin);
+    QPainterPath body;
+    for (const Part &part : figure_of(*look))
+        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
+            body = part.path;
+    QVERIFY2(!body.isEmpty(), "no body in the skin's colour");
+    auto top_at = [&body](qreal x) {
+        QPainterPath strip;
+        strip.addRect(x - 0.5, -1000, 1, 2000);
+        return body.intersected(strip).boundingRect().top();
+    };
+    const double fall = (top_at(look->body_len * 0.8) - top_at(0)) / look->body_len;
+    QVERIFY2((fall > 0.1) == sloping,
+             qPrintable(u"the back falls %1 of the body's length to the shoulder"_s.arg(fall)));
 }
 
 void TestSpeciesFigures::thumb_spikes_data()
