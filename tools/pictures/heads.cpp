@@ -526,8 +526,8 @@ HeadSketch sketch_head(const SpeciesLook &look)
             // smaller upper one hangs down just in front of it. Both stay
             // inside the face, no walrus tusks, and carry a heavy outline to
             // stand out of the face at a glance.
-            head.over.push_back({spike({0.72, 0.03}, {0.74, 0.17}, 0.05), Qt::white, Finish::shaded, 1.6});
-            head.over.push_back({spike({0.6, 0.24}, {0.67, -0.15}, 0.1, -0.02), Qt::white, Finish::shaded, 1.8});
+            head.over.push_back({spike({0.64, 0.03}, {0.66, 0.17}, 0.05), Qt::white, Finish::shaded, 1.6});
+            head.over.push_back({spike({0.5, 0.25}, {0.57, -0.15}, 0.1, -0.02), Qt::white, Finish::shaded, 1.8});
         }
         head.over.push_back(nostril({0.76, -0.1}));
         break;
