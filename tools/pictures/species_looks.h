@@ -215,7 +215,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
      46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .beak = 1.3f}},
-    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xff9c7a4a, 0xff3e2814, Marks::spots,
+    {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffa88a3c, 0xff3e2814, Marks::stripes,
      42, 7, 20, 11, 18, 14, 60, 4.5f, 11, 10, 80, 6, 0.5f, cheek_teeth, true, 0.85f, Companion::none, {.snout = 0.8f, .skull = 1.0f, .shin = 1.45f, .beak = 1.7f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
      46, 15, 22, 16, 14, 14, 40, 7, 25, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.7f, .skull = 1.3f, .hand = 1.8f}},
