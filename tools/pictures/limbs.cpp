@@ -324,7 +324,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         figure.push_back({spike(along(knuckle, way + 180, thick * 0.3),
                                 along(knuckle, way + 6, length * 0.22 * size + thick * 0.4 * (1 - size)),
                                 thick * 0.36 * std::sqrt(size), 0),
-                          claw_colour, Finish::shaded, 1.2});
+                          claw_colour, Finish::shaded, 1.7});
         figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
     }
     if (look.features & thumb_claw) {
