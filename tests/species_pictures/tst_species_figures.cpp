@@ -237,6 +237,8 @@ private Q_SLOTS:
     void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
+    void raptor_wings_data();
+    void raptor_wings();
     void grasping_hands_face_inward_data();
     void grasping_hands_face_inward();
     void scythe_claws_data();
@@ -607,6 +609,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
+    // ... and Saurornithoides' long, low snout far longer than Troodon's: at
+    // less than twice its length the two read as one troodontid.
+    QTest::newRow("Saurornithoides' snout, Troodon's") << u"sauron.bmp"_s << u"troodon.bmp"_s << u"snout"_s << 2.2;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
     // Deinonychus' long snout against Dromaeosaurus' short box of a head.
     QTest::newRow("Deinonychus' snout, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"snout"_s << 2.2;
@@ -1563,6 +1568,41 @@ void TestSpeciesFigures::feathered_arms_fold_back()
         const int difference = std::abs(part->colour.lightness() - arm_grey.lightness());
         QVERIFY2(difference >= 20, qPrintable(u"a vane only %1 off the skin's lightness"_s.arg(difference)));
     }
+}
+
+void TestSpeciesFigures::raptor_wings_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_reach");
+    QTest::addColumn<double>("most_reach");
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 1.0 << 2.0;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 1.0 << 2.0;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 1.0 << 2.0;
+    // A troodontid's or an ostrich dinosaur's arm keeps its few short vanes.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 0.0 << 0.9;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.9;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.0 << 0.9;
+}
+
+// A raptor's feathered arm is a small folded wing: its vanes run back from
+// the hand further than the arm is long, so that at a thumbnail's size the
+// arm reads as feathered; short vanes under a bare hand read as a paw.
+void TestSpeciesFigures::raptor_wings()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_reach);
+    QFETCH(double, most_reach);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.begin() && limb != arm.end(), "no vanes before the arm");
+    QRectF vanes;
+    for (auto part = arm.begin(); part != limb; ++part)
+        vanes = vanes.united(part->path.boundingRect());
+    const double reach = vanes.width() / look->front_leg;
+    QVERIFY2(reach >= least_reach && reach <= most_reach,
+             qPrintable(u"the vanes run back %1 arm lengths"_s.arg(reach)));
 }
 
 void TestSpeciesFigures::grasping_hands_face_inward_data()

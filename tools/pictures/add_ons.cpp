@@ -102,12 +102,17 @@ void add_tail_plume(Figure &figure, const Tube &body, const SpeciesLook &look)
     const bool whole_tail = look.features & wings;
     const QColor skin = QColor::fromRgb(look.skin);
     const QColor tip = QColor::fromRgb(look.accent);
-    const qreal reach = look.body_depth * (whole_tail ? 0.55 : 0.42);
-    const qreal from = whole_tail ? knot::tail_root - 0.3 : 1.3;
+    // A raptor's stiff tail carries its feathers as a broad fan at the end
+    // only, longest a little short of the tip, like a leaf.
+    const bool end_fan = look.features & arm_fans;
+    const qreal reach = look.body_depth * (whole_tail ? 0.55 : end_fan ? 0.62 : 0.42);
+    const qreal from = whole_tail ? knot::tail_root - 0.3 : end_fan ? 0.9 : 1.3;
     for (const int side : {1, -1}) {
-        for (qreal k = from; k >= 0.05; k -= 0.16) {
+        for (qreal k = from; k >= 0.05; k -= end_fan ? 0.1 : 0.16) {
             const SpinePoint p = body.at_knot(k);
-            const qreal grow = whole_tail ? 1.0 : 0.55 + (from - k) / from * 0.6;
+            const qreal grow = whole_tail ? 1.0
+                               : end_fan  ? 0.45 + std::sin((from - k) / from * 2.4) * 0.6
+                                          : 0.55 + (from - k) / from * 0.6;
             const QPointF root = p.at + p.up * side * p.top * 0.2;
             const QPointF end = root + (p.up * side * 0.75 - p.ahead * 0.65) * reach * grow;
             figure.push_back(
