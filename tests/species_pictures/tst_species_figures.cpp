@@ -213,6 +213,8 @@ private Q_SLOTS:
     void square_faces();
     void spoon_teeth_data();
     void spoon_teeth();
+    void blade_teeth_data();
+    void blade_teeth();
     void dished_snouts_data();
     void dished_snouts();
     void horn_places_data();
@@ -1113,6 +1115,54 @@ void TestSpeciesFigures::spoon_teeth()
             ++count;
     }
     QVERIFY2((count >= 4) == teeth, qPrintable(u"%1 teeth along the jaw"_s.arg(count)));
+}
+
+void TestSpeciesFigures::blade_teeth_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("factor");
+    // Megalosaurus is told from the other big meat-eaters by a long, low
+    // skull full of big blade teeth: with theirs it read as any of them.
+    QTest::newRow("Megalosaurus, Allosaurus") << u"mega.bmp"_s << u"allo.bmp"_s << 1.5;
+    QTest::newRow("Megalosaurus, Ceratosaurus") << u"mega.bmp"_s << u"cerato.bmp"_s << 1.5;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.2;
+}
+
+// The teeth are the white parts hanging from the upper jaw: the first
+// species' are longer against the skull's depth by the factor, and there
+// are at least as many of them along the jaw.
+void TestSpeciesFigures::blade_teeth()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, other);
+    QFETCH(double, factor);
+    struct Row
+    {
+        int count = 0;
+        qreal longest = 0;
+    };
+    auto teeth_of = [](const QString &name) {
+        Row row;
+        const SpeciesLook *look = look_of(name);
+        if (look == nullptr)
+            return row;
+        const HeadSketch head = sketch_head(*look);
+        const QRectF skull = head.skin.boundingRect();
+        for (const Part &part : head.over) {
+            if (part.colour != QColor(Qt::white))
+                continue;
+            ++row.count;
+            row.longest = std::max(row.longest, part.path.boundingRect().height() / skull.height());
+        }
+        return row;
+    };
+    const Row big = teeth_of(picture);
+    const Row small = teeth_of(other);
+    QVERIFY2(big.count > 0 && small.count > 0, "a picture without a row or without teeth");
+    QVERIFY2(big.longest > small.longest * factor,
+             qPrintable(u"teeth %1 of the skull's depth against %2"_s.arg(big.longest).arg(small.longest)));
+    QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
 }
 
 void TestSpeciesFigures::dished_snouts_data()
