@@ -241,6 +241,8 @@ private Q_SLOTS:
     void feathered_arms_fold_back();
     void raptor_wings_data();
     void raptor_wings();
+    void tail_end_fans_data();
+    void tail_end_fans();
     void grasping_hands_face_inward_data();
     void grasping_hands_face_inward();
     void scythe_claws_data();
@@ -1653,6 +1655,41 @@ void TestSpeciesFigures::raptor_wings()
     const double reach = vanes.width() / look->front_leg;
     QVERIFY2(reach >= least_reach && reach <= most_reach,
              qPrintable(u"the vanes run back %1 arm lengths"_s.arg(reach)));
+}
+
+void TestSpeciesFigures::tail_end_fans_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_length");
+    QTest::addColumn<double>("most_length");
+    // A raptor's stiff tail ends in a broad fan of feathers.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.5 << 1.0;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.5 << 1.0;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.5 << 1.0;
+    // A troodontid's tail keeps its narrow fringe of short feathers.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 0.0 << 0.45;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.45;
+}
+
+// The longest feather tip, drawn in the accent colour, over the end half of
+// the tail, against the body's depth.
+void TestSpeciesFigures::tail_end_fans()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_length);
+    QFETCH(double, most_length);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor tip = QColor::fromRgb(look->accent);
+    qreal longest = 0;
+    for (const Part &part : figure_of(*look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == tip && part.finish == Finish::flat && box.center().x() < -look->tail_len * 0.5)
+            longest = std::max(longest, std::hypot(box.width(), box.height()));
+    }
+    const double length = longest / look->body_depth;
+    QVERIFY2(length >= least_length && length <= most_length,
+             qPrintable(u"the tail's longest feather tip is %1 body depths long"_s.arg(length)));
 }
 
 void TestSpeciesFigures::grasping_hands_face_inward_data()

@@ -191,7 +191,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
      36, 28, 25, 17, 4, 20, 62, 13, 23, 16, 90, 2, 0.95f, feathers | fuzz | sickle_claw | arm_fans, false, 0.82f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f, .hand = 1.2f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     36, 23, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw | arm_fans, true, 0.78f, Companion::none, {.snout = 1.25f, .skull = 0.78f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.6f, .hand = 1.4f}},
+     36, 23, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw | arm_fans, true, 0.78f, Companion::none, {.snout = 1.25f, .skull = 0.78f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.9f, .hand = 1.4f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
      56, 15, 22, 16, 30, 28, 72, 7, 26, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.55f, .skull = 1.2f, .sickle = 1.6f, .cranium = 1.0f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
