@@ -95,6 +95,26 @@ QPainterPath feather(QPointF root, QPointF tip, qreal width_share)
 
 namespace {
 
+QColor washed(QColor colour, qreal white_share)
+{
+    auto channel = [&](int value) { return int(std::lround(value + (255 - value) * white_share)); };
+    return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+}
+
+} // namespace
+
+QColor feather_tip(const SpeciesLook &look)
+{
+    return washed(QColor::fromRgb(look.accent), 0.7);
+}
+
+QColor pale_vane(QColor skin)
+{
+    return washed(skin, 0.55);
+}
+
+namespace {
+
 // A fan of rounded feathers at the end of a tail; Archaeopteryx carries
 // them in pairs all along its tail, like a long leaf.
 void add_tail_plume(Figure &figure, const Tube &body, const SpeciesLook &look)
