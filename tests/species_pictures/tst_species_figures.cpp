@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/lookup.h"
+#include "tools/pictures/add_ons.h"
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/companions.h"
 #include "tools/pictures/heads.h"
@@ -1671,8 +1672,8 @@ void TestSpeciesFigures::tail_end_fans_data()
     QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.45;
 }
 
-// The longest feather tip, drawn in the accent colour, over the end half of
-// the tail, against the body's depth.
+// The longest feather tip, drawn in the accent colour (a raptor's pale tip),
+// over the end half of the tail, against the body's depth.
 void TestSpeciesFigures::tail_end_fans()
 {
     QFETCH(QString, picture);
@@ -1680,7 +1681,7 @@ void TestSpeciesFigures::tail_end_fans()
     QFETCH(double, most_length);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    const QColor tip = QColor::fromRgb(look->accent);
+    const QColor tip = look->features & arm_fans ? feather_tip(*look) : QColor::fromRgb(look->accent);
     qreal longest = 0;
     for (const Part &part : figure_of(*look)) {
         const QRectF box = part.path.boundingRect();
