@@ -241,9 +241,9 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
             for (int i = 0; i < count; ++i) {
                 const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
                 const QPointF root = hand + (elbow - hand) * (t * 0.85) + trailing * thick * 0.45;
-                const QPointF end = along(root, 182 + t * 24 + arm_way * 0.15, length * (1.2 - t * 0.5));
-                figure.push_back({feather(root, end, 0.16), vane, Finish::shaded, 1.3});
-                figure.push_back({feather(root + (end - root) * 0.62, end, 0.14), tip, Finish::flat, 0});
+                const QPointF end = along(root, 180 + t * 25 + arm_way * 0.15, length * (1.2 - t * 0.5));
+                figure.push_back({feather(root, end, 0.12), vane, Finish::shaded, 1.3});
+                figure.push_back({feather(root + (end - root) * 0.62, end, 0.1), tip, Finish::flat, 0});
                 figure.push_back({QPainterPath(root), skin.darker(150), Finish::stroke, 0.6});
                 figure.back().path.lineTo(root + (end - root) * 0.9);
             }
