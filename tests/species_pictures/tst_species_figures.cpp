@@ -242,8 +242,12 @@ private Q_SLOTS:
     void feathered_arms_fold_back();
     void raptor_wings_data();
     void raptor_wings();
+    void wing_vanes_data();
+    void wing_vanes();
     void tail_end_fans_data();
     void tail_end_fans();
+    void tail_fan_tips_data();
+    void tail_fan_tips();
     void grasping_hands_face_inward_data();
     void grasping_hands_face_inward();
     void scythe_claws_data();
@@ -1658,6 +1662,54 @@ void TestSpeciesFigures::raptor_wings()
              qPrintable(u"the vanes run back %1 arm lengths"_s.arg(reach)));
 }
 
+void TestSpeciesFigures::wing_vanes_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("least_vanes");
+    QTest::addColumn<int>("most_vanes");
+    QTest::addColumn<double>("least_longest");
+    QTest::addColumn<int>("least_paler");
+    // A raptor's folded wing: a few long vanes, far paler than the skin, so
+    // that each one reads apart instead of a dark lump under the arm.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 3 << 5 << 1.0 << 45;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 3 << 5 << 1.0 << 45;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 3 << 5 << 1.0 << 45;
+    // A troodontid's or an ostrich dinosaur's arm: a close row of short
+    // vanes, a little lighter than the skin.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 6 << 12 << 0.0 << 20;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 6 << 12 << 0.0 << 20;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 6 << 12 << 0.0 << 20;
+}
+
+// Drawn on its own, the arm's vanes are the shaded parts before the limb;
+// each one's length is the diagonal of its box, against the arm's length.
+void TestSpeciesFigures::wing_vanes()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, least_vanes);
+    QFETCH(int, most_vanes);
+    QFETCH(double, least_longest);
+    QFETCH(int, least_paler);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    const auto limb = find_limb(arm);
+    int vanes = 0;
+    qreal longest = 0;
+    for (auto part = arm.begin(); part != limb; ++part) {
+        if (part->finish != Finish::shaded)
+            continue;
+        ++vanes;
+        const QRectF box = part->path.boundingRect();
+        longest = std::max(longest, std::hypot(box.width(), box.height()));
+        const int paler = part->colour.lightness() - arm_grey.lightness();
+        QVERIFY2(paler >= least_paler, qPrintable(u"a vane only %1 paler than the skin"_s.arg(paler)));
+    }
+    QVERIFY2(vanes >= least_vanes && vanes <= most_vanes, qPrintable(u"%1 vanes on the arm"_s.arg(vanes)));
+    const double length = longest / look->front_leg;
+    QVERIFY2(length >= least_longest, qPrintable(u"the longest vane is %1 arm lengths"_s.arg(length)));
+}
+
 void TestSpeciesFigures::tail_end_fans_data()
 {
     QTest::addColumn<QString>("picture");
@@ -1691,6 +1743,36 @@ void TestSpeciesFigures::tail_end_fans()
     const double length = longest / look->body_depth;
     QVERIFY2(length >= least_length && length <= most_length,
              qPrintable(u"the tail's longest feather tip is %1 body depths long"_s.arg(length)));
+}
+
+void TestSpeciesFigures::tail_fan_tips_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("most_tips");
+    QTest::addColumn<int>("least_lightness");
+    // A raptor's tail fan: a few vanes set apart, each with a pale tip that
+    // shows on a dark accent too; a close brush of them read as a blob.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 12 << 180;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 12 << 180;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 12 << 180;
+}
+
+// The feather tips over the end half of the tail, counted on both sides.
+void TestSpeciesFigures::tail_fan_tips()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, most_tips);
+    QFETCH(int, least_lightness);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor tip = feather_tip(*look);
+    QVERIFY2(tip.lightness() >= least_lightness, qPrintable(u"the tips' lightness is %1"_s.arg(tip.lightness())));
+    int tips = 0;
+    for (const Part &part : figure_of(*look))
+        if (part.colour == tip && part.finish == Finish::flat
+            && part.path.boundingRect().center().x() < -look->tail_len * 0.5)
+            ++tips;
+    QVERIFY2(tips >= 4 && tips <= most_tips, qPrintable(u"%1 feather tips on the tail's end"_s.arg(tips)));
 }
 
 void TestSpeciesFigures::grasping_hands_face_inward_data()
