@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/lookup.h"
+#include "tools/pictures/add_ons.h"
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/companions.h"
 #include "tools/pictures/heads.h"
@@ -213,6 +214,8 @@ private Q_SLOTS:
     void square_faces();
     void spoon_teeth_data();
     void spoon_teeth();
+    void blade_teeth_data();
+    void blade_teeth();
     void dished_snouts_data();
     void dished_snouts();
     void horn_places_data();
@@ -237,6 +240,14 @@ private Q_SLOTS:
     void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
+    void raptor_wings_data();
+    void raptor_wings();
+    void wing_vanes_data();
+    void wing_vanes();
+    void tail_end_fans_data();
+    void tail_end_fans();
+    void tail_fan_tips_data();
+    void tail_fan_tips();
     void grasping_hands_face_inward_data();
     void grasping_hands_face_inward();
     void scythe_claws_data();
@@ -613,6 +624,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
+    // ... and Saurornithoides' long, low snout far longer than Troodon's: at
+    // less than twice its length the two read as one troodontid.
+    QTest::newRow("Saurornithoides' snout, Troodon's") << u"sauron.bmp"_s << u"troodon.bmp"_s << u"snout"_s << 2.2;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
     // Deinonychus' long snout against Dromaeosaurus' short box of a head.
     QTest::newRow("Deinonychus' snout, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"snout"_s << 2.2;
@@ -1125,6 +1139,54 @@ void TestSpeciesFigures::spoon_teeth()
     QVERIFY2((count >= 4) == teeth, qPrintable(u"%1 teeth along the jaw"_s.arg(count)));
 }
 
+void TestSpeciesFigures::blade_teeth_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("factor");
+    // Megalosaurus is told from the other big meat-eaters by a long, low
+    // skull full of big blade teeth: with theirs it read as any of them.
+    QTest::newRow("Megalosaurus, Allosaurus") << u"mega.bmp"_s << u"allo.bmp"_s << 1.5;
+    QTest::newRow("Megalosaurus, Ceratosaurus") << u"mega.bmp"_s << u"cerato.bmp"_s << 1.5;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.2;
+}
+
+// The teeth are the white parts hanging from the upper jaw: the first
+// species' are longer against the skull's depth by the factor, and there
+// are at least as many of them along the jaw.
+void TestSpeciesFigures::blade_teeth()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, other);
+    QFETCH(double, factor);
+    struct Row
+    {
+        int count = 0;
+        qreal longest = 0;
+    };
+    auto teeth_of = [](const QString &name) {
+        Row row;
+        const SpeciesLook *look = look_of(name);
+        if (look == nullptr)
+            return row;
+        const HeadSketch head = sketch_head(*look);
+        const QRectF skull = head.skin.boundingRect();
+        for (const Part &part : head.over) {
+            if (part.colour != QColor(Qt::white))
+                continue;
+            ++row.count;
+            row.longest = std::max(row.longest, part.path.boundingRect().height() / skull.height());
+        }
+        return row;
+    };
+    const Row big = teeth_of(picture);
+    const Row small = teeth_of(other);
+    QVERIFY2(big.count > 0 && small.count > 0, "a picture without a row or without teeth");
+    QVERIFY2(big.longest > small.longest * factor,
+             qPrintable(u"teeth %1 of the skull's depth against %2"_s.arg(big.longest).arg(small.longest)));
+    QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
+}
+
 void TestSpeciesFigures::dished_snouts_data()
 {
     QTest::addColumn<QString>("picture");
@@ -1580,6 +1642,154 @@ void TestSpeciesFigures::feathered_arms_fold_back()
         const int difference = std::abs(part->colour.lightness() - arm_grey.lightness());
         QVERIFY2(difference >= 20, qPrintable(u"a vane only %1 off the skin's lightness"_s.arg(difference)));
     }
+}
+
+void TestSpeciesFigures::raptor_wings_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_reach");
+    QTest::addColumn<double>("most_reach");
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 1.0 << 2.0;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 1.0 << 2.0;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 1.0 << 2.0;
+    // A troodontid's or an ostrich dinosaur's arm keeps its few short vanes.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 0.0 << 0.9;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.9;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.0 << 0.9;
+}
+
+// A raptor's feathered arm is a small folded wing: its vanes run back from
+// the hand further than the arm is long, so that at a thumbnail's size the
+// arm reads as feathered; short vanes under a bare hand read as a paw.
+void TestSpeciesFigures::raptor_wings()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_reach);
+    QFETCH(double, most_reach);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.begin() && limb != arm.end(), "no vanes before the arm");
+    QRectF vanes;
+    for (auto part = arm.begin(); part != limb; ++part)
+        vanes = vanes.united(part->path.boundingRect());
+    const double reach = vanes.width() / look->front_leg;
+    QVERIFY2(reach >= least_reach && reach <= most_reach,
+             qPrintable(u"the vanes run back %1 arm lengths"_s.arg(reach)));
+}
+
+void TestSpeciesFigures::wing_vanes_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("least_vanes");
+    QTest::addColumn<int>("most_vanes");
+    QTest::addColumn<double>("least_longest");
+    QTest::addColumn<int>("least_paler");
+    // A raptor's folded wing: a few long vanes, far paler than the skin, so
+    // that each one reads apart instead of a dark lump under the arm.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 3 << 5 << 1.0 << 45;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 3 << 5 << 1.0 << 45;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 3 << 5 << 1.0 << 45;
+    // A troodontid's or an ostrich dinosaur's arm: a close row of short
+    // vanes, a little lighter than the skin.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 6 << 12 << 0.0 << 20;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 6 << 12 << 0.0 << 20;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 6 << 12 << 0.0 << 20;
+}
+
+// Drawn on its own, the arm's vanes are the shaded parts before the limb;
+// each one's length is the diagonal of its box, against the arm's length.
+void TestSpeciesFigures::wing_vanes()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, least_vanes);
+    QFETCH(int, most_vanes);
+    QFETCH(double, least_longest);
+    QFETCH(int, least_paler);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    const auto limb = find_limb(arm);
+    int vanes = 0;
+    qreal longest = 0;
+    for (auto part = arm.begin(); part != limb; ++part) {
+        if (part->finish != Finish::shaded)
+            continue;
+        ++vanes;
+        const QRectF box = part->path.boundingRect();
+        longest = std::max(longest, std::hypot(box.width(), box.height()));
+        const int paler = part->colour.lightness() - arm_grey.lightness();
+        QVERIFY2(paler >= least_paler, qPrintable(u"a vane only %1 paler than the skin"_s.arg(paler)));
+    }
+    QVERIFY2(vanes >= least_vanes && vanes <= most_vanes, qPrintable(u"%1 vanes on the arm"_s.arg(vanes)));
+    const double length = longest / look->front_leg;
+    QVERIFY2(length >= least_longest, qPrintable(u"the longest vane is %1 arm lengths"_s.arg(length)));
+}
+
+void TestSpeciesFigures::tail_end_fans_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_length");
+    QTest::addColumn<double>("most_length");
+    // A raptor's stiff tail ends in a broad fan of feathers.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.5 << 1.0;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.5 << 1.0;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.5 << 1.0;
+    // A troodontid's tail keeps its narrow fringe of short feathers.
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 0.0 << 0.45;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.45;
+}
+
+// The longest feather tip, drawn in the accent colour (a raptor's pale tip),
+// over the end half of the tail, against the body's depth.
+void TestSpeciesFigures::tail_end_fans()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_length);
+    QFETCH(double, most_length);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor tip = look->features & arm_fans ? feather_tip(*look) : QColor::fromRgb(look->accent);
+    qreal longest = 0;
+    for (const Part &part : figure_of(*look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == tip && part.finish == Finish::flat && box.center().x() < -look->tail_len * 0.5)
+            longest = std::max(longest, std::hypot(box.width(), box.height()));
+    }
+    const double length = longest / look->body_depth;
+    QVERIFY2(length >= least_length && length <= most_length,
+             qPrintable(u"the tail's longest feather tip is %1 body depths long"_s.arg(length)));
+}
+
+void TestSpeciesFigures::tail_fan_tips_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("most_tips");
+    QTest::addColumn<int>("least_lightness");
+    // A raptor's tail fan: a few vanes set apart, each with a pale tip that
+    // shows on a dark accent too; a close brush of them read as a blob.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 12 << 180;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 12 << 180;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 12 << 180;
+}
+
+// The feather tips over the end half of the tail, counted on both sides.
+void TestSpeciesFigures::tail_fan_tips()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, most_tips);
+    QFETCH(int, least_lightness);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor tip = feather_tip(*look);
+    QVERIFY2(tip.lightness() >= least_lightness, qPrintable(u"the tips' lightness is %1"_s.arg(tip.lightness())));
+    int tips = 0;
+    for (const Part &part : figure_of(*look))
+        if (part.colour == tip && part.finish == Finish::flat
+            && part.path.boundingRect().center().x() < -look->tail_len * 0.5)
+            ++tips;
+    QVERIFY2(tips >= 4 && tips <= most_tips, qPrintable(u"%1 feather tips on the tail's end"_s.arg(tips)));
 }
 
 void TestSpeciesFigures::grasping_hands_face_inward_data()

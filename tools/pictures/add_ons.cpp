@@ -95,23 +95,54 @@ QPainterPath feather(QPointF root, QPointF tip, qreal width_share)
 
 namespace {
 
+QColor washed(QColor colour, qreal white_share)
+{
+    auto channel = [&](int value) { return int(std::lround(value + (255 - value) * white_share)); };
+    return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+}
+
+} // namespace
+
+QColor feather_tip(const SpeciesLook &look)
+{
+    return washed(QColor::fromRgb(look.accent), 0.7);
+}
+
+QColor pale_vane(QColor skin)
+{
+    return washed(skin, 0.55);
+}
+
+namespace {
+
 // A fan of rounded feathers at the end of a tail; Archaeopteryx carries
 // them in pairs all along its tail, like a long leaf.
 void add_tail_plume(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const bool whole_tail = look.features & wings;
     const QColor skin = QColor::fromRgb(look.skin);
-    const QColor tip = QColor::fromRgb(look.accent);
-    const qreal reach = look.body_depth * (whole_tail ? 0.55 : 0.42);
-    const qreal from = whole_tail ? knot::tail_root - 0.3 : 1.3;
+    // A raptor's stiff tail carries its feathers as a broad fan at the end
+    // only, longest a little short of the tip, like a leaf: a few pale
+    // vanes edged dark, set well apart, each with a light tip.
+    const bool end_fan = look.features & arm_fans;
+    const QColor tip = end_fan ? feather_tip(look) : QColor::fromRgb(look.accent);
+    const qreal reach = look.body_depth * (whole_tail ? 0.55 : end_fan ? 0.62 : 0.42);
+    const qreal from = whole_tail ? knot::tail_root - 0.3 : end_fan ? 0.9 : 1.3;
     for (const int side : {1, -1}) {
-        for (qreal k = from; k >= 0.05; k -= 0.16) {
+        for (qreal k = from; k >= 0.05; k -= end_fan ? 0.2 : 0.16) {
             const SpinePoint p = body.at_knot(k);
-            const qreal grow = whole_tail ? 1.0 : 0.55 + (from - k) / from * 0.6;
+            const qreal grow = whole_tail ? 1.0
+                               : end_fan  ? 0.45 + std::sin((from - k) / from * 2.4) * 0.6
+                                          : 0.55 + (from - k) / from * 0.6;
             const QPointF root = p.at + p.up * side * p.top * 0.2;
             const QPointF end = root + (p.up * side * 0.75 - p.ahead * 0.65) * reach * grow;
-            figure.push_back(
-                {feather(root, end), side > 0 ? skin.lighter(108) : skin.darker(112), Finish::shaded, 1.0});
+            const QColor vane = side > 0 ? skin.lighter(108) : skin.darker(112);
+            if (end_fan) {
+                figure.push_back({feather(root, end, 0.16), pale_vane(vane), Finish::shaded, 1.2});
+                figure.push_back({feather(root + (end - root) * 0.6, end, 0.14), tip, Finish::flat, 0});
+                continue;
+            }
+            figure.push_back({feather(root, end), vane, Finish::shaded, 1.0});
             figure.push_back({feather(root + (end - root) * 0.55, end, 0.32), tip, Finish::flat, 0});
         }
     }

@@ -20,6 +20,11 @@ inline constexpr qreal neck_end = 7;
 
 // A rounded feather from its root to its tip.
 QPainterPath feather(QPointF root, QPointF tip, qreal width_share = 0.2);
+// The pale tip of a raptor's long wing and tail feathers: the accent colour
+// washed most of the way to white, so that it shows on a dark accent too.
+QColor feather_tip(const SpeciesLook &look);
+// A pale feather vane: the skin washed most of the way to white.
+QColor pale_vane(QColor skin);
 
 // Sails, plates and tail plumes: the body overlaps their roots.
 void add_back_behind(Figure &figure, const Tube &body, const SpeciesLook &look);

@@ -37,9 +37,9 @@ Part nostril(QPointF at)
     return {oval(at, 0.03, 0.02), dark_line, Finish::flat, 0};
 }
 
-void add_teeth(Figure &over, qreal from, qreal to, qreal mouth_y, qreal size)
+void add_teeth(Figure &over, qreal from, qreal to, qreal mouth_y, qreal size, qreal gap = 1.5)
 {
-    for (qreal x = from; x < to; x += size * 1.5) {
+    for (qreal x = from; x < to; x += size * gap) {
         const QPointF base(x, mouth_y - 0.005);
         over.push_back(
             {spike(base, base + QPointF(size * 0.25, size * 1.4), size * 0.5), Qt::white, Finish::flat, 0.6});
@@ -71,7 +71,9 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     head.over.push_back(line({at(0.16, 0.1), at(0.5, 0.13), at(0.94, 0.05)}));
     // A deep, blunt snout carries fewer, bigger teeth.
     if (toothy > 0)
-        add_teeth(head.over, 0.4, 0.92, 0.12 * depth, toothy * (1 + 0.6 * blunt));
+        // Big blade teeth stand closer together, a whole row of them.
+        add_teeth(head.over, 0.4 - 0.15 * (look.detail.teeth - 1), 0.92, 0.12 * depth,
+                  toothy * (1 + 0.6 * blunt) * look.detail.teeth, 1.5 / look.detail.teeth);
     head.over.push_back(nostril(at(0.9, -0.08)));
     // A troodontid's eye is huge, a third of the skull's depth across; in a
     // long, narrow skull it is smaller, though still bigger than a raptor's.

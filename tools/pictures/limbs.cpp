@@ -228,15 +228,38 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         const QPointF forward = (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
         const QPointF trailing(-forward.y(), forward.x()); // the underside of the forearm
         const qreal arm_way = qRadiansToDegrees(std::atan2(elbow.y() - wrist.y(), wrist.x() - elbow.x()));
-        const QPointF hand = wrist + forward * length * 0.1;
-        constexpr int count = 9;
-        for (int i = 0; i < count; ++i) {
-            const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
-            const QPointF root = hand + (elbow - hand) * (t * 0.9) + trailing * thick * 0.7;
-            const QPointF tip = along(root, arm_way + 180 + 8 + t * 30, length * (0.74 - t * 0.36));
-            figure.push_back(
-                {feather(root, tip, 0.14), i % 2 ? skin.lighter(132) : skin.lighter(116), Finish::shaded, 1.0});
-            figure.push_back({feather(root + (tip - root) * 0.5, tip, 0.14), feather_colour, Finish::flat, 0});
+        if (look.features & arm_fans) {
+            // A raptor's arm carries a small folded wing of its own: a few
+            // long, pale vanes, each edged dark with a dark shaft, rooted
+            // from the hand back to the elbow and fanning back and a little
+            // down, the longest from the hand, so that each one reads
+            // apart at a glance, against the body and the ground alike.
+            const QPointF hand = wrist + forward * length * 0.12;
+            const QColor vane = pale_vane(skin);
+            const QColor tip = feather_tip(look);
+            constexpr int count = 4;
+            for (int i = 0; i < count; ++i) {
+                const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
+                const QPointF root = hand + (elbow - hand) * (t * 0.85) + trailing * thick * 0.45;
+                const QPointF end = along(root, 180 + t * 25 + arm_way * 0.15, length * (1.2 - t * 0.5));
+                figure.push_back({feather(root, end, 0.12), vane, Finish::shaded, 1.3});
+                figure.push_back({feather(root + (end - root) * 0.62, end, 0.1), tip, Finish::flat, 0});
+                figure.push_back({QPainterPath(root), skin.darker(150), Finish::stroke, 0.6});
+                figure.back().path.lineTo(root + (end - root) * 0.9);
+            }
+        } else {
+            // Any other feathered arm: a row of short vanes, laid over each
+            // other so that their tips show in steps.
+            const QPointF hand = wrist + forward * length * 0.1;
+            constexpr int count = 9;
+            for (int i = 0; i < count; ++i) {
+                const qreal t = qreal(i) / (count - 1); // 0 at the hand, 1 at the elbow
+                const QPointF root = hand + (elbow - hand) * (t * 0.9) + trailing * thick * 0.7;
+                const QPointF tip = along(root, arm_way + 180 + 8 + t * 30, length * (0.74 - t * 0.36));
+                figure.push_back(
+                    {feather(root, tip, 0.14), i % 2 ? skin.lighter(132) : skin.lighter(116), Finish::shaded, 1.0});
+                figure.push_back({feather(root + (tip - root) * 0.5, tip, 0.14), feather_colour, Finish::flat, 0});
+            }
         }
     }
     figure.push_back({make_tube(arm).outline, skin, Finish::shaded, 1.4});

@@ -90,6 +90,9 @@ inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
 inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, toothless beak hooked down at its tip
 inline constexpr std::uint64_t twin_crests = std::uint64_t(1)
                                              << 41; // a pair of low bony crests along the top of the snout
+// A raptor's small half-folded wing: a fan of long vaned feathers hanging from
+// the back edge of the forearm and hand, and a fan of them at the tail's end.
+inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -116,6 +119,9 @@ struct Detail
     // Beak length and depth against the family's: a bigger one is also
     // drawn in a stronger horn colour, to read at a glance.
     float beak = 1;
+    // Tooth size against the family's: big blade teeth read at a glance as
+    // a meat-eater's that bites big prey.
+    float teeth = 1;
     // A two-legged animal that goes on all fours: its hands are planted on
     // the ground, and a big thumb claw is held up clear of it.
     bool walks_on_hands = false;
@@ -167,7 +173,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
      38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f, .arm_fold = 1.0f}},
+     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f, .blunt = 0.35f, .arm_fold = 1.0f, .teeth = 1.8f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
@@ -181,15 +187,15 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      40, 18, 24, 15, 10, 21, 46, 8.0f, 18, 10, 60, 6, 0.9f, twin_crests, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
-     42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | fuzz | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.4f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f, .hand = 1.2f}},
+     42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.4f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f, .hand = 1.2f}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     36, 24, 25, 17, 4, 20, 62, 13, 23, 16, 90, 2, 0.95f, feathers | fuzz | sickle_claw, false, 0.82f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f}},
+     36, 28, 25, 17, 4, 20, 62, 13, 23, 16, 90, 2, 0.95f, feathers | fuzz | sickle_claw | arm_fans, false, 0.82f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f, .hand = 1.2f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
-     36, 22, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw, true, 0.78f, Companion::none, {.snout = 1.15f, .skull = 0.8f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.6f}},
+     36, 23, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw | arm_fans, true, 0.78f, Companion::none, {.snout = 1.25f, .skull = 0.78f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.9f, .hand = 1.4f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     56, 15, 22, 16, 30, 28, 72, 7, 24, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.7f, .skull = 1.15f, .sickle = 1.6f, .cranium = 1.0f}},
+     56, 15, 22, 16, 30, 28, 72, 7, 26, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.55f, .skull = 1.2f, .sickle = 1.6f, .cranium = 1.0f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     46, 14, 36, 14, -4, 34, 52, 6, 22, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.2f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
+     46, 14, 36, 14, -4, 34, 52, 6, 25, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.28f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
