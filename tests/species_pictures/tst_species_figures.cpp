@@ -556,11 +556,12 @@ void TestSpeciesFigures::look_alike_builds_data()
         << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
-    // Camarasaurus' neck is longer than its short body, Cetiosaurus' short,
-    // level one shorter than its long, deep body; both carry short tails,
-    // well short of Diplodocus' whip.
+    // Camarasaurus' neck is half as long again as its short body;
+    // Cetiosaurus' level one is a true long-neck's, a little longer than its
+    // long, deep body (shorter, the animal read as a hippo); both carry short
+    // tails, well short of Diplodocus' whip.
     QTest::newRow("Camarasaurus' neck length, Cetiosaurus'")
-        << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.3;
+        << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.2;
     // Cetiosaurus' tail is the shortest and thickest of the giants: with a
     // Titanosaurus-like tail it read as a plain sauropod.
     QTest::newRow("Titanosaurus' tail, Cetiosaurus'") << u"titano.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.8;
@@ -579,8 +580,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // same size the two differed only in build.
     QTest::newRow("Anchisaurus' thumb claw, Plateosaurus'") << u"anch.bmp"_s << u"plate.bmp"_s << u"claw"_s << 1.3;
     QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
-    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker.
-    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.25;
+    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker;
+    // yet Diplodocus stands on pillars too (thin as sticks, they read as
+    // spindly).
+    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.1;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -697,8 +700,9 @@ void TestSpeciesFigures::four_legged_stances_data()
     QTest::addColumn<double>("highest_shoulder");
     // Giraffe-like: the neck steep over front legs clearly longer than the
     // hind, yet standing on all fours; with shoulders twice as high as the
-    // hips it read as an animal rearing up.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
+    // hips it read as an animal rearing up, at 1.4 times as high as one on
+    // legs of a length.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.5 << 1.6;
     // The long neck held out nearly level, the hips clearly the highest
     // point of the back: front legs as long as the hind ones read as a
     // table. The neck still rises gently: carried dead level it lowered the
@@ -709,7 +713,7 @@ void TestSpeciesFigures::four_legged_stances_data()
     // Camarasaurus' neck rises at about half a right angle, the boxy head
     // held out ahead of it; held up like a camel's it read as one.
     QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 34.0 << 46.0 << 0.95 << 1.2;
-    // A short neck held out level over a level back.
+    // A long neck held out nearly level over a level back.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
     // Stegosaurus: short front legs under high hips, the back falling from
     // the hips to a head carried low (it once stood on front legs as long
@@ -785,31 +789,37 @@ void TestSpeciesFigures::long_necked_trunks_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("least_trunk");
+    QTest::addColumn<double>("most_trunk");
     QTest::addColumn<double>("least_depth");
     // Diplodocus' trunk once looked a short, skinny link between its neck
-    // and tail (0.42 of the neck's length, half the hip's height deep).
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.55;
+    // and tail (0.42 of the neck's length, half the hip's height deep); at
+    // six tenths of the hip's height deep it still read as thin.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.6 << 0.61;
     // Brachiosaurus' body under its neck: slim, it read as a small
     // long-neck; as long as the neck, as a fat body with a short one.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.5 << 0.75;
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.5 << 0.75 << 0.75;
     // Camarasaurus' body is short, but no longer a stub below its neck.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8;
-    // Cetiosaurus' long, heavy body is longer than its short neck.
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 1.0 << 0.8;
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8 << 0.8;
+    // Cetiosaurus' long, heavy body carries a neck a little longer than
+    // itself: with a neck shorter than the body (1.07 of it), the animal read
+    // as a hippo.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.75 << 0.9 << 0.8;
 }
 
 // A long-necked giant's trunk against what it carries: its length from the
-// hip to the shoulder against the neck's, and its depth against the hip's
-// height.
+// hip to the shoulder against the neck's, within a band of its own, and its
+// depth against the hip's height.
 void TestSpeciesFigures::long_necked_trunks()
 {
     QFETCH(QString, picture);
     QFETCH(double, least_trunk);
+    QFETCH(double, most_trunk);
     QFETCH(double, least_depth);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const double trunk = look->body_len / look->neck_len;
-    QVERIFY2(trunk >= least_trunk, qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
+    QVERIFY2(trunk >= least_trunk && trunk <= most_trunk,
+             qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
     const double depth = look->body_depth / look->hind_leg;
     QVERIFY2(depth >= least_depth, qPrintable(u"the trunk is %1 of the hip's height deep"_s.arg(depth)));
 }
