@@ -197,6 +197,8 @@ private Q_SLOTS:
     void bulk_in_the_frame();
     void two_legged_carriage_data();
     void two_legged_carriage();
+    void two_legged_chests_data();
+    void two_legged_chests();
     void domed_braincase_data();
     void domed_braincase();
     void necks_leave_the_chest_data();
@@ -411,6 +413,9 @@ void TestSpeciesFigures::skull_shapes_data()
     // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
     QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
     QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s;
+    // Plateosaurus' deep snout against small Anchisaurus' light one: with
+    // skulls alike the two differed only in size.
+    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s;
 }
 
 void TestSpeciesFigures::skull_shapes()
@@ -877,6 +882,34 @@ void TestSpeciesFigures::two_legged_carriage()
     QCOMPARE(look->plan, Plan::biped);
     const double rise = head_carriage(*look);
     QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the head rises at %1 degrees"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::two_legged_chests_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Plateosaurus stands up on its hind legs, its chest held high over the
+    // hips; carried barely above them it crouched like small Anchisaurus.
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 1.3 << 1.6;
+    // Anchisaurus goes on all fours, its chest lower than its hips.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.7 << 1.0;
+}
+
+// The shoulder's height over the ground against the hip's, on the figure's
+// neck root as the head's carriage measures it.
+void TestSpeciesFigures::two_legged_chests()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QCOMPARE(look->plan, Plan::biped);
+    const qreal tilt = look->tilt * M_PI / 180;
+    const double chest = (look->hind_leg + look->body_len * std::sin(tilt)) / look->hind_leg;
+    QVERIFY2(chest >= lowest && chest <= highest,
+             qPrintable(u"the shoulder stands %1 times as high as the hip"_s.arg(chest)));
 }
 
 void TestSpeciesFigures::domed_braincase_data()

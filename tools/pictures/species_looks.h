@@ -207,7 +207,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false, 1.0f, Companion::none, {.claw = 2.0f}},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
-     40, 22, 34, 30, 16, 48, 42, 10, 13, 8, 74, 6, 1.05f, thumb_claw, true},
+     50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.15f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f}},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
      42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.5f, .walks_on_hands = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
