@@ -607,6 +607,13 @@ void TestSpeciesFigures::look_alike_builds_data()
         << u"segi.bmp"_s << u"coelphy.bmp"_s << u"neck width"_s << 1.5;
     QTest::newRow("Segisaurus' leg bulk, Coelophysis'") << u"segi.bmp"_s << u"coelphy.bmp"_s << u"leg bulk"_s << 1.3;
     QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
+    // Segisaurus, the sturdy one, stands on short legs under a small head;
+    // on Coelophysis' long legs it read as a small Coelophysis.
+    QTest::newRow("Coelophysis' legs, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"legs"_s << 1.5;
+    QTest::newRow("Coelophysis' head, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"head"_s << 2.5;
+    // Coelurus' long, low head against Compsognathus' short one: with a
+    // raptor's short snout it read as one of the small raptors.
+    QTest::newRow("Coelurus' snout, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"snout"_s << 1.2;
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
     QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;

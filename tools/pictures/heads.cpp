@@ -108,10 +108,10 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
         // top of the snout, in a colour of their own: the far one peeps out
         // a little higher behind the near one.
         const QColor crest = QColor::fromRgb(look.accent);
-        head.over.push_back({blob({at(0.2, -0.3), at(0.3, -0.6), at(0.5, -0.58), at(0.72, -0.42), at(0.86, -0.22),
+        head.over.push_back({blob({at(0.2, -0.3), at(0.3, -0.76), at(0.5, -0.74), at(0.72, -0.52), at(0.86, -0.22),
                                    at(0.7, -0.22), at(0.45, -0.3)}),
                              crest.darker(125), Finish::shaded, 1.1});
-        head.over.push_back({blob({at(0.24, -0.28), at(0.34, -0.52), at(0.54, -0.5), at(0.76, -0.34), at(0.9, -0.16),
+        head.over.push_back({blob({at(0.24, -0.28), at(0.34, -0.66), at(0.54, -0.64), at(0.76, -0.42), at(0.9, -0.16),
                                    at(0.7, -0.18), at(0.45, -0.26)}),
                              crest, Finish::shaded, 1.1});
     }

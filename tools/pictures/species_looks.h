@@ -176,9 +176,9 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      32, 7, 20, 14, 16, 20, 50, 6, 14, 10, 92, 6, 0.75f, two_fingers, false, 0.62f, Companion::lizard, {.snout = 1.05f, .skull = 0.72f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     58, 25, 24, 15, 22, 22, 60, 7, 15, 12, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 0.95f, .skull = 0.9f, .reach = 0.3f, .hand = 2.0f}},
+     58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
     {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
-     40, 18, 24, 15, 10, 21, 46, 8.0f, 18, 10, 60, 6, 0.9f, twin_crests, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
+     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, twin_crests, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
      42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | fuzz | sickle_claw | big_claws, true, 1.0f, Companion::none, {.snout = 1.4f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f, .hand = 1.2f}},
