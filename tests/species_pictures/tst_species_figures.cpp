@@ -549,6 +549,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Dromaeosaurus was the smaller animal; drawn as big, the two differed
     // only in the skull.
     QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.15;
+    // Compsognathus is small, but drawn at under two thirds of its fit it
+    // was too small to read at the catalogue's size; only the hatchling
+    // Mussaurus is drawn much smaller.
+    QTest::newRow("Compsognathus' size, Mussaurus'") << u"comp.bmp"_s << u"muss.bmp"_s << u"frame"_s << 1.5;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     // Its deep head sits on a thick neck.
@@ -1027,8 +1031,9 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 1;
     QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
-    // A small knob in front of Garudimimus' eye, no horn a child would count.
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0;
+    // The small crest in front of Garudimimus' eye was drawn as a knob in the
+    // face's colour and read as a dark bump; it is a pale pointed horn now.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 1;
 }
 
 // Every horn a child would count, and none more: Triceratops' nose horn was
@@ -2087,9 +2092,9 @@ void TestSpeciesFigures::knob_before_the_eye_data()
     QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
 }
 
-// Garudimimus' small bony knob stands up from the skull between the eye and
-// the beak, a sixth of the skull's depth clear of the face at least, in the
-// face's own colour (so no horn a child counts).
+// Garudimimus' small horn-like crest stands up from the skull between the eye
+// and the beak, a sixth of the skull's depth clear of the face at least, in
+// pale horn: in the face's own colour it read as a dark bump.
 void TestSpeciesFigures::knob_before_the_eye()
 {
     QFETCH(QString, picture);
@@ -2105,9 +2110,8 @@ void TestSpeciesFigures::knob_before_the_eye()
     bool found = false;
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
-        const bool skin_coloured = part.colour.hue() == skin.hue() && part.colour.value() <= skin.value();
-        if (part.finish == Finish::shaded && skin_coloured && box.center().x() > eye_x
-            && clearance(head.skin, box) >= 1.0 / 6)
+        const bool pale = part.colour == horn && part.colour.value() > skin.value();
+        if (part.finish == Finish::shaded && pale && box.center().x() > eye_x && clearance(head.skin, box) >= 1.0 / 6)
             found = true;
     }
     QCOMPARE(found, knob);
