@@ -1310,6 +1310,9 @@ void TestSpeciesFigures::beaks_for_the_skull_data()
     // against Iguanodon's ordinary beak.
     QTest::newRow("Fabrosaurus, Iguanodon") << u"fabro.bmp"_s << u"iguano.bmp"_s << 1.4;
     QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.8;
+    // Hadrosaurus' broad bill, grown longer and deeper in a strong horn
+    // colour, against the ordinary duckbill's.
+    QTest::newRow("Hadrosaurus, Parasaurolophus") << u"hadro.bmp"_s << u"para.bmp"_s << 1.1;
 }
 
 // The horny beak's length, the widest part in a beak's colour on the head,
@@ -1917,6 +1920,9 @@ void TestSpeciesFigures::head_crest_places_data()
     QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << true << 0.7 << 1.3 << 0.6;
     QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("Avimimus") << u"avim.bmp"_s << false << 0.0 << 0.0 << 0.0;
+    // Hadrosaurus' arched nose rises over the snout in front of the eye; as
+    // a low hump under half the skull's depth it did not read at 1x.
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << true << 0.6 << 1.0 << 0.5;
 }
 
 // Where along the skull, from its back (0) to the front of the skin (1), the

@@ -540,11 +540,19 @@ HeadSketch sketch_head(const SpeciesLook &look)
                                            Knot{{-0.95, -0.75}, 0.09, 0.08}};
             head.behind.push_back({make_tube(tube).outline, QColor::fromRgb(look.accent), Finish::shaded, 1.5});
         }
-        // At most a low hump on the nose: a round crest here reads as a helmet.
+        // Hadrosaurus' arched nose: a hump rising over the snout in front of
+        // the eye and running down to the root of the bill, a shade darker
+        // than the face and boldly outlined so it reads at thumbnail size.
+        // It stays a hump on the nose: a round crest here reads as a helmet.
         if (look.features & nasal_arch)
-            head.behind.push_back(
-                {blob({{0.32, -0.2}, {0.5, -0.4}, {0.72, -0.44}, {0.94, -0.3}, {1.08, -0.14}, {0.6, -0.16}}),
-                 QColor::fromRgb(look.skin), Finish::shaded, 1.5});
+            head.behind.push_back({blob({{0.34, -0.2},
+                                         {0.5, -0.42},
+                                         {0.7, -0.52},
+                                         {0.9, -0.44},
+                                         {1.06, -0.26},
+                                         {1.16, -0.12},
+                                         {0.6, -0.16}}),
+                                   QColor::fromRgb(look.skin).darker(118), Finish::shaded, 1.8});
         plant_eater(head,
                     {{-0.22, -0.22},
                      {0.1, -0.32},
@@ -558,19 +566,25 @@ HeadSketch sketch_head(const SpeciesLook &look)
                      {-0.16, 0.2}},
                     {0.26, -0.12}, 0.09, {{0.35, 0.1}, {0.6, 0.11}, {0.8, 0.08}});
         // A broad, flat duck bill: long and straight above, its tip spread
-        // wide and squared off, the lower bill a flat lip beneath it.
-        head.over.push_back({blob({{0.8, 0.06}, {1.08, 0.08}, {1.3, 0.09}, {1.33, 0.15}, {1.1, 0.17}, {0.84, 0.16}}),
-                             beak_colour.darker(112), Finish::shaded, 1.2});
-        head.over.push_back({blob({{0.78, -0.16},
-                                   {1.02, -0.15},
-                                   {1.26, -0.14},
-                                   {1.38, -0.1},
-                                   {1.4, 0.02},
-                                   {1.36, 0.08},
-                                   {1.1, 0.06},
-                                   {0.82, 0.07}}),
-                             beak_colour, Finish::shaded, 1.3});
-        head.over.push_back(nostril({1.0, -0.08}));
+        // wide and squared off, the lower bill a flat lip beneath it. A
+        // bigger one grows longer and deeper from its root, its tip flaring
+        // down like a spoon, in a stronger horn colour.
+        {
+            const qreal beak = look.detail.beak;
+            const auto grown = [beak](qreal x, qreal y) {
+                const qreal tip = std::max<qreal>(0, (x - 0.78) / 0.62);
+                return QPointF(0.78 + (x - 0.78) * (1 + (beak - 1) * 0.4),
+                               -0.04 + (y + 0.04) * (1 + (beak - 1) * (0.6 + 0.6 * tip)));
+            };
+            const QColor horn = beak > 1 ? QColor(238, 172, 40) : beak_colour;
+            head.over.push_back({blob({grown(0.8, 0.06), grown(1.08, 0.08), grown(1.3, 0.09), grown(1.33, 0.15),
+                                       grown(1.1, 0.17), grown(0.84, 0.16)}),
+                                 horn.darker(112), Finish::shaded, 1.2});
+            head.over.push_back({blob({grown(0.78, -0.16), grown(1.02, -0.15), grown(1.26, -0.14), grown(1.38, -0.1),
+                                       grown(1.4, 0.02), grown(1.36, 0.08), grown(1.1, 0.06), grown(0.82, 0.07)}),
+                                 horn, Finish::shaded, 1.3 + 0.4 * (beak - 1)});
+            head.over.push_back(nostril(grown(1.0, -0.08)));
+        }
         break;
     case Head::dome:
         plant_eater(head,

@@ -225,7 +225,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
     {"hadro.bmp", Plan::biped, Head::duck, Scene::lush, 0xffd4904e, 0xff7a4a2a, Marks::stripes,
-     42, 22, 36, 30, 14, 18, 44, 11, 27, 14, 64, 4, 1.15f, nasal_arch | hoof_hands, true},
+     48, 18, 36, 32, 8, 18, 40, 11, 27, 14, 70, 2, 1.2f, nasal_arch | hoof_hands, true, 1.0f, Companion::none, {.beak = 1.35f}},
     {"para.bmp", Plan::biped, Head::duck, Scene::lush, 0xff4fa88f, 0xffe85a3a, Marks::stripes,
      42, 22, 36, 30, 14, 18, 50, 11, 28, 16, 64, 4, 1.15f, tube_crest | hoof_hands, false},
     // Bone heads and the parrot-beaked ceratopsian.
