@@ -553,6 +553,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     // was too small to read at the catalogue's size; only the hatchling
     // Mussaurus is drawn much smaller.
     QTest::newRow("Compsognathus' size, Mussaurus'") << u"comp.bmp"_s << u"muss.bmp"_s << u"frame"_s << 1.5;
+    // Its short arms end in two big-clawed fingers, bolder than the other
+    // small hunter's ordinary claws.
+    QTest::newRow("Compsognathus' claws, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"claw"_s << 1.5;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     // Its deep head sits on a thick neck.
