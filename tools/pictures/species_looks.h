@@ -202,7 +202,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
      66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false, 1.0f, Companion::none, {.hand = 1.5f}},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9aa070, 0xff5a6040, Marks::none,
-     46, 22, 30, 20, 12, 36, 60, 9, 21, 10, 66, 6, 1.25f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.75f, .skull = 1.2f, .blunt = 1.0f}},
+     51, 22, 30, 22, 12, 36, 60, 10, 22, 10, 66, 6, 1.25f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.75f, .skull = 1.2f, .blunt = 1.0f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false, 1.0f, Companion::none, {.claw = 2.0f}},
     // Prosauropods.
