@@ -198,6 +198,8 @@ private Q_SLOTS:
     void bulk_in_the_frame();
     void two_legged_carriage_data();
     void two_legged_carriage();
+    void two_legged_chests_data();
+    void two_legged_chests();
     void domed_braincase_data();
     void domed_braincase();
     void necks_leave_the_chest_data();
@@ -424,6 +426,9 @@ void TestSpeciesFigures::skull_shapes_data()
     // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
     QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
     QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s;
+    // Plateosaurus' deep snout against small Anchisaurus' light one: with
+    // skulls alike the two differed only in size.
+    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s;
 }
 
 void TestSpeciesFigures::skull_shapes()
@@ -557,6 +562,13 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Dromaeosaurus was the smaller animal; drawn as big, the two differed
     // only in the skull.
     QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.15;
+    // Compsognathus is small, but drawn at under two thirds of its fit it
+    // was too small to read at the catalogue's size; only the hatchling
+    // Mussaurus is drawn much smaller.
+    QTest::newRow("Compsognathus' size, Mussaurus'") << u"comp.bmp"_s << u"muss.bmp"_s << u"frame"_s << 1.5;
+    // Its short arms end in two big-clawed fingers, bolder than the other
+    // small hunter's ordinary claws.
+    QTest::newRow("Compsognathus' claws, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"claw"_s << 1.5;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     // Its deep head sits on a thick neck.
@@ -569,11 +581,12 @@ void TestSpeciesFigures::look_alike_builds_data()
         << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
     QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
-    // Camarasaurus' neck is longer than its short body, Cetiosaurus' short,
-    // level one shorter than its long, deep body; both carry short tails,
-    // well short of Diplodocus' whip.
+    // Camarasaurus' neck is half as long again as its short body;
+    // Cetiosaurus' level one is a true long-neck's, a little longer than its
+    // long, deep body (shorter, the animal read as a hippo); both carry short
+    // tails, well short of Diplodocus' whip.
     QTest::newRow("Camarasaurus' neck length, Cetiosaurus'")
-        << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.3;
+        << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.2;
     // Cetiosaurus' tail is the shortest and thickest of the giants: with a
     // Titanosaurus-like tail it read as a plain sauropod.
     QTest::newRow("Titanosaurus' tail, Cetiosaurus'") << u"titano.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.8;
@@ -592,8 +605,10 @@ void TestSpeciesFigures::look_alike_builds_data()
     // same size the two differed only in build.
     QTest::newRow("Anchisaurus' thumb claw, Plateosaurus'") << u"anch.bmp"_s << u"plate.bmp"_s << u"claw"_s << 1.3;
     QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
-    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker.
-    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.25;
+    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker;
+    // yet Diplodocus stands on pillars too (thin as sticks, they read as
+    // spindly).
+    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.1;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -612,6 +627,13 @@ void TestSpeciesFigures::look_alike_builds_data()
         << u"segi.bmp"_s << u"coelphy.bmp"_s << u"neck width"_s << 1.5;
     QTest::newRow("Segisaurus' leg bulk, Coelophysis'") << u"segi.bmp"_s << u"coelphy.bmp"_s << u"leg bulk"_s << 1.3;
     QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
+    // Segisaurus, the sturdy one, stands on short legs under a small head;
+    // on Coelophysis' long legs it read as a small Coelophysis.
+    QTest::newRow("Coelophysis' legs, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"legs"_s << 1.5;
+    QTest::newRow("Coelophysis' head, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"head"_s << 2.5;
+    // Coelurus' long, low head against Compsognathus' short one: with a
+    // raptor's short snout it read as one of the small raptors.
+    QTest::newRow("Coelurus' snout, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"snout"_s << 1.2;
     QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
     QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
@@ -726,8 +748,9 @@ void TestSpeciesFigures::four_legged_stances_data()
     QTest::addColumn<double>("highest_shoulder");
     // Giraffe-like: the neck steep over front legs clearly longer than the
     // hind, yet standing on all fours; with shoulders twice as high as the
-    // hips it read as an animal rearing up.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.25 << 1.6;
+    // hips it read as an animal rearing up, at 1.4 times as high as one on
+    // legs of a length.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 55.0 << 90.0 << 1.5 << 1.6;
     // The long neck held out nearly level, the hips clearly the highest
     // point of the back: front legs as long as the hind ones read as a
     // table. The neck still rises gently: carried dead level it lowered the
@@ -738,7 +761,7 @@ void TestSpeciesFigures::four_legged_stances_data()
     // Camarasaurus' neck rises at about half a right angle, the boxy head
     // held out ahead of it; held up like a camel's it read as one.
     QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 34.0 << 46.0 << 0.95 << 1.2;
-    // A short neck held out level over a level back.
+    // A long neck held out nearly level over a level back.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << -10.0 << 15.0 << 0.95 << 1.05;
     // Stegosaurus: short front legs under high hips, the back falling from
     // the hips to a head carried low (it once stood on front legs as long
@@ -814,31 +837,37 @@ void TestSpeciesFigures::long_necked_trunks_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("least_trunk");
+    QTest::addColumn<double>("most_trunk");
     QTest::addColumn<double>("least_depth");
     // Diplodocus' trunk once looked a short, skinny link between its neck
-    // and tail (0.42 of the neck's length, half the hip's height deep).
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.55;
+    // and tail (0.42 of the neck's length, half the hip's height deep); at
+    // six tenths of the hip's height deep it still read as thin.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.6 << 0.61;
     // Brachiosaurus' body under its neck: slim, it read as a small
     // long-neck; as long as the neck, as a fat body with a short one.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.5 << 0.75;
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.5 << 0.75 << 0.75;
     // Camarasaurus' body is short, but no longer a stub below its neck.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8;
-    // Cetiosaurus' long, heavy body is longer than its short neck.
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 1.0 << 0.8;
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8 << 0.8;
+    // Cetiosaurus' long, heavy body carries a neck a little longer than
+    // itself: with a neck shorter than the body (1.07 of it), the animal read
+    // as a hippo.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.75 << 0.9 << 0.8;
 }
 
 // A long-necked giant's trunk against what it carries: its length from the
-// hip to the shoulder against the neck's, and its depth against the hip's
-// height.
+// hip to the shoulder against the neck's, within a band of its own, and its
+// depth against the hip's height.
 void TestSpeciesFigures::long_necked_trunks()
 {
     QFETCH(QString, picture);
     QFETCH(double, least_trunk);
+    QFETCH(double, most_trunk);
     QFETCH(double, least_depth);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const double trunk = look->body_len / look->neck_len;
-    QVERIFY2(trunk >= least_trunk, qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
+    QVERIFY2(trunk >= least_trunk && trunk <= most_trunk,
+             qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
     const double depth = look->body_depth / look->hind_leg;
     QVERIFY2(depth >= least_depth, qPrintable(u"the trunk is %1 of the hip's height deep"_s.arg(depth)));
 }
@@ -896,6 +925,34 @@ void TestSpeciesFigures::two_legged_carriage()
     QCOMPARE(look->plan, Plan::biped);
     const double rise = head_carriage(*look);
     QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the head rises at %1 degrees"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::two_legged_chests_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Plateosaurus stands up on its hind legs, its chest held high over the
+    // hips; carried barely above them it crouched like small Anchisaurus.
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 1.3 << 1.6;
+    // Anchisaurus goes on all fours, its chest lower than its hips.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.7 << 1.0;
+}
+
+// The shoulder's height over the ground against the hip's, on the figure's
+// neck root as the head's carriage measures it.
+void TestSpeciesFigures::two_legged_chests()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QCOMPARE(look->plan, Plan::biped);
+    const qreal tilt = look->tilt * M_PI / 180;
+    const double chest = (look->hind_leg + look->body_len * std::sin(tilt)) / look->hind_leg;
+    QVERIFY2(chest >= lowest && chest <= highest,
+             qPrintable(u"the shoulder stands %1 times as high as the hip"_s.arg(chest)));
 }
 
 void TestSpeciesFigures::domed_braincase_data()
@@ -1006,8 +1063,9 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << 1;
     QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
-    // A small knob in front of Garudimimus' eye, no horn a child would count.
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0;
+    // The small crest in front of Garudimimus' eye was drawn as a knob in the
+    // face's colour and read as a dark bump; it is a pale pointed horn now.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 1;
 }
 
 // Every horn a child would count, and none more: Triceratops' nose horn was
@@ -1334,6 +1392,9 @@ void TestSpeciesFigures::beaks_for_the_skull_data()
     // beak.
     QTest::newRow("Fabrosaurus, Iguanodon") << u"fabro.bmp"_s << u"iguano.bmp"_s << 1.4;
     QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.4;
+    // Hadrosaurus' broad bill, grown longer and deeper in a strong horn
+    // colour, against the ordinary duckbill's.
+    QTest::newRow("Hadrosaurus, Parasaurolophus") << u"hadro.bmp"_s << u"para.bmp"_s << 1.1;
 }
 
 // The horny beak's length, the widest part in a beak's colour on the head,
@@ -2089,6 +2150,9 @@ void TestSpeciesFigures::head_crest_places_data()
     QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << true << 0.7 << 1.3 << 0.6;
     QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("Avimimus") << u"avim.bmp"_s << false << 0.0 << 0.0 << 0.0;
+    // Hadrosaurus' arched nose rises over the snout in front of the eye; as
+    // a low hump under half the skull's depth it did not read at 1x.
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << true << 0.6 << 1.0 << 0.5;
 }
 
 // Where along the skull, from its back (0) to the front of the skin (1), the
@@ -2265,9 +2329,9 @@ void TestSpeciesFigures::knob_before_the_eye_data()
     QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
 }
 
-// Garudimimus' small bony knob stands up from the skull between the eye and
-// the beak, a sixth of the skull's depth clear of the face at least, in the
-// face's own colour (so no horn a child counts).
+// Garudimimus' small horn-like crest stands up from the skull between the eye
+// and the beak, a sixth of the skull's depth clear of the face at least, in
+// pale horn: in the face's own colour it read as a dark bump.
 void TestSpeciesFigures::knob_before_the_eye()
 {
     QFETCH(QString, picture);
@@ -2283,9 +2347,8 @@ void TestSpeciesFigures::knob_before_the_eye()
     bool found = false;
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
-        const bool skin_coloured = part.colour.hue() == skin.hue() && part.colour.value() <= skin.value();
-        if (part.finish == Finish::shaded && skin_coloured && box.center().x() > eye_x
-            && clearance(head.skin, box) >= 1.0 / 6)
+        const bool pale = part.colour == horn && part.colour.value() > skin.value();
+        if (part.finish == Finish::shaded && pale && box.center().x() > eye_x && clearance(head.skin, box) >= 1.0 / 6)
             found = true;
     }
     QCOMPARE(found, knob);

@@ -110,10 +110,10 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
         // top of the snout, in a colour of their own: the far one peeps out
         // a little higher behind the near one.
         const QColor crest = QColor::fromRgb(look.accent);
-        head.over.push_back({blob({at(0.2, -0.3), at(0.3, -0.6), at(0.5, -0.58), at(0.72, -0.42), at(0.86, -0.22),
+        head.over.push_back({blob({at(0.2, -0.3), at(0.3, -0.76), at(0.5, -0.74), at(0.72, -0.52), at(0.86, -0.22),
                                    at(0.7, -0.22), at(0.45, -0.3)}),
                              crest.darker(125), Finish::shaded, 1.1});
-        head.over.push_back({blob({at(0.24, -0.28), at(0.34, -0.52), at(0.54, -0.5), at(0.76, -0.34), at(0.9, -0.16),
+        head.over.push_back({blob({at(0.24, -0.28), at(0.34, -0.66), at(0.54, -0.64), at(0.76, -0.42), at(0.9, -0.16),
                                    at(0.7, -0.18), at(0.45, -0.26)}),
                              crest, Finish::shaded, 1.1});
     }
@@ -257,12 +257,17 @@ void ostrich(HeadSketch &head, const SpeciesLook &look)
     head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        // Garudimimus: a small bony knob in front of the eye, standing up
-        // clear of the skull like a stub of a horn, the face's own colour.
-        // A stubby horn-like point, not a dark bump on top of the head.
-        head.over.push_back(
-            {blob({{0.3, -0.22}, {0.36, -0.4}, {0.41, -0.54}, {0.47, -0.5}, {0.52, -0.36}, {0.54, -0.18}}),
-             QColor::fromRgb(look.skin), Finish::shaded, 1.3});
+        // Garudimimus: a small horn-like crest on top of the snout in front
+        // of the eye, pale horn with a bold outline and a sharp point, so at
+        // thumbnail size it reads as a horn and not as a dark bump.
+        head.over.push_back({blob({{0.29, -0.2},
+                                   {0.33, -0.38},
+                                   {0.37, -0.54},
+                                   {0.4, -0.64},
+                                   {0.45, -0.52},
+                                   {0.52, -0.36},
+                                   {0.57, -0.16}}),
+                             horn_colour, Finish::shaded, 1.6});
 }
 
 void plant_eater(HeadSketch &head, std::initializer_list<QPointF> skin, QPointF eye_at, qreal eye_size,
@@ -539,11 +544,19 @@ HeadSketch sketch_head(const SpeciesLook &look)
                                            Knot{{-0.95, -0.75}, 0.09, 0.08}};
             head.behind.push_back({make_tube(tube).outline, QColor::fromRgb(look.accent), Finish::shaded, 1.5});
         }
-        // At most a low hump on the nose: a round crest here reads as a helmet.
+        // Hadrosaurus' arched nose: a hump rising over the snout in front of
+        // the eye and running down to the root of the bill, a shade darker
+        // than the face and boldly outlined so it reads at thumbnail size.
+        // It stays a hump on the nose: a round crest here reads as a helmet.
         if (look.features & nasal_arch)
-            head.behind.push_back(
-                {blob({{0.32, -0.2}, {0.5, -0.4}, {0.72, -0.44}, {0.94, -0.3}, {1.08, -0.14}, {0.6, -0.16}}),
-                 QColor::fromRgb(look.skin), Finish::shaded, 1.5});
+            head.behind.push_back({blob({{0.34, -0.2},
+                                         {0.5, -0.42},
+                                         {0.7, -0.52},
+                                         {0.9, -0.44},
+                                         {1.06, -0.26},
+                                         {1.16, -0.12},
+                                         {0.6, -0.16}}),
+                                   QColor::fromRgb(look.skin).darker(118), Finish::shaded, 1.8});
         plant_eater(head,
                     {{-0.22, -0.22},
                      {0.1, -0.32},
@@ -557,19 +570,25 @@ HeadSketch sketch_head(const SpeciesLook &look)
                      {-0.16, 0.2}},
                     {0.26, -0.12}, 0.09, {{0.35, 0.1}, {0.6, 0.11}, {0.8, 0.08}});
         // A broad, flat duck bill: long and straight above, its tip spread
-        // wide and squared off, the lower bill a flat lip beneath it.
-        head.over.push_back({blob({{0.8, 0.06}, {1.08, 0.08}, {1.3, 0.09}, {1.33, 0.15}, {1.1, 0.17}, {0.84, 0.16}}),
-                             beak_colour.darker(112), Finish::shaded, 1.2});
-        head.over.push_back({blob({{0.78, -0.16},
-                                   {1.02, -0.15},
-                                   {1.26, -0.14},
-                                   {1.38, -0.1},
-                                   {1.4, 0.02},
-                                   {1.36, 0.08},
-                                   {1.1, 0.06},
-                                   {0.82, 0.07}}),
-                             beak_colour, Finish::shaded, 1.3});
-        head.over.push_back(nostril({1.0, -0.08}));
+        // wide and squared off, the lower bill a flat lip beneath it. A
+        // bigger one grows longer and deeper from its root, its tip flaring
+        // down like a spoon, in a stronger horn colour.
+        {
+            const qreal beak = look.detail.beak;
+            const auto grown = [beak](qreal x, qreal y) {
+                const qreal tip = std::max<qreal>(0, (x - 0.78) / 0.62);
+                return QPointF(0.78 + (x - 0.78) * (1 + (beak - 1) * 0.4),
+                               -0.04 + (y + 0.04) * (1 + (beak - 1) * (0.6 + 0.6 * tip)));
+            };
+            const QColor horn = beak > 1 ? QColor(238, 172, 40) : beak_colour;
+            head.over.push_back({blob({grown(0.8, 0.06), grown(1.08, 0.08), grown(1.3, 0.09), grown(1.33, 0.15),
+                                       grown(1.1, 0.17), grown(0.84, 0.16)}),
+                                 horn.darker(112), Finish::shaded, 1.2});
+            head.over.push_back({blob({grown(0.78, -0.16), grown(1.02, -0.15), grown(1.26, -0.14), grown(1.38, -0.1),
+                                       grown(1.4, 0.02), grown(1.36, 0.08), grown(1.1, 0.06), grown(0.82, 0.07)}),
+                                 horn, Finish::shaded, 1.3 + 0.4 * (beak - 1)});
+            head.over.push_back(nostril(grown(1.0, -0.08)));
+        }
         break;
     case Head::dome:
         plant_eater(head,
