@@ -75,6 +75,24 @@ double neck_rise(const SpeciesLook &look)
     return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
 }
 
+// How deep a four-legged animal's figure is in a thin upright strip at
+// share of the way from its shoulder to the tip of its snout, against the
+// body's depth; 0 where nothing is there.
+double neck_depth_at(const SpeciesLook &look, qreal share)
+{
+    brontolex::SeededRandom random(7);
+    QPointF snout;
+    const Figure figure = build_figure(look, random, &snout);
+    const qreal x = look.body_len + (snout.x() - look.body_len) * share;
+    QPainterPath strip;
+    strip.addRect(x, -10 * look.front_leg, 0.5, 20 * look.front_leg);
+    QRectF neck;
+    for (const Part &part : figure)
+        if (part.finish != Finish::stroke)
+            neck = neck.united(part.path.intersected(strip).boundingRect());
+    return neck.height() / look.body_depth;
+}
+
 // How steeply a two-legged animal carries its head: the angle, in degrees
 // above level, from the root of its neck to the tip of its snout.
 double head_carriage(const SpeciesLook &look)
@@ -204,6 +222,8 @@ private Q_SLOTS:
     void domed_braincase();
     void necks_leave_the_chest_data();
     void necks_leave_the_chest();
+    void necks_near_the_head_data();
+    void necks_near_the_head();
     void tails_clear_of_the_ground_data();
     void tails_clear_of_the_ground();
     void horns_a_child_counts_data();
@@ -583,18 +603,20 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
     // Camarasaurus' neck is half as long again as its short body;
     // Cetiosaurus' level one is a true long-neck's, a little longer than its
-    // long, deep body (shorter, the animal read as a hippo); both carry short
-    // tails, well short of Diplodocus' whip.
+    // long, deep body (shorter, the animal read as a hippo).
     QTest::newRow("Camarasaurus' neck length, Cetiosaurus'")
         << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.2;
-    // Cetiosaurus' tail is the shortest and thickest of the giants: with a
-    // Titanosaurus-like tail it read as a plain sauropod.
-    QTest::newRow("Titanosaurus' tail, Cetiosaurus'") << u"titano.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.8;
+    // Cetiosaurus' tail is as long as its neck: cut short, the deep-bodied
+    // animal read as a hippo. Camarasaurus keeps the short tail.
+    QTest::newRow("Cetiosaurus' tail, Camarasaurus'") << u"cetio.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.15;
     // Brachiosaurus' neck rises far longer than its body, a giraffe's build;
     // as long as its body it read as a fat animal with a short neck.
     QTest::newRow("Brachiosaurus' neck length, Titanosaurus'")
         << u"brach.bmp"_s << u"titano.bmp"_s << u"neck for body"_s << 1.3;
+    // Camarasaurus carries a short tail, and even Cetiosaurus' long one is
+    // well short of Diplodocus' whip.
     QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
+    QTest::newRow("Diplodocus' tail, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.8;
     // Diplodocus is long and low but stands on long legs under a slender
     // body; its legs once read as stumps beside the heavier giants'.
     QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.2;
@@ -990,9 +1012,12 @@ void TestSpeciesFigures::necks_leave_the_chest_data()
     // the animal read as a blob with a head on it.
     QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.2 << 0.48;
     QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.1 << 0.35;
-    // Apatosaurus' neck is the thickest of all, and still a neck, not the
-    // front half of a pillow-like body (it was as deep as the body there).
-    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.45 << 0.8;
+    // Apatosaurus' neck is the thickest of all: at its root nearly as deep
+    // as the body (cut upright across its rise it measures a little deeper),
+    // and still a neck, not the front half of a pillow-like body: its top
+    // and underside now rise clear of the back and the chest. At 0.8 of the
+    // body's depth it read as a generic neck made thicker.
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.85 << 1.05;
 }
 
 // Three tenths of the way from the shoulder to the tip of the snout the
@@ -1005,20 +1030,38 @@ void TestSpeciesFigures::necks_leave_the_chest()
     QFETCH(double, thickest);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    brontolex::SeededRandom random(7);
-    QPointF snout;
-    const Figure figure = build_figure(*look, random, &snout);
-    const qreal near_root = look->body_len + (snout.x() - look->body_len) * 0.3;
-    QPainterPath strip;
-    strip.addRect(near_root, -10 * look->front_leg, 0.5, 20 * look->front_leg);
-    QRectF neck;
-    for (const Part &part : figure)
-        if (part.finish != Finish::stroke)
-            neck = neck.united(part.path.intersected(strip).boundingRect());
-    QVERIFY2(!neck.isEmpty(), "nothing ahead of the chest");
-    const double depth = neck.height() / look->body_depth;
+    const double depth = neck_depth_at(*look, 0.3);
+    QVERIFY2(depth > 0, "nothing ahead of the chest");
     QVERIFY2(depth >= thinnest && depth <= thickest,
              qPrintable(u"the neck is %1 of the body's depth near its root"_s.arg(depth)));
+}
+
+void TestSpeciesFigures::necks_near_the_head_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("deep");
+    // Apatosaurus' neck is a deep slab to just behind its small head: only
+    // as deep at its root, it read as Diplodocus' neck made thicker.
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << true;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
+    QTest::newRow("Titanosaurus") << u"titano.bmp"_s << false;
+}
+
+// Seven tenths of the way from the shoulder to the tip of the snout, still
+// on the neck of a giant that carries it low: a deep neck there is more than
+// seven tenths as deep as the body (a thick but ordinary one was six), an
+// ordinary one well under half.
+void TestSpeciesFigures::necks_near_the_head()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, deep);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const double depth = neck_depth_at(*look, 0.7);
+    QVERIFY2(depth > 0, "nothing ahead of the chest");
+    QVERIFY2(deep ? depth > 0.7 : depth < 0.4,
+             qPrintable(u"the neck is %1 of the body's depth behind the head"_s.arg(depth)));
 }
 
 void TestSpeciesFigures::tails_clear_of_the_ground_data()

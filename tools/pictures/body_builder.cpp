@@ -34,6 +34,7 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
     // Long tails thin out; a biped's keeps some body so it never ends in a stick.
     const qreal slender = std::clamp(2.2 * look.body_len / tail, biped ? 0.75 : 0.0, 1.0);
     const qreal neck = look.neck_width / 2;
+    const qreal keel = look.detail.neck_keel;
     // A whip tail is thin long before its end.
     const qreal whip = look.features & whip_tail ? 0.09 : 0.17;
     // A pot belly hangs low between the legs of an upright animal.
@@ -46,16 +47,21 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
         Knot{hip, depth * 0.46, depth * 0.5},
         Knot{(hip + shoulder) / 2 + belly_sag, depth * 0.5, depth * belly},
         Knot{shoulder, depth * 0.42, depth * 0.46},
-        Knot{neck_mid, neck * 1.1, neck * 1.1},
+        Knot{neck_mid, neck * 1.1, neck * (1.1 + keel)},
         Knot{neck_end, neck * 0.9, neck * 0.9},
     };
+    // A keeled neck stays deep to just behind the head, then narrows to it.
+    if (keel > 0) {
+        const QPointF near_head = neck_mid + (neck_end - neck_mid) * 0.75;
+        knots.insert(knots.end() - 1, Knot{near_head, neck, neck * (1 + keel * 0.9)});
+    }
     // A neck with a root of its own leaves the chest in a clear step and
     // keeps its width along its length, so it never reads as a wedge drawn
     // out of the body.
     if (look.detail.neck_root > 0) {
         const qreal root_way = look.neck_angle + look.detail.neck_bend;
-        knots.insert(knots.begin() + 6,
-                     Knot{along(shoulder, root_way, look.neck_len * look.detail.neck_root), neck * 1.2, neck * 1.25});
+        knots.insert(knots.begin() + 6, Knot{along(shoulder, root_way, look.neck_len * look.detail.neck_root),
+                                             neck * 1.2, neck * (1.25 + keel)});
     }
     // A downy coat shows as fluff on the outline: longest on an animal
     // with no quill feathers at all, shorter under a raptor's feathers.

@@ -113,6 +113,9 @@ struct Detail
     // Share of the neck's length from the shoulder by which it has narrowed
     // to its own width; 0 lets the body taper into it all the way.
     float neck_root = 0;
+    // Extra depth hung under the neck, against its width, carried almost to
+    // the head: Apatosaurus' deep slab of a neck.
+    float neck_keel = 0;
     // Hand claw length against the family's; the longest hang down and
     // forward like scythes instead of hooking back under the fingers.
     float claw = 1;
@@ -245,11 +248,11 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
      68, 52, 66, 42, 0, 130, 16, 8, 13, 8, 160, 8, 1.2f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     62, 54, 54, 46, 0, 112, 26, 28, 21, 8, 150, 6, 1.35f, 0, false, 1.1f, Companion::none, {.neck_bend = -8, .neck_root = 0.25f}},
+     62, 54, 60, 46, 0, 104, 24, 28, 23, 8, 150, 6, 1.35f, 0, false, 1.0f, Companion::none, {.neck_bend = 6, .neck_root = 0.25f, .neck_keel = 0.45f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
      44, 46, 38, 38, 0, 58, 52, 15, 28, 0, 58, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     50, 50, 62, 46, 0, 78, 10, 13, 18, 6, 48, 2, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = 4, .neck_root = 0.25f}},
+     50, 50, 70, 46, 0, 82, 10, 14, 18, 6, 82, 4, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = 4, .neck_root = 0.25f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
