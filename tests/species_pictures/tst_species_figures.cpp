@@ -234,6 +234,10 @@ private Q_SLOTS:
     void snout_ends();
     void square_faces_data();
     void square_faces();
+    void nostril_openings_data();
+    void nostril_openings();
+    void tails_against_necks_data();
+    void tails_against_necks();
     void spoon_teeth_data();
     void spoon_teeth();
     void blade_teeth_data();
@@ -867,7 +871,8 @@ void TestSpeciesFigures::long_necked_trunks_data()
     QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.5 << 0.6 << 0.61;
     // Brachiosaurus' body under its neck: slim, it read as a small
     // long-neck; as long as the neck, as a fat body with a short one.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.5 << 0.75 << 0.75;
+    // Under a hip to shoulder length of 0.55 of its neck it read as stubby.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.56 << 0.75 << 0.75;
     // Camarasaurus' body is short, but no longer a stub below its neck.
     QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.8 << 0.8;
     // Cetiosaurus' long, heavy body carries a neck a little longer than
@@ -1203,6 +1208,74 @@ void TestSpeciesFigures::square_faces()
     const QPainterPath skin = sketch_head(*look).skin;
     const double share = skull_slice(skin, 0.97).height() / skin.boundingRect().height();
     QVERIFY2((share > 0.5) == square, qPrintable(u"%1 of its depth at the front of the face"_s.arg(share)));
+}
+
+void TestSpeciesFigures::nostril_openings_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("big");
+    // Camarasaurus' big nostril openings high on the snout, a dark hole in
+    // front of the eye: drawn as a small slit, its box of a head was a hint
+    // and no proof against Brachiosaurus' raised nose.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+}
+
+// The widest dark, flat part drawn on the head ahead of the eye and in the
+// upper half of the skull, against the skull's length: a big opening spans
+// a fifth of it, an ordinary nostril is a dot.
+void TestSpeciesFigures::nostril_openings()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, big);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QRectF skull = head.skin.boundingRect();
+    qreal eye_x = skull.left();
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_x = part.path.boundingRect().right();
+    qreal widest = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.finish == Finish::flat && part.colour.lightness() < 60 && box.left() > eye_x
+            && box.center().y() < skull.center().y())
+            widest = std::max(widest, box.width());
+    }
+    const double share = widest / skull.width();
+    QVERIFY2((share >= 0.2) == big, qPrintable(u"a nostril %1 of the skull's length"_s.arg(share)));
+}
+
+void TestSpeciesFigures::tails_against_necks_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<double>("longest");
+    // Brachiosaurus' tail is a sauropod's, if shorter than its giraffe
+    // neck: at two thirds of it, body and tail read as stubby and cut off.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.75 << 0.95;
+    // Cetiosaurus' tail as long as its neck: cut short, it read as a hippo.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.9 << 1.1;
+    // Camarasaurus carries a short tail under a neck of its own length.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.85;
+    // The diplodocids' whips are far longer than their necks.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 1.2 << 2.0;
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 1.2 << 2.0;
+}
+
+// A long-necked giant's tail against its neck.
+void TestSpeciesFigures::tails_against_necks()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const double tail = look->tail_len / look->neck_len;
+    QVERIFY2(tail >= shortest && tail <= longest, qPrintable(u"a tail %1 of the neck's length"_s.arg(tail)));
 }
 
 void TestSpeciesFigures::spoon_teeth_data()

@@ -441,7 +441,7 @@ HeadSketch sketch_head(const SpeciesLook &look)
         break;
     case Head::sauropod:
         if (look.features & nasal_arch)
-            head.behind.push_back({blob({{-0.02, -0.3}, {0.12, -0.74}, {0.38, -0.8}, {0.58, -0.5}, {0.66, -0.24}}),
+            head.behind.push_back({blob({{-0.06, -0.3}, {0.06, -0.82}, {0.3, -0.92}, {0.52, -0.6}, {0.6, -0.26}}),
                                    QColor::fromRgb(look.skin), Finish::shaded, 1.5});
         plant_eater(head,
                     {{-0.25, -0.25},
@@ -462,30 +462,30 @@ HeadSketch sketch_head(const SpeciesLook &look)
             }
         break;
     case Head::boxy:
-        // Camarasaurus' box of a skull: a low roof over the eye, then the
-        // nose arched high over big nostrils, a blunt face that drops
-        // straight down to a square chin, and a deep, straight jaw set with
-        // broad spoon-shaped teeth at the front.
+        // Camarasaurus' box of a skull: short and very deep, its roof nearly
+        // level from the eye to the nose, a blunt face that drops straight
+        // down to a square chin, and a deep, straight jaw set with broad
+        // spoon-shaped teeth at the front. The big nostril openings sit high
+        // on the snout, a dark hole in front of the eye.
         plant_eater(head,
-                    {{-0.24, -0.16},
-                     {-0.06, -0.34},
-                     {0.16, -0.4},
-                     {0.32, -0.58},
-                     {0.48, -0.7},
-                     {0.64, -0.62},
-                     {0.76, -0.42},
-                     {0.88, -0.3},
-                     {0.93, -0.18},
-                     {0.94, 0.06},
-                     {0.93, 0.28},
-                     {0.86, 0.36},
-                     {0.55, 0.38},
-                     {0.18, 0.36},
-                     {-0.16, 0.24}},
-                    {0.24, -0.16}, 0.1, {{0.36, 0.12}, {0.64, 0.16}, {0.93, 0.13}});
-        head.over.push_back({oval({0.62, -0.46}, 0.1, 0.07, -30), dark_line, Finish::flat, 0});
-        for (qreal x = 0.62; x < 0.9; x += 0.075)
-            head.over.push_back({oval({x, 0.2}, 0.03, 0.05), Qt::white, Finish::flat, 0.6});
+                    {{-0.24, -0.18},
+                     {-0.12, -0.42},
+                     {0.08, -0.54},
+                     {0.4, -0.6},
+                     {0.7, -0.58},
+                     {0.86, -0.5},
+                     {0.93, -0.36},
+                     {0.95, -0.1},
+                     {0.95, 0.16},
+                     {0.93, 0.3},
+                     {0.86, 0.38},
+                     {0.5, 0.4},
+                     {0.16, 0.38},
+                     {-0.16, 0.26}},
+                    {0.22, -0.2}, 0.1, {{0.3, 0.14}, {0.64, 0.18}, {0.95, 0.15}});
+        head.over.push_back({oval({0.6, -0.32}, 0.15, 0.12, -10), dark_line, Finish::flat, 0});
+        for (qreal x = 0.62; x < 0.92; x += 0.075)
+            head.over.push_back({oval({x, 0.22}, 0.03, 0.05), Qt::white, Finish::flat, 0.6});
         break;
     case Head::prosauropod:
         plant_eater(head,
