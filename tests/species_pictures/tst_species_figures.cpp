@@ -238,6 +238,8 @@ private Q_SLOTS:
     void nostril_openings();
     void tails_against_necks_data();
     void tails_against_necks();
+    void longest_whip_data();
+    void longest_whip();
     void spoon_teeth_data();
     void spoon_teeth();
     void blade_teeth_data();
@@ -1276,6 +1278,52 @@ void TestSpeciesFigures::tails_against_necks()
     QVERIFY2(look != nullptr, "a picture without a row");
     const double tail = look->tail_len / look->neck_len;
     QVERIFY2(tail >= shortest && tail <= longest, qPrintable(u"a tail %1 of the neck's length"_s.arg(tail)));
+}
+
+void TestSpeciesFigures::longest_whip_data()
+{
+    QTest::addColumn<QString>("rival");
+    for (const SpeciesLook &look : species_looks)
+        if (look.picture != "diplo.bmp")
+            QTest::newRow(std::string(look.picture).c_str()) << QString(latin1(look.picture));
+}
+
+// Diplodocus' tail ends in the longest thin lash of all: the stretch of the
+// figure behind the hips where it is less than a seventh of the body's
+// depth deep, against the figure's whole length. Run off the picture's edge
+// and thick to two thirds of its length, the whip was nothing a book would
+// point at.
+void TestSpeciesFigures::longest_whip()
+{
+    QFETCH(QString, rival);
+    auto lash = [](const SpeciesLook &look) {
+        const Figure figure = figure_of(look);
+        QRectF bounds;
+        for (const Part &part : figure)
+            bounds = bounds.united(part.path.boundingRect());
+        constexpr int strips = 200;
+        const qreal step = bounds.width() / strips;
+        int thin = 0;
+        for (int i = 0; i < strips; ++i) {
+            const qreal x = bounds.left() + step * i;
+            if (x > 0)
+                break;
+            QPainterPath strip;
+            strip.addRect(x, bounds.top() - 1, step * 0.5, bounds.height() + 2);
+            QRectF cut;
+            for (const Part &part : figure)
+                if (part.finish != Finish::stroke)
+                    cut = cut.united(part.path.intersected(strip).boundingRect());
+            thin += cut.height() < look.body_depth / 7;
+        }
+        return double(thin) / strips;
+    };
+    const SpeciesLook *whip = look_of(u"diplo.bmp"_s);
+    const SpeciesLook *other = look_of(rival);
+    QVERIFY2(whip != nullptr && other != nullptr, "a picture without a row");
+    const double longest = lash(*whip);
+    const double theirs = lash(*other);
+    QVERIFY2(longest > theirs * 1.2, qPrintable(u"a lash %1 of the figure against %2"_s.arg(longest).arg(theirs)));
 }
 
 void TestSpeciesFigures::spoon_teeth_data()

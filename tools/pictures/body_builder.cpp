@@ -35,14 +35,18 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
     const qreal slender = std::clamp(2.2 * look.body_len / tail, biped ? 0.75 : 0.0, 1.0);
     const qreal neck = look.neck_width / 2;
     const qreal keel = look.detail.neck_keel;
-    // A whip tail is thin long before its end.
-    const qreal whip = look.features & whip_tail ? 0.09 : 0.17;
+    // A whip tail is thin long before its end; a giant's whip thins from
+    // not far past its root, so the lash is the longest thin end of all.
+    const bool lash = look.features & whip_tail;
+    const qreal whip = lash ? (biped ? 0.09 : 0.07) : 0.17;
+    const qreal thin_from = lash && !biped ? 0.36 : 0.6;
     // A pot belly hangs low between the legs of an upright animal.
     const qreal belly = look.features & pot_belly ? 0.8 : 0.6;
     const QPointF belly_sag = look.features & pot_belly ? QPointF(depth * 0.2, depth * 0.22) : QPointF(0, depth * 0.06);
     std::vector<Knot> knots{
         Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), biped ? depth * 0.05 : 0.5, biped ? depth * 0.05 : 0.5},
-        Knot{along(hip, tail_way - look.tail_lift * 0.6, tail * 0.6), depth * whip * slender, depth * whip * slender},
+        Knot{along(hip, tail_way - look.tail_lift * thin_from, tail * thin_from), depth * whip * slender,
+             depth * whip * slender},
         Knot{along(hip, tail_way, tail * 0.26), depth * 0.34, depth * 0.34},
         Knot{hip, depth * 0.46, depth * 0.5},
         Knot{(hip + shoulder) / 2 + belly_sag, depth * 0.5, depth * belly},

@@ -246,7 +246,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      56, 88, 80, 50, 0, 140, 66, 21, 22, -6, 112, 8, 1.1f, nasal_arch, false, 1.15f, Companion::none, {.neck_root = 0.2f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     68, 52, 66, 42, 0, 130, 16, 8, 13, 8, 160, 8, 1.2f, whip_tail, true, 1.07f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
+     68, 52, 66, 42, 0, 130, 16, 8, 13, 8, 195, 8, 1.2f, whip_tail, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
      62, 54, 60, 46, 0, 104, 24, 28, 23, 8, 150, 6, 1.35f, 0, false, 1.0f, Companion::none, {.neck_bend = 6, .neck_root = 0.25f, .neck_keel = 0.45f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
