@@ -40,6 +40,9 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
     const bool lash = look.features & whip_tail;
     const qreal whip = lash ? (biped ? 0.09 : 0.07) : 0.17;
     const qreal thin_from = lash && !biped ? 0.36 : 0.6;
+    // ... and narrows steadily from the hips, so the lash grows out of it
+    // instead of sticking out of a thick tail.
+    const qreal root = lash && !biped ? 0.24 : 0.34;
     // A pot belly hangs low between the legs of an upright animal.
     const qreal belly = look.features & pot_belly ? 0.8 : 0.6;
     const QPointF belly_sag = look.features & pot_belly ? QPointF(depth * 0.2, depth * 0.22) : QPointF(0, depth * 0.06);
@@ -47,7 +50,7 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
         Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), biped ? depth * 0.05 : 0.5, biped ? depth * 0.05 : 0.5},
         Knot{along(hip, tail_way - look.tail_lift * thin_from, tail * thin_from), depth * whip * slender,
              depth * whip * slender},
-        Knot{along(hip, tail_way, tail * 0.26), depth * 0.34, depth * 0.34},
+        Knot{along(hip, tail_way, tail * 0.26), depth * root, depth * root},
         Knot{hip, depth * 0.46, depth * 0.5},
         Knot{(hip + shoulder) / 2 + belly_sag, depth * 0.5, depth * belly},
         Knot{shoulder, depth * 0.42, depth * 0.46},
