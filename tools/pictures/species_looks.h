@@ -244,7 +244,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
     // Sauropods: long necks and tails.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
-     56, 88, 80, 50, 0, 140, 66, 21, 22, -6, 112, 8, 1.1f, nasal_arch, false, 1.15f, Companion::none, {.neck_root = 0.2f}},
+     56, 88, 80, 50, 0, 140, 66, 23, 25, -6, 112, 8, 1.1f, nasal_arch, false, 1.15f, Companion::none, {.neck_root = 0.2f}},
     {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
      68, 52, 66, 42, 0, 130, 16, 8, 13, 8, 195, 8, 1.2f, whip_tail, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
     {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
