@@ -122,9 +122,15 @@ struct Detail
     // Tooth size against the family's: big blade teeth read at a glance as
     // a meat-eater's that bites big prey.
     float teeth = 1;
+    // A downy coat's length against the family's: a short one is a fine
+    // fringe of down, a long one a shaggy coat.
+    float down = 1;
     // A two-legged animal that goes on all fours: its hands are planted on
     // the ground, and a big thumb claw is held up clear of it.
     bool walks_on_hands = false;
+    // One that walks on its hands lifts the near one in its stride, held up
+    // and forward off the ground, so its thumb shows on the hand.
+    bool lifts_hand = false;
 };
 
 struct SpeciesLook
@@ -184,7 +190,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
      58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
     {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
-     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, twin_crests, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
+     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, fuzz, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8, .down = 0.5f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
      42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.4f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f, .hand = 1.2f}},
@@ -215,7 +221,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.15f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f}},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.5f, .walks_on_hands = true}},
+     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
     // Small ornithopods.
