@@ -293,23 +293,24 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
     const QColor skin = QColor::fromRgb(look.skin);
     const QColor rim = QColor::fromRgb(look.accent);
     const bool big = look.features & big_frill;
-    const qreal reach = big ? 0.9 : 0.84;
-    auto frill_point = [reach](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
-    // It rises up and back from the back of the skull and ends well above
-    // the neck, never down on the shoulder.
-    // A small frill is a bony shield swept back over the neck, narrow at
-    // its root and widest at its straight rear edge: a rounded lobe
-    // standing up behind the head reads as an ear.
-    const std::vector<QPointF> outline =
-        big ? std::vector<QPointF>{frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98),
-                                   frill_point(-0.36, -1.02), frill_point(-0.54, -0.74), frill_point(-0.48, -0.38),
-                                   frill_point(-0.22, -0.04), QPointF(0.0, 0.2)}
-            : std::vector<QPointF>{frill_point(0.34, -0.24),  frill_point(0.08, -0.44),  frill_point(-0.22, -0.64),
-                                   frill_point(-0.46, -0.78), frill_point(-0.58, -0.76), frill_point(-0.66, -0.6),
-                                   frill_point(-0.72, -0.4),  frill_point(-0.76, -0.2),  frill_point(-0.7, -0.08),
-                                   frill_point(-0.4, 0.02),   QPointF(0.0, 0.2)};
-    const QPointF root(0.24, 0.0);
+    const QPainterPath skull = blob({{-0.12, -0.24},
+                                     {0.2, -0.3},
+                                     {0.55, -0.24},
+                                     {0.84, -0.14},
+                                     {0.96, 0.04},
+                                     {0.86, 0.22},
+                                     {0.55, 0.32},
+                                     {0.2, 0.36},
+                                     {-0.06, 0.24}});
     if (big) {
+        // Triceratops' great frill rises up and back from the back of the
+        // skull and ends well above the neck, never down on the shoulder.
+        constexpr qreal reach = 0.9;
+        auto frill_point = [](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
+        const std::vector<QPointF> outline{
+            frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98), frill_point(-0.36, -1.02),
+            frill_point(-0.54, -0.74), frill_point(-0.48, -0.38), frill_point(-0.22, -0.04), QPointF(0.0, 0.2)};
+        const QPointF root(0.24, 0.0);
         // Small, low bumps along the rim, no taller than they are wide: the
         // frill's edge is scalloped, not crowned with spikes.
         for (int i = 1; i <= 5; ++i) {
@@ -317,21 +318,33 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
             for (const QPointF &bump : {outline[i], at})
                 head.behind.push_back({oval(bump, 0.06, 0.06), horn_colour, Finish::shaded, 1.0});
         }
+        head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
+        std::vector<QPointF> inner;
+        for (const QPointF &p : outline)
+            inner.push_back(root + (p - root) * 0.78);
+        head.behind.push_back({smooth_closed(inner), skin.lighter(106), Finish::flat, 0});
+        head.skin = skull;
+    } else {
+        // Protoceratops' shield is one piece with the skull: the roof of
+        // the head runs straight on up and back into it, and its lower edge
+        // comes down to the back of the jaw, all inside one outline. It is
+        // a broad, straight-edged plate leaning back over the neck, with a
+        // painted rim round its free edge and a paler panel inside, where
+        // the bone is thin.
+        const std::vector<QPointF> outline{{0.3, -0.29},   {0.0, -0.42},  {-0.3, -0.58}, {-0.58, -0.76}, {-0.74, -0.74},
+                                           {-0.84, -0.56}, {-0.84, -0.3}, {-0.76, -0.1}, {-0.5, 0.04},   {-0.08, 0.26}};
+        const QPainterPath frill = smooth_closed(outline);
+        QPainterPath whole = skull.united(frill);
+        head.skin = whole.simplified();
+        const QPointF root(0.1, -0.05);
+        std::vector<QPointF> inner;
+        for (const QPointF &p : outline)
+            inner.push_back(root + (p - root) * 0.8);
+        const QPainterPath panel = smooth_closed(inner);
+        head.over.push_back({frill.subtracted(panel).subtracted(skull), rim, Finish::flat, 0});
+        head.over.push_back({panel.subtracted(skull), skin.lighter(110), Finish::flat, 0});
+        head.over.push_back(line({{0.34, -0.26}, {0.12, -0.16}, {-0.04, 0.08}, {-0.06, 0.24}}, 1.0));
     }
-    head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
-    std::vector<QPointF> inner;
-    for (const QPointF &p : outline)
-        inner.push_back(root + (p - root) * 0.78);
-    head.behind.push_back({smooth_closed(inner), skin.lighter(106), Finish::flat, 0});
-    head.skin = blob({{-0.12, -0.24},
-                      {0.2, -0.3},
-                      {0.55, -0.24},
-                      {0.84, -0.14},
-                      {0.96, 0.04},
-                      {0.86, 0.22},
-                      {0.55, 0.32},
-                      {0.2, 0.36},
-                      {-0.06, 0.24}});
     head.over.push_back({blob({{0.8, -0.16}, {1.04, -0.02}, {1.0, 0.22}, {0.88, 0.2}, {0.84, 0.04}}),
                          QColor(90, 84, 80), Finish::shaded, 1.3});
     head.over.push_back(line({{0.4, 0.18}, {0.65, 0.2}, {0.88, 0.12}}));

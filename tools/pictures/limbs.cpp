@@ -153,7 +153,10 @@ ArmJoints arm_joints(const SpeciesLook &look, QPointF chest, qreal swing)
     // a little back and the wrist ahead of it. The far one is a step behind,
     // so the near hand shows whole in front of it.
     const bool planted_arm = hand_on_ground(look, swing);
-    const QPointF walking_elbow = chest + QPointF(-length * (swing * 2 + 0.04), length * 0.5);
+    // One whose near hand is lifted stands on the far one right under its
+    // shoulder, no step behind.
+    const qreal step = look.detail.lifts_hand ? 0 : swing * 2;
+    const QPointF walking_elbow = chest + QPointF(-length * (step + 0.04), length * 0.5);
     const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
     // A hand lifted in the stride: the elbow a little ahead of the shoulder
     // and the forearm reaching forward and down, the hand held well clear
