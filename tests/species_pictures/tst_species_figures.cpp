@@ -180,6 +180,8 @@ private Q_SLOTS:
     void skull_shapes_data();
     void skull_shapes();
     void kinked_snout_is_coelophysis_own();
+    void upper_jaw_notches_data();
+    void upper_jaw_notches();
     void no_gharial_snouts_data();
     void no_gharial_snouts();
     void troodontids_against_raptors_data();
@@ -459,6 +461,43 @@ void TestSpeciesFigures::kinked_snout_is_coelophysis_own()
         if (look.head == Head::slender)
             kinked << QString::fromUtf8(look.picture.data(), qsizetype(look.picture.size()));
     QCOMPARE(kinked, QStringList{u"coelphy.bmp"_s});
+}
+
+void TestSpeciesFigures::upper_jaw_notches_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("notched");
+    // Coelophysis' kink: drawn as a dip in the top of the snout it did not
+    // show at thumbnail size; the jaw's edge rises into a deep notch behind
+    // the drooping front teeth now.
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << true;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
+}
+
+// The lower edge of the skull's skin, in upright slices over its front
+// half: a notch is a stretch where that edge rises above the edge both
+// behind it and in front of it, by a sixth of the skull's depth at least.
+void TestSpeciesFigures::upper_jaw_notches()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, notched);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    std::vector<qreal> edge;
+    for (int i = 45; i <= 98; ++i)
+        edge.push_back(skull_slice(skin, i / 100.0).bottom());
+    qreal deepest = 0;
+    for (std::size_t i = 1; i + 1 < edge.size(); ++i) {
+        const qreal behind = *std::max_element(edge.begin(), edge.begin() + std::ptrdiff_t(i));
+        const qreal ahead = *std::max_element(edge.begin() + std::ptrdiff_t(i) + 1, edge.end());
+        deepest = std::max(deepest, std::min(behind, ahead) - edge[i]);
+    }
+    const qreal depth = skin.boundingRect().height();
+    QVERIFY2((deepest >= depth / 6) == notched,
+             qPrintable(u"the jaw's edge rises %1 into a notch in a skull %2 deep"_s.arg(deepest).arg(depth)));
 }
 
 void TestSpeciesFigures::no_gharial_snouts_data()

@@ -139,42 +139,58 @@ void toothed_mouth(HeadSketch &head, qreal depth)
     }
 }
 
-// Coelophysis: a long, narrow snout, the jaws a little apart so the rows of
-// small teeth show: a beak-like point with no teeth reads as a bird.
+// Coelophysis: a long, low, narrow skull, the jaws a little apart so the
+// rows of small teeth show: a beak-like point with no teeth reads as a bird.
 void slender(HeadSketch &head, const SpeciesLook &look)
 {
     // The upper jaw has a notch where its front bone meets the one behind:
-    // the kink a book points at.
+    // the kink a book points at. Its edge rises in a deep V behind the
+    // front teeth, and the tip in front of it droops a little below the
+    // jaw line, so the kink shows at thumbnail size.
     head.skin = blob({{-0.2, -0.17},
-                      {0.05, -0.24},
-                      {0.3, -0.2},
-                      {0.56, -0.12},
-                      {0.66, -0.05},
-                      {0.78, -0.1},
-                      {1.0, -0.08},
-                      {1.3, -0.04},
-                      {1.34, 0.0},
-                      {1.28, 0.03},
-                      {0.9, 0.04},
+                      {0.05, -0.25},
+                      {0.3, -0.22},
+                      {0.6, -0.15},
+                      {0.9, -0.1},
+                      {1.2, -0.06},
+                      {1.36, 0.0},
+                      {1.39, 0.1},
+                      {1.32, 0.17},
+                      {1.16, 0.14},
+                      {1.04, 0.04},
+                      {0.97, -0.06},
+                      {0.9, 0.02},
+                      {0.76, 0.06},
                       {0.5, 0.08},
                       {0.3, 0.2},
                       {0.0, 0.21},
                       {-0.16, 0.14}});
     // The lower jaw hangs open a little below the upper one.
-    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12),  QPointF(0.6, 0.13), QPointF(1.0, 0.18),
-                                     QPointF(1.22, 0.21), QPointF(1.0, 0.26), QPointF(0.45, 0.24)};
-    const std::array<QPointF, 5> mouth{QPointF(0.22, 0.1), QPointF(0.7, 0.06), QPointF(1.26, 0.03), QPointF(1.2, 0.2),
-                                       QPointF(0.6, 0.15)};
+    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12),  QPointF(0.6, 0.14), QPointF(1.0, 0.19),
+                                     QPointF(1.22, 0.22), QPointF(1.0, 0.27), QPointF(0.45, 0.25)};
+    const std::array<QPointF, 9> mouth{QPointF(0.22, 0.1),   QPointF(0.7, 0.08),  QPointF(0.88, 0.05),
+                                       QPointF(0.97, -0.03), QPointF(1.06, 0.08), QPointF(1.18, 0.16),
+                                       QPointF(1.26, 0.19),  QPointF(1.14, 0.21), QPointF(0.6, 0.16)};
     head.over.push_back({smooth_closed(jaw), QColor::fromRgb(look.skin), Finish::shaded, 1.2});
     head.over.push_back({smooth_closed(mouth), QColor(120, 30, 36), Finish::flat, 1.0});
-    for (qreal x = 0.42; x < 1.18; x += 0.095) {
-        const qreal top = 0.075 - (x - 0.42) * 0.05;
-        head.over.push_back({spike({x, top}, {x + 0.015, top + 0.075}, 0.026), Qt::white, Finish::flat, 0.6});
-        const qreal bottom = 0.155 + (x - 0.42) * 0.06;
-        head.over.push_back(
-            {spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
+    // Small teeth along the jaw behind the notch, none in it, and a few
+    // longer ones on the drooping tip; a big lower fang rises into the notch.
+    for (qreal x = 0.42; x < 0.86; x += 0.085) {
+        const qreal top = 0.075 - (x - 0.42) * 0.04;
+        head.over.push_back({spike({x, top}, {x + 0.015, top + 0.07}, 0.026), Qt::white, Finish::flat, 0.6});
     }
-    head.over.push_back(nostril({1.22, -0.02}));
+    for (qreal x = 1.06; x < 1.26; x += 0.07) {
+        const qreal top = 0.08 + (x - 1.06) * 0.5;
+        head.over.push_back({spike({x, top}, {x + 0.01, top + 0.08}, 0.026), Qt::white, Finish::flat, 0.6});
+    }
+    for (qreal x = 0.42; x < 1.12; x += 0.095) {
+        const qreal bottom = 0.155 + (x - 0.42) * 0.06;
+        if (x < 0.88 || x > 1.02)
+            head.over.push_back(
+                {spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
+    }
+    head.over.push_back({spike({0.96, 0.18}, {0.97, 0.0}, 0.04), Qt::white, Finish::flat, 0.6});
+    head.over.push_back(nostril({1.24, 0.0}));
     head.over.push_back(eye({0.2, -0.08}, 0.085));
     head.over.push_back(line({{0.08, -0.17}, {0.2, -0.2}, {0.32, -0.16}}, 1.3));
 }
