@@ -701,6 +701,13 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Mussaurus a hatchling: a big head on a short neck; Anchisaurus' long one.
     QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
     QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
+    // The hatchling's own proportions, bolder than an egg beside it: a head
+    // far bigger for its body than a grown-up's, a very short snout, stubby
+    // legs and a short tail.
+    QTest::newRow("Mussaurus' head, Anchisaurus'") << u"muss.bmp"_s << u"anch.bmp"_s << u"head"_s << 2.4;
+    QTest::newRow("Anchisaurus' snout, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"snout"_s << 1.9;
+    QTest::newRow("Plateosaurus' legs, Mussaurus'") << u"plate.bmp"_s << u"muss.bmp"_s << u"legs"_s << 1.7;
+    QTest::newRow("Plateosaurus' tail, Mussaurus'") << u"plate.bmp"_s << u"muss.bmp"_s << u"tail"_s << 2.5;
     // Plateosaurus' deep body against Anchisaurus' slender one.
     QTest::newRow("Plateosaurus' body, Anchisaurus'") << u"plate.bmp"_s << u"anch.bmp"_s << u"depth"_s << 1.4;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;

@@ -516,19 +516,25 @@ HeadSketch sketch_head(const SpeciesLook &look)
         for (qreal x = 0.62; x < 0.9; x += 0.075)
             head.over.push_back({oval({x, 0.2}, 0.03, 0.05), Qt::white, Finish::flat, 0.6});
         break;
-    case Head::prosauropod:
+    case Head::prosauropod: {
+        // A hatchling's skull swells into a high, round braincase behind an
+        // eye bigger still than the grown-up's big-eyed relatives'.
+        const qreal dome = look.detail.cranium;
         plant_eater(head,
-                    {{-0.22, -0.22},
-                     {0.15, -0.34},
-                     {0.5, -0.28},
+                    {{-0.22 - 0.08 * dome, -0.22 - 0.04 * dome},
+                     {-0.04, -0.32 - 0.26 * dome},
+                     {0.3, -0.3 - 0.22 * dome},
+                     {0.6, -0.24 - 0.04 * dome},
                      {0.95, -0.1},
                      {1.0, 0.05},
                      {0.8, 0.18},
-                     {0.3, 0.26},
-                     {-0.16, 0.2}},
-                    {0.28, -0.12}, eye_for(look, 0.1), {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
+                     {0.3, 0.26 + 0.04 * dome},
+                     {-0.16 - 0.06 * dome, 0.2 + 0.04 * dome}},
+                    {0.28 - 0.04 * dome, -0.12 - 0.04 * dome}, eye_for(look, 0.1) * (1 + 0.3 * dome),
+                    {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
         head.over.push_back(nostril({0.88, -0.06}));
         break;
+    }
     case Head::ornithopod:
         plant_eater(head,
                     {{-0.22, -0.22},

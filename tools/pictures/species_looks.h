@@ -223,7 +223,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
      42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
-     20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
+     15, 13, 18, 20, 0, 11, 62, 11, 31, 12, 16, 6, 1.15f, big_eye, true, 0.56f, Companion::egg, {.snout = 0.5f, .skull = 1.15f, .cranium = 0.55f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
      46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .beak = 1.3f}},
