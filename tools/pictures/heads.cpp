@@ -347,8 +347,9 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
         // a broad, straight-edged plate leaning back over the neck, with a
         // painted rim round its free edge and a paler panel inside, where
         // the bone is thin.
-        const std::vector<QPointF> outline{{0.3, -0.29},   {0.0, -0.42},  {-0.3, -0.58}, {-0.58, -0.76}, {-0.74, -0.74},
-                                           {-0.84, -0.56}, {-0.84, -0.3}, {-0.76, -0.1}, {-0.5, 0.04},   {-0.08, 0.26}};
+        const std::vector<QPointF> outline{{0.3, -0.29},   {0.0, -0.42},   {-0.3, -0.58},  {-0.58, -0.76},
+                                           {-0.74, -0.74}, {-0.86, -0.56}, {-0.86, -0.34}, {-0.74, -0.18},
+                                           {-0.44, -0.02}, {-0.08, 0.24}};
         const QPainterPath frill = smooth_closed(outline);
         QPainterPath whole = skull.united(frill);
         head.skin = whole.simplified();

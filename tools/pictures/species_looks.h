@@ -271,7 +271,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"tricer.bmp", Plan::quadruped, Head::ceratopsian, Scene::lush, 0xff8fb06a, 0xffe2703e, Marks::none,
      36, 30, 48, 34, 0, 16, 8, 18, 48, 8, 42, 4, 1.3f, three_horns | big_frill, true},
     {"proto.bmp", Plan::quadruped, Head::ceratopsian, Scene::desert, 0xffdcb070, 0xffa0603a, Marks::stripes,
-     30, 20, 28, 26, 0, 12, 30, 14, 34, 8, 40, 7, 1.35f, small_frill, false},
+     30, 20, 28, 26, 0, 17, 24, 14, 34, 8, 40, 7, 1.35f, small_frill, false},
 }};
 // clang-format on
 
