@@ -523,9 +523,8 @@ HeadSketch sketch_head(const SpeciesLook &look)
         const qreal dome = look.detail.cranium;
         plant_eater(head,
                     {{-0.22 - 0.08 * dome, -0.22 - 0.04 * dome},
-                     {-0.04, -0.32 - 0.26 * dome},
-                     {0.3, -0.3 - 0.22 * dome},
-                     {0.6, -0.24 - 0.04 * dome},
+                     {0.15 - 0.19 * dome, -0.34 - 0.24 * dome},
+                     {0.5 - 0.2 * dome, -0.28 - 0.22 * dome},
                      {0.95, -0.1},
                      {1.0, 0.05},
                      {0.8, 0.18},
