@@ -198,6 +198,8 @@ private Q_SLOTS:
     void skull_shapes_data();
     void skull_shapes();
     void kinked_snout_is_coelophysis_own();
+    void upper_jaw_notches_data();
+    void upper_jaw_notches();
     void no_gharial_snouts_data();
     void no_gharial_snouts();
     void troodontids_against_raptors_data();
@@ -299,6 +301,8 @@ private Q_SLOTS:
     void lower_tusk_rises_in_the_mouth();
     void frills_data();
     void frills();
+    void frills_inside_the_head_data();
+    void frills_inside_the_head();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
     void horns_over_the_eye_data();
@@ -325,6 +329,8 @@ private Q_SLOTS:
     void snout_crests();
     void thumb_claws_data();
     void thumb_claws();
+    void thumb_claws_off_the_ground_data();
+    void thumb_claws_off_the_ground();
     void knee_heights_data();
     void knee_heights();
 };
@@ -481,6 +487,43 @@ void TestSpeciesFigures::kinked_snout_is_coelophysis_own()
         if (look.head == Head::slender)
             kinked << QString::fromUtf8(look.picture.data(), qsizetype(look.picture.size()));
     QCOMPARE(kinked, QStringList{u"coelphy.bmp"_s});
+}
+
+void TestSpeciesFigures::upper_jaw_notches_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("notched");
+    // Coelophysis' kink: drawn as a dip in the top of the snout it did not
+    // show at thumbnail size; the jaw's edge rises into a deep notch behind
+    // the drooping front teeth now.
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << true;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
+}
+
+// The lower edge of the skull's skin, in upright slices over its front
+// half: a notch is a stretch where that edge rises above the edge both
+// behind it and in front of it, by a sixth of the skull's depth at least.
+void TestSpeciesFigures::upper_jaw_notches()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, notched);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPainterPath skin = sketch_head(*look).skin;
+    std::vector<qreal> edge;
+    for (int i = 45; i <= 98; ++i)
+        edge.push_back(skull_slice(skin, i / 100.0).bottom());
+    qreal deepest = 0;
+    for (std::size_t i = 1; i + 1 < edge.size(); ++i) {
+        const qreal behind = *std::max_element(edge.begin(), edge.begin() + std::ptrdiff_t(i));
+        const qreal ahead = *std::max_element(edge.begin() + std::ptrdiff_t(i) + 1, edge.end());
+        deepest = std::max(deepest, std::min(behind, ahead) - edge[i]);
+    }
+    const qreal depth = skin.boundingRect().height();
+    QVERIFY2((deepest >= depth / 6) == notched,
+             qPrintable(u"the jaw's edge rises %1 into a notch in a skull %2 deep"_s.arg(deepest).arg(depth)));
 }
 
 void TestSpeciesFigures::no_gharial_snouts_data()
@@ -686,6 +729,13 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Mussaurus a hatchling: a big head on a short neck; Anchisaurus' long one.
     QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
     QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
+    // The hatchling's own proportions, bolder than an egg beside it: a head
+    // far bigger for its body than a grown-up's, a very short snout, stubby
+    // legs and a short tail.
+    QTest::newRow("Mussaurus' head, Anchisaurus'") << u"muss.bmp"_s << u"anch.bmp"_s << u"head"_s << 2.4;
+    QTest::newRow("Anchisaurus' snout, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"snout"_s << 1.9;
+    QTest::newRow("Plateosaurus' legs, Mussaurus'") << u"plate.bmp"_s << u"muss.bmp"_s << u"legs"_s << 1.7;
+    QTest::newRow("Plateosaurus' tail, Mussaurus'") << u"plate.bmp"_s << u"muss.bmp"_s << u"tail"_s << 2.5;
     // Plateosaurus' deep body against Anchisaurus' slender one.
     QTest::newRow("Plateosaurus' body, Anchisaurus'") << u"plate.bmp"_s << u"anch.bmp"_s << u"depth"_s << 1.4;
     QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
@@ -1708,14 +1758,18 @@ void TestSpeciesFigures::hooves_stand_level()
 void TestSpeciesFigures::arms_stand_as_front_legs_data()
 {
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<qreal>("swing");
     QTest::addColumn<bool>("column");
     // Camptosaurus walks on straight front legs under its shoulders; with
     // the elbow out in front and the forearm laid forward along the ground
     // it crawled as if kneeling, and its hand hid under its chin.
-    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
-    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
-    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
-    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << 0.0 << true;
+    // Anchisaurus stands on its far hand and lifts the near one in its
+    // stride, so its thumb claw shows up on the hand.
+    QTest::newRow("Anchisaurus, far arm") << u"anch.bmp"_s << 0.15 << true;
+    QTest::newRow("Anchisaurus, lifted near arm") << u"anch.bmp"_s << 0.0 << false;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << 0.0 << false;
+    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << 0.0 << false;
 }
 
 // The arm alone, drawn from a chest at the hip's height, without its hand
@@ -1724,10 +1778,12 @@ void TestSpeciesFigures::arms_stand_as_front_legs_data()
 void TestSpeciesFigures::arms_stand_as_front_legs()
 {
     QFETCH(QString, picture);
+    QFETCH(qreal, swing);
     QFETCH(bool, column);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
+    Figure arm;
+    add_arm(arm, *look, QPointF(0, -look->hind_leg), arm_grey, swing);
     QVERIFY(!arm.empty());
     const QRectF box = arm.front().path.boundingRect();
     QVERIFY2((box.height() >= box.width() * 1.5) == column,
@@ -2162,11 +2218,11 @@ void TestSpeciesFigures::downy_coats_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("downy");
-    // Coelurus, a coelurosaur, wears a downy coat; Segisaurus, a small
-    // relative of Coelophysis, goes bare like it. Drawn the other way round
-    // they were taken for each other.
+    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus, sturdy
+    // and short-necked, wears a short one of its own, which sets it apart
+    // from bare Coelophysis and Compsognathus.
     QTest::newRow("Coelurus") << u"coel1.bmp"_s << true;
-    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << true;
     QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
     QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
     // The raptors wear down over the body, not only quills on arms and tail.
@@ -2459,10 +2515,11 @@ void TestSpeciesFigures::frills_data()
     QTest::newRow("Triceratops") << u"tricer.bmp"_s << false;
 }
 
-// The frill is the first part behind a ceratopsian's head: swept back, it
-// reaches further behind the skull than it rises above it, and its rear
-// edge, a tenth of its length from the back, is at least half as tall as
-// the whole frill, a shield's edge and no rounded lobe.
+// The frill is the part in the accent colour behind or on a ceratopsian's
+// head: swept back, it reaches further behind the eye than it rises above
+// it (the eye, since the skin may take the frill into its own outline),
+// and its rear edge, a tenth of its length from the back, is at least half
+// as tall as the whole frill, a shield's edge and no rounded lobe.
 void TestSpeciesFigures::frills()
 {
     QFETCH(QString, picture);
@@ -2471,18 +2528,70 @@ void TestSpeciesFigures::frills()
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
     QPainterPath frill;
-    for (const Part &part : head.behind)
-        if (part.colour == QColor::fromRgb(look->accent))
-            frill = part.path;
+    for (const Figure *parts : {&head.behind, &head.over})
+        for (const Part &part : *parts)
+            if (part.colour == QColor::fromRgb(look->accent))
+                frill = part.path;
     QVERIFY2(!frill.isEmpty(), "no frill");
-    const QRectF skull = head.skin.boundingRect();
+    QPointF eye;
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye = part.path.boundingRect().center();
     const QRectF box = frill.boundingRect();
-    const qreal back = skull.left() - box.left();
-    const qreal up = skull.top() - box.top();
+    const qreal back = eye.x() - box.left();
+    const qreal up = eye.y() - box.top();
     const qreal rear_edge = skull_slice(frill, 0.1).height() / box.height();
     QVERIFY2((back > up && rear_edge >= 0.5) == swept_back,
              qPrintable(u"the frill reaches %1 back, %2 up; its rear edge is %3 of its height"_s.arg(back).arg(up).arg(
                  rear_edge)));
+}
+
+void TestSpeciesFigures::frills_inside_the_head_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("one_piece");
+    // Protoceratops' shield drawn behind the head, with an outline of its
+    // own, read as a hump on the neck and shoulders; it grows out of the
+    // back of the skull inside the head's own outline now. Triceratops'
+    // great frill stands behind the head with its scalloped rim.
+    QTest::newRow("Protoceratops") << u"proto.bmp"_s << true;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << false;
+}
+
+// The frill's painted rim (the accent-coloured part, behind or on the
+// head), sampled on a grid over its box: drawn as one piece with the head,
+// nearly all of it (nineteen parts in twenty) lies inside the head's skin.
+void TestSpeciesFigures::frills_inside_the_head()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, one_piece);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    QPainterPath rim;
+    for (const Figure *parts : {&head.behind, &head.over})
+        for (const Part &part : *parts)
+            if (part.colour == QColor::fromRgb(look->accent))
+                rim.addPath(part.path);
+    QVERIFY2(!rim.isEmpty(), "no frill");
+    const QRectF box = rim.boundingRect();
+    int on_rim = 0;
+    int in_head = 0;
+    constexpr int steps = 80;
+    for (int i = 0; i < steps; ++i) {
+        for (int j = 0; j < steps; ++j) {
+            const QPointF at(box.left() + box.width() * (i + 0.5) / steps,
+                             box.top() + box.height() * (j + 0.5) / steps);
+            if (!rim.contains(at))
+                continue;
+            ++on_rim;
+            if (head.skin.contains(at))
+                ++in_head;
+        }
+    }
+    QVERIFY2(on_rim > 0, "an empty frill");
+    const double inside = double(in_head) / on_rim;
+    QVERIFY2((inside >= 0.95) == one_piece, qPrintable(u"%1 of the rim lies inside the head"_s.arg(inside)));
 }
 
 void TestSpeciesFigures::knob_before_the_eye_data()
@@ -2862,9 +2971,10 @@ void TestSpeciesFigures::snout_crests_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("crested");
-    // Segisaurus' pair of low crests along the snout is its own mark among
-    // the small bare hunters; Allosaurus' ridges stay low in the skin's colour.
-    QTest::newRow("Segisaurus") << u"segi.bmp"_s << true;
+    // None of the small hunters wears a showy crest: Segisaurus' skull is
+    // not known, so it is drawn plain. Allosaurus' ridges stay low in the
+    // skin's colour.
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
     QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
     QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << false;
@@ -2926,6 +3036,40 @@ void TestSpeciesFigures::thumb_claws()
     const bool hanging = claw.height() > claw.width();
     QVERIFY2(held_forward ? forward : hanging,
              qPrintable(u"the claw reaches %1 and drops %2"_s.arg(claw.width()).arg(claw.height())));
+}
+
+void TestSpeciesFigures::thumb_claws_off_the_ground_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    // Anchisaurus' big thumb claw once lay forward along the ground by its
+    // planted hand and read as a raptor's sickle claw by the feet; it is
+    // held up on the lifted near hand now, well off the ground.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.3;
+    // Plateosaurus stands up, its hand and claw hanging high.
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 0.3;
+}
+
+// The biggest claw-coloured, shaded part of the built figure ahead of the
+// hips (the thumb claw) keeps its lowest point above the ground by the
+// given share of the hip's height.
+void TestSpeciesFigures::thumb_claws_off_the_ground()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QRectF claw;
+    for (const Part &part : figure_of(*look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == bone && part.finish == Finish::shaded && box.left() > 0
+            && box.width() * box.height() > claw.width() * claw.height())
+            claw = box;
+    }
+    QVERIFY2(!claw.isEmpty(), "no thumb claw");
+    QVERIFY2(-claw.bottom() >= look->hind_leg * lowest,
+             qPrintable(u"the claw comes down to %1 above the ground under hips %2 high"_s.arg(-claw.bottom())
+                            .arg(look->hind_leg)));
 }
 
 void TestSpeciesFigures::knee_heights_data()

@@ -74,7 +74,7 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
     // with no quill feathers at all, shorter under a raptor's feathers.
     const bool downy = look.features & fuzz;
     const bool quills = look.features & feathers;
-    return make_tube(knots, downy ? depth * (quills ? 0.14 : 0.22) : quills ? depth * 0.07 : 0);
+    return make_tube(knots, downy ? depth * (quills ? 0.14 : 0.22) * look.detail.down : quills ? depth * 0.07 : 0);
 }
 
 } // namespace

@@ -139,42 +139,58 @@ void toothed_mouth(HeadSketch &head, qreal depth)
     }
 }
 
-// Coelophysis: a long, narrow snout, the jaws a little apart so the rows of
-// small teeth show: a beak-like point with no teeth reads as a bird.
+// Coelophysis: a long, low, narrow skull, the jaws a little apart so the
+// rows of small teeth show: a beak-like point with no teeth reads as a bird.
 void slender(HeadSketch &head, const SpeciesLook &look)
 {
     // The upper jaw has a notch where its front bone meets the one behind:
-    // the kink a book points at.
+    // the kink a book points at. Its edge rises in a deep V behind the
+    // front teeth, and the tip in front of it droops a little below the
+    // jaw line, so the kink shows at thumbnail size.
     head.skin = blob({{-0.2, -0.17},
-                      {0.05, -0.24},
-                      {0.3, -0.2},
-                      {0.56, -0.12},
-                      {0.66, -0.05},
-                      {0.78, -0.1},
-                      {1.0, -0.08},
-                      {1.3, -0.04},
-                      {1.34, 0.0},
-                      {1.28, 0.03},
-                      {0.9, 0.04},
+                      {0.05, -0.25},
+                      {0.3, -0.22},
+                      {0.6, -0.15},
+                      {0.9, -0.1},
+                      {1.2, -0.06},
+                      {1.36, 0.0},
+                      {1.39, 0.1},
+                      {1.32, 0.17},
+                      {1.16, 0.14},
+                      {1.04, 0.04},
+                      {0.97, -0.06},
+                      {0.9, 0.02},
+                      {0.76, 0.06},
                       {0.5, 0.08},
                       {0.3, 0.2},
                       {0.0, 0.21},
                       {-0.16, 0.14}});
     // The lower jaw hangs open a little below the upper one.
-    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12),  QPointF(0.6, 0.13), QPointF(1.0, 0.18),
-                                     QPointF(1.22, 0.21), QPointF(1.0, 0.26), QPointF(0.45, 0.24)};
-    const std::array<QPointF, 5> mouth{QPointF(0.22, 0.1), QPointF(0.7, 0.06), QPointF(1.26, 0.03), QPointF(1.2, 0.2),
-                                       QPointF(0.6, 0.15)};
+    const std::array<QPointF, 6> jaw{QPointF(0.2, 0.12),  QPointF(0.6, 0.14), QPointF(1.0, 0.19),
+                                     QPointF(1.22, 0.22), QPointF(1.0, 0.27), QPointF(0.45, 0.25)};
+    const std::array<QPointF, 9> mouth{QPointF(0.22, 0.1),   QPointF(0.7, 0.08),  QPointF(0.88, 0.05),
+                                       QPointF(0.97, -0.03), QPointF(1.06, 0.08), QPointF(1.18, 0.16),
+                                       QPointF(1.26, 0.19),  QPointF(1.14, 0.21), QPointF(0.6, 0.16)};
     head.over.push_back({smooth_closed(jaw), QColor::fromRgb(look.skin), Finish::shaded, 1.2});
     head.over.push_back({smooth_closed(mouth), QColor(120, 30, 36), Finish::flat, 1.0});
-    for (qreal x = 0.42; x < 1.18; x += 0.095) {
-        const qreal top = 0.075 - (x - 0.42) * 0.05;
-        head.over.push_back({spike({x, top}, {x + 0.015, top + 0.075}, 0.026), Qt::white, Finish::flat, 0.6});
-        const qreal bottom = 0.155 + (x - 0.42) * 0.06;
-        head.over.push_back(
-            {spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
+    // Small teeth along the jaw behind the notch, none in it, and a few
+    // longer ones on the drooping tip; a big lower fang rises into the notch.
+    for (qreal x = 0.42; x < 0.86; x += 0.085) {
+        const qreal top = 0.075 - (x - 0.42) * 0.04;
+        head.over.push_back({spike({x, top}, {x + 0.015, top + 0.07}, 0.026), Qt::white, Finish::flat, 0.6});
     }
-    head.over.push_back(nostril({1.22, -0.02}));
+    for (qreal x = 1.06; x < 1.26; x += 0.07) {
+        const qreal top = 0.08 + (x - 1.06) * 0.5;
+        head.over.push_back({spike({x, top}, {x + 0.01, top + 0.08}, 0.026), Qt::white, Finish::flat, 0.6});
+    }
+    for (qreal x = 0.42; x < 1.12; x += 0.095) {
+        const qreal bottom = 0.155 + (x - 0.42) * 0.06;
+        if (x < 0.88 || x > 1.02)
+            head.over.push_back(
+                {spike({x + 0.045, bottom}, {x + 0.04, bottom - 0.06}, 0.022), Qt::white, Finish::flat, 0.6});
+    }
+    head.over.push_back({spike({0.96, 0.18}, {0.97, 0.0}, 0.04), Qt::white, Finish::flat, 0.6});
+    head.over.push_back(nostril({1.24, 0.0}));
     head.over.push_back(eye({0.2, -0.08}, 0.085));
     head.over.push_back(line({{0.08, -0.17}, {0.2, -0.2}, {0.32, -0.16}}, 1.3));
 }
@@ -293,23 +309,24 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
     const QColor skin = QColor::fromRgb(look.skin);
     const QColor rim = QColor::fromRgb(look.accent);
     const bool big = look.features & big_frill;
-    const qreal reach = big ? 0.9 : 0.84;
-    auto frill_point = [reach](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
-    // It rises up and back from the back of the skull and ends well above
-    // the neck, never down on the shoulder.
-    // A small frill is a bony shield swept back over the neck, narrow at
-    // its root and widest at its straight rear edge: a rounded lobe
-    // standing up behind the head reads as an ear.
-    const std::vector<QPointF> outline =
-        big ? std::vector<QPointF>{frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98),
-                                   frill_point(-0.36, -1.02), frill_point(-0.54, -0.74), frill_point(-0.48, -0.38),
-                                   frill_point(-0.22, -0.04), QPointF(0.0, 0.2)}
-            : std::vector<QPointF>{frill_point(0.34, -0.24),  frill_point(0.08, -0.44),  frill_point(-0.22, -0.64),
-                                   frill_point(-0.46, -0.78), frill_point(-0.58, -0.76), frill_point(-0.66, -0.6),
-                                   frill_point(-0.72, -0.4),  frill_point(-0.76, -0.2),  frill_point(-0.7, -0.08),
-                                   frill_point(-0.4, 0.02),   QPointF(0.0, 0.2)};
-    const QPointF root(0.24, 0.0);
+    const QPainterPath skull = blob({{-0.12, -0.24},
+                                     {0.2, -0.3},
+                                     {0.55, -0.24},
+                                     {0.84, -0.14},
+                                     {0.96, 0.04},
+                                     {0.86, 0.22},
+                                     {0.55, 0.32},
+                                     {0.2, 0.36},
+                                     {-0.06, 0.24}});
     if (big) {
+        // Triceratops' great frill rises up and back from the back of the
+        // skull and ends well above the neck, never down on the shoulder.
+        constexpr qreal reach = 0.9;
+        auto frill_point = [](qreal x, qreal y) { return QPointF(0.2 + (x - 0.2) * reach, y * reach); };
+        const std::vector<QPointF> outline{
+            frill_point(0.36, -0.2),   frill_point(0.2, -0.64),   frill_point(-0.04, -0.98), frill_point(-0.36, -1.02),
+            frill_point(-0.54, -0.74), frill_point(-0.48, -0.38), frill_point(-0.22, -0.04), QPointF(0.0, 0.2)};
+        const QPointF root(0.24, 0.0);
         // Small, low bumps along the rim, no taller than they are wide: the
         // frill's edge is scalloped, not crowned with spikes.
         for (int i = 1; i <= 5; ++i) {
@@ -317,21 +334,34 @@ void ceratopsian(HeadSketch &head, const SpeciesLook &look)
             for (const QPointF &bump : {outline[i], at})
                 head.behind.push_back({oval(bump, 0.06, 0.06), horn_colour, Finish::shaded, 1.0});
         }
+        head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
+        std::vector<QPointF> inner;
+        for (const QPointF &p : outline)
+            inner.push_back(root + (p - root) * 0.78);
+        head.behind.push_back({smooth_closed(inner), skin.lighter(106), Finish::flat, 0});
+        head.skin = skull;
+    } else {
+        // Protoceratops' shield is one piece with the skull: the roof of
+        // the head runs straight on up and back into it, and its lower edge
+        // comes down to the back of the jaw, all inside one outline. It is
+        // a broad, straight-edged plate leaning back over the neck, with a
+        // painted rim round its free edge and a paler panel inside, where
+        // the bone is thin.
+        const std::vector<QPointF> outline{{0.3, -0.29},   {0.0, -0.42},   {-0.3, -0.58},  {-0.58, -0.76},
+                                           {-0.74, -0.74}, {-0.86, -0.56}, {-0.86, -0.34}, {-0.74, -0.18},
+                                           {-0.44, -0.02}, {-0.08, 0.24}};
+        const QPainterPath frill = smooth_closed(outline);
+        QPainterPath whole = skull.united(frill);
+        head.skin = whole.simplified();
+        const QPointF root(0.1, -0.05);
+        std::vector<QPointF> inner;
+        for (const QPointF &p : outline)
+            inner.push_back(root + (p - root) * 0.8);
+        const QPainterPath panel = smooth_closed(inner);
+        head.over.push_back({frill.subtracted(panel).subtracted(skull), rim, Finish::flat, 0});
+        head.over.push_back({panel.subtracted(skull), skin.lighter(110), Finish::flat, 0});
+        head.over.push_back(line({{0.34, -0.26}, {0.12, -0.16}, {-0.04, 0.08}, {-0.06, 0.24}}, 1.0));
     }
-    head.behind.push_back({smooth_closed(outline), rim, Finish::shaded, 1.6});
-    std::vector<QPointF> inner;
-    for (const QPointF &p : outline)
-        inner.push_back(root + (p - root) * 0.78);
-    head.behind.push_back({smooth_closed(inner), skin.lighter(106), Finish::flat, 0});
-    head.skin = blob({{-0.12, -0.24},
-                      {0.2, -0.3},
-                      {0.55, -0.24},
-                      {0.84, -0.14},
-                      {0.96, 0.04},
-                      {0.86, 0.22},
-                      {0.55, 0.32},
-                      {0.2, 0.36},
-                      {-0.06, 0.24}});
     head.over.push_back({blob({{0.8, -0.16}, {1.04, -0.02}, {1.0, 0.22}, {0.88, 0.2}, {0.84, 0.04}}),
                          QColor(90, 84, 80), Finish::shaded, 1.3});
     head.over.push_back(line({{0.4, 0.18}, {0.65, 0.2}, {0.88, 0.12}}));
@@ -487,19 +517,24 @@ HeadSketch sketch_head(const SpeciesLook &look)
         for (qreal x = 0.62; x < 0.92; x += 0.075)
             head.over.push_back({oval({x, 0.22}, 0.03, 0.05), Qt::white, Finish::flat, 0.6});
         break;
-    case Head::prosauropod:
+    case Head::prosauropod: {
+        // A hatchling's skull swells into a high, round braincase behind an
+        // eye bigger still than the grown-up's big-eyed relatives'.
+        const qreal dome = look.detail.cranium;
         plant_eater(head,
-                    {{-0.22, -0.22},
-                     {0.15, -0.34},
-                     {0.5, -0.28},
+                    {{-0.22 - 0.08 * dome, -0.22 - 0.04 * dome},
+                     {0.15 - 0.19 * dome, -0.34 - 0.24 * dome},
+                     {0.5 - 0.2 * dome, -0.28 - 0.22 * dome},
                      {0.95, -0.1},
                      {1.0, 0.05},
                      {0.8, 0.18},
-                     {0.3, 0.26},
-                     {-0.16, 0.2}},
-                    {0.28, -0.12}, eye_for(look, 0.1), {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
+                     {0.3, 0.26 + 0.04 * dome},
+                     {-0.16 - 0.06 * dome, 0.2 + 0.04 * dome}},
+                    {0.28 - 0.04 * dome, -0.12 - 0.04 * dome}, eye_for(look, 0.1) * (1 + 0.3 * dome),
+                    {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
         head.over.push_back(nostril({0.88, -0.06}));
         break;
+    }
     case Head::ornithopod:
         plant_eater(head,
                     {{-0.22, -0.22},

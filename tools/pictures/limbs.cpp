@@ -75,6 +75,13 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
     }
 }
 
+// Whether this arm stands on its hand: an animal that lifts a hand in its
+// stride lifts the near one (drawn with no swing).
+bool hand_on_ground(const SpeciesLook &look, qreal swing)
+{
+    return look.detail.walks_on_hands && !(look.detail.lifts_hand && swing == 0);
+}
+
 } // namespace
 
 void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride)
@@ -145,14 +152,25 @@ ArmJoints arm_joints(const SpeciesLook &look, QPointF chest, qreal swing)
     // An arm walked on stands under the shoulder like a front leg, the elbow
     // a little back and the wrist ahead of it. The far one is a step behind,
     // so the near hand shows whole in front of it.
-    const bool planted_arm = look.detail.walks_on_hands;
-    const QPointF walking_elbow = chest + QPointF(-length * (swing * 2 + 0.04), length * 0.5);
+    const bool planted_arm = hand_on_ground(look, swing);
+    // One whose near hand is lifted stands on the far one right under its
+    // shoulder, no step behind.
+    const qreal step = look.detail.lifts_hand ? 0 : swing * 2;
+    const QPointF walking_elbow = chest + QPointF(-length * (step + 0.04), length * 0.5);
     const QPointF walking_wrist = walking_elbow + QPointF(length * 0.12, length * 0.42);
+    // A hand lifted in the stride: the elbow a little ahead of the shoulder
+    // and the forearm reaching forward and down, the hand held well clear
+    // of the ground.
+    const bool lifted_arm = look.detail.walks_on_hands && !planted_arm;
+    const QPointF lifted_elbow = chest + QPointF(length * 0.14, length * 0.36);
+    const QPointF lifted_wrist = lifted_elbow + QPointF(length * 0.36, length * 0.04);
     const QPointF elbow = winged        ? chest + QPointF(-length * 0.5, -length * 0.25)
                           : planted_arm ? walking_elbow
+                          : lifted_arm  ? lifted_elbow
                                         : hanging_elbow + (folded_elbow - hanging_elbow) * fold;
     const QPointF wrist = winged        ? elbow + QPointF(length * 0.08, -length * 0.6)
                           : planted_arm ? walking_wrist
+                          : lifted_arm  ? lifted_wrist
                                         : hanging_wrist + (folded_wrist - hanging_wrist) * fold;
     return {elbow, wrist};
 }
@@ -197,7 +215,8 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     // up in front of the chest, the hand well clear of the ground. A
     // hunter's arm reaches out: the elbow swings forward and the forearm
     // points ahead, the hand ready to grab.
-    const bool planted_arm = look.detail.walks_on_hands;
+    const bool planted_arm = hand_on_ground(look, swing);
+    const bool lifted_arm = look.detail.walks_on_hands && !planted_arm;
     const ArmJoints joints = arm_joints(look, chest, swing);
     const QPointF elbow = joints.elbow;
     const QPointF wrist = joints.wrist;
@@ -353,16 +372,31 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     if (look.features & thumb_claw) {
         // The prosauropods' thumb: a big claw hooked down and forward like a
         // sickle, for raking branches, not a cone standing up; it hangs with
-        // the hand, whose palm faces inward. A hand walked on holds it up
-        // and forward, clear of the ground. A hand claw longer than the
-        // family's grows longer, thicker and more hooked alike.
-        const qreal grow = look.detail.claw;
-        const QPointF root = wrist + QPointF(thick * 0.3, -thick * (planted_arm ? 0.4 : 0.1));
-        const QPointF tip = root
-                            + (planted_arm ? QPointF(length * 0.34, -length * 0.06) * grow
-                                           : QPointF(length * 0.2, length * 0.42) * grow);
-        figure.push_back({spike(root, tip, thick * 0.5 * std::sqrt(grow), -length * (planted_arm ? 0.08 : 0.16) * grow),
-                          claw_colour, Finish::shaded, 1.3});
+        // the hand, whose palm faces inward. A hand walked on raises its
+        // thumb off the ground: a stout digit rises forward and up from the
+        // top of the wrist, and the claw at its end points ahead, arched
+        // over and hooked down at its tip, well above the fingers on the
+        // ground. A hand claw longer than the family's grows longer,
+        // thicker and more hooked alike. Where the near hand is lifted, the
+        // far one on the ground keeps its thumb small and low, so the big
+        // claw reads on the lifted hand and none sits by the feet.
+        const qreal grow = look.detail.claw * (planted_arm && look.detail.lifts_hand ? 0.55 : 1.0);
+        if (planted_arm || lifted_arm) {
+            const QPointF root = wrist + QPointF(thick * 0.1, -thick * 0.3);
+            const QPointF knuckle = along(root, 62, length * 0.3 * std::min<qreal>(1, grow));
+            const std::array<Knot, 2> thumb{Knot{root, thick * 0.42, thick * 0.42},
+                                            Knot{knuckle, thick * 0.32, thick * 0.32}};
+            figure.push_back({make_tube(thumb).outline, skin, Finish::shaded, 1.1});
+            const QPointF tip = along(knuckle, 4, length * 0.26 * grow);
+            figure.push_back(
+                {spike(along(knuckle, 184, thick * 0.2), tip, thick * 0.42 * std::sqrt(grow), -length * 0.07 * grow),
+                 claw_colour, Finish::shaded, 1.5});
+        } else {
+            const QPointF root = wrist + QPointF(thick * 0.3, -thick * 0.1);
+            const QPointF tip = root + QPointF(length * 0.2, length * 0.42) * grow;
+            figure.push_back({spike(root, tip, thick * 0.5 * std::sqrt(grow), -length * 0.16 * grow), claw_colour,
+                              Finish::shaded, 1.3});
+        }
     }
 }
 

@@ -125,9 +125,15 @@ struct Detail
     // Tooth size against the family's: big blade teeth read at a glance as
     // a meat-eater's that bites big prey.
     float teeth = 1;
+    // A downy coat's length against the family's: a short one is a fine
+    // fringe of down, a long one a shaggy coat.
+    float down = 1;
     // A two-legged animal that goes on all fours: its hands are planted on
     // the ground, and a big thumb claw is held up clear of it.
     bool walks_on_hands = false;
+    // One that walks on its hands lifts the near one in its stride, held up
+    // and forward off the ground, so its thumb shows on the hand.
+    bool lifts_hand = false;
 };
 
 struct SpeciesLook
@@ -181,13 +187,13 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
-     42, 15, 26, 14, 12, 54, 58, 4.5f, 28, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
+     42, 15, 26, 14, 12, 54, 58, 4.5f, 33, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      32, 7, 20, 14, 16, 20, 50, 6, 14, 10, 92, 6, 0.75f, two_fingers, false, 0.86f, Companion::lizard, {.snout = 1.05f, .skull = 0.72f, .claw = 1.8f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
      58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
     {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
-     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, twin_crests, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8}},
+     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, fuzz, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8, .down = 0.5f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
      42, 38, 32, 24, 18, 20, 44, 10, 36, 12, 124, 6, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.4f, .skull = 1.2f, .sickle = 3.0f, .reach = 1.0f, .hand = 1.2f}},
@@ -218,9 +224,9 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
      50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.15f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f}},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.5f, .walks_on_hands = true}},
+     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
-     20, 16, 20, 20, 0, 14, 40, 10, 26, 6, 26, 6, 1.05f, big_eye, true, 0.5f, Companion::egg, {.snout = 0.55f, .skull = 1.2f}},
+     15, 13, 18, 20, 0, 11, 62, 11, 31, 12, 16, 6, 1.15f, big_eye, true, 0.56f, Companion::egg, {.snout = 0.5f, .skull = 1.15f, .cranium = 0.55f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
      46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .beak = 1.3f}},
@@ -268,7 +274,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"tricer.bmp", Plan::quadruped, Head::ceratopsian, Scene::lush, 0xff8fb06a, 0xffe2703e, Marks::none,
      36, 30, 48, 34, 0, 16, 8, 18, 48, 8, 42, 4, 1.3f, three_horns | big_frill, true},
     {"proto.bmp", Plan::quadruped, Head::ceratopsian, Scene::desert, 0xffdcb070, 0xffa0603a, Marks::stripes,
-     30, 20, 28, 26, 0, 12, 30, 14, 34, 8, 40, 7, 1.35f, small_frill, false},
+     30, 20, 28, 26, 0, 17, 24, 14, 34, 8, 40, 7, 1.35f, small_frill, false},
 }};
 // clang-format on
 
