@@ -105,18 +105,6 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
             {blob({at(0.48, -0.27), at(0.56, -0.36), at(0.7, -0.32), at(0.84, -0.24), at(0.9, -0.16), at(0.7, -0.2)}),
              ridge, Finish::shaded, 1.1});
     }
-    if (look.features & twin_crests) {
-        // A coelophysoid's pair of thin, low crests from the eye along the
-        // top of the snout, in a colour of their own: the far one peeps out
-        // a little higher behind the near one.
-        const QColor crest = QColor::fromRgb(look.accent);
-        head.over.push_back({blob({at(0.2, -0.3), at(0.3, -0.76), at(0.5, -0.74), at(0.72, -0.52), at(0.86, -0.22),
-                                   at(0.7, -0.22), at(0.45, -0.3)}),
-                             crest.darker(125), Finish::shaded, 1.1});
-        head.over.push_back({blob({at(0.24, -0.28), at(0.34, -0.66), at(0.54, -0.64), at(0.76, -0.42), at(0.9, -0.16),
-                                   at(0.7, -0.18), at(0.45, -0.26)}),
-                             crest, Finish::shaded, 1.1});
-    }
 }
 
 // Archaeopteryx: a toothed snout, not a bird's beak. The jaws stand a little

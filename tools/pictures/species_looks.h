@@ -88,8 +88,6 @@ inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a smal
 inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
                                              << 39; // broad spoon-shaped teeth along the front of the jaw
 inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, toothless beak hooked down at its tip
-inline constexpr std::uint64_t twin_crests = std::uint64_t(1)
-                                             << 41; // a pair of low bony crests along the top of the snout
 // A raptor's small half-folded wing: a fan of long vaned feathers hanging from
 // the back edge of the forearm and hand, and a fan of them at the tail's end.
 inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
