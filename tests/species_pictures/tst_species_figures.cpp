@@ -301,6 +301,10 @@ private Q_SLOTS:
     void thumb_claws();
     void knee_heights_data();
     void knee_heights();
+    void hand_claws_in_sight_data();
+    void hand_claws_in_sight();
+    void open_ground_under_the_legs_data();
+    void open_ground_under_the_legs();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -413,28 +417,34 @@ void TestSpeciesFigures::skull_shapes_data()
     // longer, lower one of the two.
     QTest::addColumn<QString>("long_low");
     QTest::addColumn<QString>("short_deep");
-    QTest::newRow("Velociraptor, Dromaeosaurus") << u"drypto.bmp"_s << u"dromeo.bmp"_s;
-    QTest::newRow("Velociraptor, Deinonychus") << u"drypto.bmp"_s << u"deino.bmp"_s;
-    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s;
-    QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
-    QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
+    // How many times longer for its depth the first skull is at least: a
+    // child sees a difference of a tenth.
+    QTest::addColumn<double>("factor");
+    QTest::newRow("Velociraptor, Dromaeosaurus") << u"drypto.bmp"_s << u"dromeo.bmp"_s << 1.1;
+    // Velociraptor's long, low snout against Deinonychus' big, deep raptor
+    // head: with a long, low snout too, Deinonychus read as a spinosaur.
+    QTest::newRow("Velociraptor, Deinonychus") << u"drypto.bmp"_s << u"deino.bmp"_s << 1.8;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.1;
+    QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s << 1.1;
+    QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s << 1.1;
     // Cetiosaurus' long, low head is no box like Camarasaurus', and longer
     // than the ordinary long-neck's (it once was shorter and deeper).
-    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s;
-    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s;
-    QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
+    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s << 1.1;
+    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s << 1.1;
+    QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s << 1.1;
     // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
-    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
-    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s;
+    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s << 1.1;
+    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s << 1.1;
     // Plateosaurus' deep snout against small Anchisaurus' light one: with
     // skulls alike the two differed only in size.
-    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s;
+    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s << 1.1;
 }
 
 void TestSpeciesFigures::skull_shapes()
 {
     QFETCH(QString, long_low);
     QFETCH(QString, short_deep);
+    QFETCH(double, factor);
     auto length_for_depth = [](const QString &picture) {
         const SpeciesLook *look = find_look(picture.toStdString());
         return look == nullptr ? 0.0 : skull_length_for_depth(*look);
@@ -442,8 +452,7 @@ void TestSpeciesFigures::skull_shapes()
     const double first = length_for_depth(long_low);
     const double second = length_for_depth(short_deep);
     QVERIFY2(first > 0 && second > 0, "a picture without a row");
-    // Clearly longer, not a hair: a child sees a difference of a tenth.
-    QVERIFY2(first > second * 1.1, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
+    QVERIFY2(first > second * factor, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
 }
 
 // The notch in the upper jaw is what a book points at in Coelophysis: drawn
@@ -554,14 +563,24 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.5;
     // ... and carries a big, deep head for an ostrich dinosaur.
     QTest::newRow("Garudimimus' head, Ornithomimus'") << u"garudi.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.4;
+    // Yet it keeps an ostrich dinosaur's long arms: with short arms folded
+    // under big hooked claws it read as a hunter.
+    QTest::newRow("Garudimimus' arms, Oviraptor's") << u"garudi.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.5;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
     // The biggest sickle claw of the raptors is Deinonychus'.
     QTest::newRow("Deinonychus' sickle, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"sickle"_s << 1.2;
     QTest::newRow("Deinonychus' sickle, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"sickle"_s << 1.5;
     // Dromaeosaurus was the smaller animal; drawn as big, the two differed
-    // only in the skull.
-    QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.15;
+    // only in the skull. It is mid-sized, a little bigger than Velociraptor,
+    // and so stands on open ground without the small animals' log.
+    QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.08;
+    QTest::newRow("Dromaeosaurus' size, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"frame"_s << 1.1;
+    // Dromaeosaurus the stocky one: a deeper chest and thicker legs than
+    // Velociraptor's; with a raptor's light build only its head told it.
+    QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.1;
+    QTest::newRow("Dromaeosaurus' leg bulk, Velociraptor's")
+        << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"leg bulk"_s << 1.3;
     // Compsognathus is small, but drawn at under two thirds of its fit it
     // was too small to read at the catalogue's size; only the hatchling
     // Mussaurus is drawn much smaller.
@@ -569,6 +588,11 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Its short arms end in two big-clawed fingers, bolder than the other
     // small hunter's ordinary claws.
     QTest::newRow("Compsognathus' claws, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"claw"_s << 1.5;
+    // ... on a hand long for its short arm, so the two fingers show.
+    QTest::newRow("Compsognathus' hands, Coelurus'") << u"comp.bmp"_s << u"coel1.bmp"_s << u"hand for arm"_s << 1.2;
+    // A big, long head for its tiny body: small, it hid behind the lizard
+    // in its jaws, and only the lizard told the species.
+    QTest::newRow("Compsognathus' head, Coelurus'") << u"comp.bmp"_s << u"coel1.bmp"_s << u"head for body"_s << 1.1;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     // Its deep head sits on a thick neck.
@@ -730,6 +754,10 @@ void TestSpeciesFigures::look_alike_builds()
             return look.limb_bulk;
         if (measure == u"claw")
             return look.detail.claw;
+        if (measure == u"hand for arm")
+            return look.detail.hand;
+        if (measure == u"head for body")
+            return look.head_size / look.body_len;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -2325,17 +2353,22 @@ void TestSpeciesFigures::knob_before_the_eye_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("knob");
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true;
-    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
+    QTest::addColumn<double>("tallest");
+    // Drawn as tall as two thirds of the skull's depth, the crest read as a
+    // rhino's horn and the animal as Ceratosaurus.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true << 0.3;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false << 0.0;
 }
 
-// Garudimimus' small horn-like crest stands up from the skull between the eye
-// and the beak, a sixth of the skull's depth clear of the face at least, in
-// pale horn: in the face's own colour it read as a dark bump.
+// Garudimimus' small crest stands up from the skull between the eye and the
+// beak, a sixth of the skull's depth clear of the face at least, in pale
+// horn: in the face's own colour it read as a dark bump. It stays a small
+// bump: no part of it stands taller than tallest.
 void TestSpeciesFigures::knob_before_the_eye()
 {
     QFETCH(QString, picture);
     QFETCH(bool, knob);
+    QFETCH(double, tallest);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
@@ -2348,8 +2381,11 @@ void TestSpeciesFigures::knob_before_the_eye()
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
         const bool pale = part.colour == horn && part.colour.value() > skin.value();
-        if (part.finish == Finish::shaded && pale && box.center().x() > eye_x && clearance(head.skin, box) >= 1.0 / 6)
+        if (part.finish == Finish::shaded && pale && box.center().x() > eye_x && clearance(head.skin, box) >= 1.0 / 6) {
             found = true;
+            QVERIFY2(clearance(head.skin, box) <= tallest,
+                     qPrintable(u"the crest stands %1 of the skull's depth clear"_s.arg(clearance(head.skin, box))));
+        }
     }
     QCOMPARE(found, knob);
 }
@@ -2803,4 +2839,51 @@ void TestSpeciesFigures::knee_heights()
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
+void TestSpeciesFigures::hand_claws_in_sight_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("claws");
+    // Two fingers on the near hand and a claw on each foot: the far hand's
+    // two claws peeping out beside them made a hand of four fingers.
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << 4;
+    QTest::newRow("Tyrannosaurus") << u"tyranno.bmp"_s << 4;
+    // Three fingers on each of both hands and a claw on each foot.
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 8;
+}
+
+// The claws of hands and feet in a figure: plain claw-coloured parts (the
+// raised sickle claw is shaded and not counted).
+void TestSpeciesFigures::hand_claws_in_sight()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, claws);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const int counted = int(std::count_if(figure.begin(), figure.end(), [](const Part &part) {
+        return part.colour == bone && part.finish == Finish::flat;
+    }));
+    QCOMPARE(counted, claws);
+}
+
+void TestSpeciesFigures::open_ground_under_the_legs_data()
+{
+    QTest::addColumn<QString>("picture");
+    // Crouched over the small animals' log, Dromaeosaurus' legs and body
+    // merged with the wood.
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+}
+
+// Animals drawn below nine tenths of their fit stand among big plants with
+// a log behind their legs; these stand on open ground. The frame is a float:
+// 0.9f is a hair below 0.9 and still gets the log.
+void TestSpeciesFigures::open_ground_under_the_legs()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QVERIFY2(qreal(look->frame) >= 0.9, qPrintable(u"drawn at %1 of its fit"_s.arg(look->frame)));
+}
+
 #include "tst_species_figures.moc"
