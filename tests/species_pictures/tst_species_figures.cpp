@@ -1379,6 +1379,9 @@ void TestSpeciesFigures::eyes_for_the_skull_data()
     QTest::addColumn<double>("factor");
     QTest::newRow("Troodon, Deinonychus") << u"troodon.bmp"_s << u"deino.bmp"_s << 1.4;
     QTest::newRow("Troodon, Dromaeosaurus") << u"troodon.bmp"_s << u"dromeo.bmp"_s << 1.4;
+    // Deinonychus' deep head keeps a raptor's big eye; grown with the skull's
+    // length only, it was a dot like the tyrant's in its big head.
+    QTest::newRow("Deinonychus, Tyrannosaurus") << u"deino.bmp"_s << u"tyranno.bmp"_s << 1.2;
     // A hatchling's eye is big for its head.
     QTest::newRow("Mussaurus, Plateosaurus") << u"muss.bmp"_s << u"plate.bmp"_s << 1.3;
     QTest::newRow("Mussaurus, Anchisaurus") << u"muss.bmp"_s << u"anch.bmp"_s << 1.3;

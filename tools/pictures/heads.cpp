@@ -52,7 +52,7 @@ void add_horn(Figure &figure, QPointF base, QPointF tip, qreal width, qreal bend
 }
 
 // Theropods share one skull; depth and snout change the species.
-void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal toothy)
+void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal toothy, bool raptor = false)
 {
     auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
     // A blunt snout keeps its depth to the front and ends squared off.
@@ -77,7 +77,11 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     head.over.push_back(nostril(at(0.9, -0.08)));
     // A troodontid's eye is huge, a third of the skull's depth across; in a
     // long, narrow skull it is smaller, though still bigger than a raptor's.
-    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull) : 0.085;
+    // A raptor's deep skull keeps a big eye: grown with the skull's length
+    // only, it shrank to a dot in Deinonychus' deep head.
+    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull)
+                           : raptor                ? 0.085 * std::max(1.0, std::sqrt(qreal(look.detail.skull)))
+                                                   : 0.085;
     head.over.push_back(eye(at(0.24, -0.16 - 0.04 * cranium), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
@@ -416,7 +420,7 @@ HeadSketch sketch_head(const SpeciesLook &look)
         meat_eater(head, look, 1.0, 0.04);
         break;
     case Head::raptor:
-        meat_eater(head, look, 0.78, 0.035);
+        meat_eater(head, look, 0.78, 0.035, true);
         break;
     case Head::bird:
         meat_eater(head, look, 0.9, 0);
