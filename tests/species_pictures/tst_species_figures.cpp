@@ -1973,6 +1973,9 @@ void TestSpeciesFigures::scythe_claws_data()
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
     // Caenagnathus' hands are clawed, but not with a therizinosaur's scythes.
     QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.2 << 0.45;
+    // An ostrich dinosaur's claws are modest for its long arm: big hunting
+    // claws on a short one overstated Garudimimus.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.05 << 0.15;
 }
 
 // The longest hand claw, tip to root, against the arm's length.

@@ -35,8 +35,9 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
     const bool claws = look.features & big_claws;
     const qreal finger = length * (claws ? 0.3 : 0.28) * look.detail.hand;
     const qreal claw = finger * (claws ? 1.1 : 0.55) * look.detail.claw;
-    // Longer claws hang further down, like scythes.
-    const qreal hook = 34 + 14 * look.detail.claw;
+    // Longer claws hang further down, like scythes; an ostrich dinosaur's
+    // run nearly straight on from its fingers.
+    const qreal hook = (look.head == Head::ostrich ? 12 : 34) + 14 * look.detail.claw;
     const QPointF wrist = joints.wrist;
     const qreal forearm = qRadiansToDegrees(std::atan2(joints.elbow.y() - wrist.y(), wrist.x() - joints.elbow.x()));
     const qreal way = forearm - 8;
