@@ -140,9 +140,9 @@ void paint_companion(QPainter &painter, Companion companion, QPointF snout, qrea
         paint_dragonfly(painter, snout + QPointF(ahead * 26, -12), ahead);
         break;
     case Companion::lizard:
-        // Bitten at the very tip of the snout, so the lizard hangs below and
-        // ahead of the jaws and the hunter's own long head stays in sight.
-        paint_caught_lizard(painter, snout + QPointF(-ahead * head * 0.04, head * 0.04), ahead, head / 7);
+        // Held by the very tip of the jaws, so the lizard hangs below and
+        // ahead of them and the hunter's own long head stays in sight.
+        paint_caught_lizard(painter, snout + QPointF(ahead * head * 0.06, head * 0.1), ahead, head / 7);
         break;
     case Companion::egg:
         paint_egg(painter, {snout.x() + ahead * 24, ground_line - 0.5}, ahead);
