@@ -2110,8 +2110,9 @@ void TestSpeciesFigures::lizard_caught_in_the_jaws_data()
 // Compsognathus' lizard is the one in its belly: drawn on the ground ahead
 // of it, it was scenery. Painted alone on a clear picture, the lizard covers
 // the mouth, somewhere along the row just under the snout's tip within half
-// a head behind it, and hangs from there at least a head's length down,
-// never further than a head and a half ahead or behind.
+// a head behind it, leaves the snout above that row clear, and hangs from
+// there at least a head's length down, never further than a head and a half
+// ahead or behind.
 void TestSpeciesFigures::lizard_caught_in_the_jaws()
 {
     QFETCH(double, ahead);
@@ -2136,6 +2137,10 @@ void TestSpeciesFigures::lizard_caught_in_the_jaws()
                                     .arg(painted.top())
                                     .arg(painted.right())
                                     .arg(painted.bottom())));
+    // Held further back it lay over the front of the hunter's head, and only
+    // the lizard told the species.
+    QVERIFY2(qAlpha(picture.pixel(QPointF(snout.x() - ahead * head * 0.3, snout.y() - head * 0.05).toPoint())) <= 128,
+             "the lizard hides the snout");
     QVERIFY2(painted.bottom() >= snout.y() + head,
              qPrintable(u"the lizard hangs only %1 below the snout"_s.arg(painted.bottom() - snout.y())));
     QVERIFY2(painted.left() >= snout.x() - head * 1.5 && painted.right() <= snout.x() + head * 1.5,
