@@ -305,6 +305,8 @@ private Q_SLOTS:
     void hand_claws_in_sight();
     void open_ground_under_the_legs_data();
     void open_ground_under_the_legs();
+    void slim_arms_data();
+    void slim_arms();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -2895,6 +2897,50 @@ void TestSpeciesFigures::open_ground_under_the_legs()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     QVERIFY2(qreal(look->frame) >= 0.9, qPrintable(u"drawn at %1 of its fit"_s.arg(look->frame)));
+}
+
+void TestSpeciesFigures::slim_arms_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("thickest");
+    // Garudimimus stands on stout legs, but an arm as stout as them read as
+    // a hunter's; an ostrich dinosaur's arms are long and slim.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.3;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.3;
+}
+
+// The arm's mean thickness, shoulder to wrist, against its length: its
+// drawn area over the length of its bones.
+void TestSpeciesFigures::slim_arms()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, thickest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF chest(0, -look->hind_leg * 2);
+    const Figure arm = sketch_arm(*look, chest);
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.end(), "no arm");
+    const QRectF box = limb->path.boundingRect();
+    const qreal scale = 400 / std::max(box.width(), box.height());
+    QImage mask(QSize(420, 420), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.scale(scale, scale);
+        painter.translate(-box.topLeft());
+        painter.fillPath(limb->path, Qt::white);
+    }
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        filled += std::count_if(row, row + mask.width(), [](uchar value) { return value > 127; });
+    }
+    const ArmJoints joints = arm_joints(*look, chest, 0);
+    const qreal bones = std::hypot(joints.elbow.x() - chest.x(), joints.elbow.y() - chest.y())
+                        + std::hypot(joints.wrist.x() - joints.elbow.x(), joints.wrist.y() - joints.elbow.y());
+    const double thickness = double(filled) / (scale * scale) / bones / look->front_leg;
+    QVERIFY2(thickness <= thickest, qPrintable(u"the arm is %1 of its length thick"_s.arg(thickness)));
 }
 
 #include "tst_species_figures.moc"
