@@ -2009,6 +2009,10 @@ void TestSpeciesFigures::grabbing_arms_reach_forward_data()
     // Deinonychus' once hung to the ground and read as walking on its knuckles.
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
+    // Compsognathus holds its short arm out ahead of the chest, so its two
+    // clawed fingers show against the ground; hanging, they were lost in the
+    // belly's outline.
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << true;
     QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
     QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
 }
