@@ -1094,7 +1094,8 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
     // The small crest in front of Garudimimus' eye was drawn as a knob in the
-    // face's colour and read as a dark bump; it is a pale pointed horn now.
+    // face's colour and read as a dark bump; it is a small, pale pointed bump
+    // now, still one a child counts (drawn tall, it read as a rhino's horn).
     QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 1;
 }
 
