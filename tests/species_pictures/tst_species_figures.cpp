@@ -333,6 +333,12 @@ private Q_SLOTS:
     void thumb_claws_off_the_ground();
     void knee_heights_data();
     void knee_heights();
+    void hand_claws_in_sight_data();
+    void hand_claws_in_sight();
+    void open_ground_under_the_legs_data();
+    void open_ground_under_the_legs();
+    void slim_arms_data();
+    void slim_arms();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -445,28 +451,34 @@ void TestSpeciesFigures::skull_shapes_data()
     // longer, lower one of the two.
     QTest::addColumn<QString>("long_low");
     QTest::addColumn<QString>("short_deep");
-    QTest::newRow("Velociraptor, Dromaeosaurus") << u"drypto.bmp"_s << u"dromeo.bmp"_s;
-    QTest::newRow("Velociraptor, Deinonychus") << u"drypto.bmp"_s << u"deino.bmp"_s;
-    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s;
-    QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s;
-    QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s;
+    // How many times longer for its depth the first skull is at least: a
+    // child sees a difference of a tenth.
+    QTest::addColumn<double>("factor");
+    QTest::newRow("Velociraptor, Dromaeosaurus") << u"drypto.bmp"_s << u"dromeo.bmp"_s << 1.1;
+    // Velociraptor's long, low snout against Deinonychus' big, deep raptor
+    // head: with a long, low snout too, Deinonychus read as a spinosaur.
+    QTest::newRow("Velociraptor, Deinonychus") << u"drypto.bmp"_s << u"deino.bmp"_s << 1.8;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.1;
+    QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s << 1.1;
+    QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s << 1.1;
     // Cetiosaurus' long, low head is no box like Camarasaurus', and longer
     // than the ordinary long-neck's (it once was shorter and deeper).
-    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s;
-    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s;
-    QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s;
+    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s << 1.1;
+    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s << 1.1;
+    QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s << 1.1;
     // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
-    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s;
-    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s;
+    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s << 1.1;
+    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s << 1.1;
     // Plateosaurus' deep snout against small Anchisaurus' light one: with
     // skulls alike the two differed only in size.
-    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s;
+    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s << 1.1;
 }
 
 void TestSpeciesFigures::skull_shapes()
 {
     QFETCH(QString, long_low);
     QFETCH(QString, short_deep);
+    QFETCH(double, factor);
     auto length_for_depth = [](const QString &picture) {
         const SpeciesLook *look = find_look(picture.toStdString());
         return look == nullptr ? 0.0 : skull_length_for_depth(*look);
@@ -474,8 +486,7 @@ void TestSpeciesFigures::skull_shapes()
     const double first = length_for_depth(long_low);
     const double second = length_for_depth(short_deep);
     QVERIFY2(first > 0 && second > 0, "a picture without a row");
-    // Clearly longer, not a hair: a child sees a difference of a tenth.
-    QVERIFY2(first > second * 1.1, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
+    QVERIFY2(first > second * factor, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
 }
 
 // The notch in the upper jaw is what a book points at in Coelophysis: drawn
@@ -623,14 +634,24 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.5;
     // ... and carries a big, deep head for an ostrich dinosaur.
     QTest::newRow("Garudimimus' head, Ornithomimus'") << u"garudi.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.4;
+    // Yet it keeps an ostrich dinosaur's long arms: with short arms folded
+    // under big hooked claws it read as a hunter.
+    QTest::newRow("Garudimimus' arms, Oviraptor's") << u"garudi.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.5;
     QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
     QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
     // The biggest sickle claw of the raptors is Deinonychus'.
     QTest::newRow("Deinonychus' sickle, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"sickle"_s << 1.2;
     QTest::newRow("Deinonychus' sickle, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"sickle"_s << 1.5;
     // Dromaeosaurus was the smaller animal; drawn as big, the two differed
-    // only in the skull.
-    QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.15;
+    // only in the skull. It is mid-sized, a little bigger than Velociraptor,
+    // and so stands on open ground without the small animals' log.
+    QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.08;
+    QTest::newRow("Dromaeosaurus' size, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"frame"_s << 1.1;
+    // Dromaeosaurus the stocky one: a deeper chest and thicker legs than
+    // Velociraptor's; with a raptor's light build only its head told it.
+    QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.1;
+    QTest::newRow("Dromaeosaurus' leg bulk, Velociraptor's")
+        << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"leg bulk"_s << 1.3;
     // Compsognathus is small, but drawn at under two thirds of its fit it
     // was too small to read at the catalogue's size; only the hatchling
     // Mussaurus is drawn much smaller.
@@ -638,6 +659,11 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Its short arms end in two big-clawed fingers, bolder than the other
     // small hunter's ordinary claws.
     QTest::newRow("Compsognathus' claws, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"claw"_s << 1.5;
+    // ... on a hand long for its short arm, so the two fingers show.
+    QTest::newRow("Compsognathus' hands, Coelurus'") << u"comp.bmp"_s << u"coel1.bmp"_s << u"hand for arm"_s << 1.2;
+    // A big, long head for its tiny body: small, it hid behind the lizard
+    // in its jaws, and only the lizard told the species.
+    QTest::newRow("Compsognathus' head, Coelurus'") << u"comp.bmp"_s << u"coel1.bmp"_s << u"head for body"_s << 1.1;
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
     // Its deep head sits on a thick neck.
@@ -808,6 +834,10 @@ void TestSpeciesFigures::look_alike_builds()
             return look.limb_bulk;
         if (measure == u"claw")
             return look.detail.claw;
+        if (measure == u"hand for arm")
+            return look.detail.hand;
+        if (measure == u"head for body")
+            return look.head_size / look.body_len;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -1164,7 +1194,8 @@ void TestSpeciesFigures::horns_a_child_counts_data()
     QTest::newRow("Protoceratops") << u"proto.bmp"_s << 0;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s << 0;
     // The small crest in front of Garudimimus' eye was drawn as a knob in the
-    // face's colour and read as a dark bump; it is a pale pointed horn now.
+    // face's colour and read as a dark bump; it is a small, pale pointed bump
+    // now, still one a child counts (drawn tall, it read as a rhino's horn).
     QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 1;
 }
 
@@ -1565,6 +1596,9 @@ void TestSpeciesFigures::eyes_for_the_skull_data()
     QTest::addColumn<double>("factor");
     QTest::newRow("Troodon, Deinonychus") << u"troodon.bmp"_s << u"deino.bmp"_s << 1.4;
     QTest::newRow("Troodon, Dromaeosaurus") << u"troodon.bmp"_s << u"dromeo.bmp"_s << 1.4;
+    // Deinonychus' deep head keeps a raptor's big eye; grown with the skull's
+    // length only, it was a dot like the tyrant's in its big head.
+    QTest::newRow("Deinonychus, Tyrannosaurus") << u"deino.bmp"_s << u"tyranno.bmp"_s << 1.2;
     // A hatchling's eye is big for its head.
     QTest::newRow("Mussaurus, Plateosaurus") << u"muss.bmp"_s << u"plate.bmp"_s << 1.3;
     QTest::newRow("Mussaurus, Anchisaurus") << u"muss.bmp"_s << u"anch.bmp"_s << 1.3;
@@ -2162,6 +2196,9 @@ void TestSpeciesFigures::scythe_claws_data()
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
     // Caenagnathus' hands are clawed, but not with a therizinosaur's scythes.
     QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.2 << 0.45;
+    // An ostrich dinosaur's claws are modest for its long arm: big hunting
+    // claws on a short one overstated Garudimimus.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.05 << 0.15;
 }
 
 // The longest hand claw, tip to root, against the arm's length.
@@ -2193,6 +2230,10 @@ void TestSpeciesFigures::grabbing_arms_reach_forward_data()
     // Deinonychus' once hung to the ground and read as walking on its knuckles.
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
+    // Compsognathus holds its short arm out ahead of the chest, so its two
+    // clawed fingers show against the ground; hanging, they were lost in the
+    // belly's outline.
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << true;
     QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
     QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
 }
@@ -2296,8 +2337,9 @@ void TestSpeciesFigures::lizard_caught_in_the_jaws_data()
 // Compsognathus' lizard is the one in its belly: drawn on the ground ahead
 // of it, it was scenery. Painted alone on a clear picture, the lizard covers
 // the mouth, somewhere along the row just under the snout's tip within half
-// a head behind it, and hangs from there at least a head's length down,
-// never further than a head and a half ahead or behind.
+// a head behind it, leaves the snout above that row clear, and hangs from
+// there at least a head's length down, never further than a head and a half
+// ahead or behind.
 void TestSpeciesFigures::lizard_caught_in_the_jaws()
 {
     QFETCH(double, ahead);
@@ -2322,6 +2364,10 @@ void TestSpeciesFigures::lizard_caught_in_the_jaws()
                                     .arg(painted.top())
                                     .arg(painted.right())
                                     .arg(painted.bottom())));
+    // Held further back it lay over the front of the hunter's head, and only
+    // the lizard told the species.
+    QVERIFY2(qAlpha(picture.pixel(QPointF(snout.x() - ahead * head * 0.3, snout.y() - head * 0.05).toPoint())) <= 128,
+             "the lizard hides the snout");
     QVERIFY2(painted.bottom() >= snout.y() + head,
              qPrintable(u"the lizard hangs only %1 below the snout"_s.arg(painted.bottom() - snout.y())));
     QVERIFY2(painted.left() >= snout.x() - head * 1.5 && painted.right() <= snout.x() + head * 1.5,
@@ -2598,17 +2644,22 @@ void TestSpeciesFigures::knob_before_the_eye_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("knob");
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true;
-    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
+    QTest::addColumn<double>("tallest");
+    // Drawn as tall as two thirds of the skull's depth, the crest read as a
+    // rhino's horn and the animal as Ceratosaurus.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true << 0.3;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false << 0.0;
 }
 
-// Garudimimus' small horn-like crest stands up from the skull between the eye
-// and the beak, a sixth of the skull's depth clear of the face at least, in
-// pale horn: in the face's own colour it read as a dark bump.
+// Garudimimus' small crest stands up from the skull between the eye and the
+// beak, a sixth of the skull's depth clear of the face at least, in pale
+// horn: in the face's own colour it read as a dark bump. It stays a small
+// bump: no part of it stands taller than tallest.
 void TestSpeciesFigures::knob_before_the_eye()
 {
     QFETCH(QString, picture);
     QFETCH(bool, knob);
+    QFETCH(double, tallest);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
@@ -2621,8 +2672,11 @@ void TestSpeciesFigures::knob_before_the_eye()
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
         const bool pale = part.colour == horn && part.colour.value() > skin.value();
-        if (part.finish == Finish::shaded && pale && box.center().x() > eye_x && clearance(head.skin, box) >= 1.0 / 6)
+        if (part.finish == Finish::shaded && pale && box.center().x() > eye_x && clearance(head.skin, box) >= 1.0 / 6) {
             found = true;
+            QVERIFY2(clearance(head.skin, box) <= tallest,
+                     qPrintable(u"the crest stands %1 of the skull's depth clear"_s.arg(clearance(head.skin, box))));
+        }
     }
     QCOMPARE(found, knob);
 }
@@ -3111,4 +3165,95 @@ void TestSpeciesFigures::knee_heights()
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
+void TestSpeciesFigures::hand_claws_in_sight_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("claws");
+    // Two fingers on the near hand and a claw on each foot: the far hand's
+    // two claws peeping out beside them made a hand of four fingers.
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << 4;
+    QTest::newRow("Tyrannosaurus") << u"tyranno.bmp"_s << 4;
+    // Three fingers on each of both hands and a claw on each foot.
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 8;
+}
+
+// The claws of hands and feet in a figure: plain claw-coloured parts (the
+// raised sickle claw is shaded and not counted).
+void TestSpeciesFigures::hand_claws_in_sight()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, claws);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const int counted = int(std::count_if(figure.begin(), figure.end(), [](const Part &part) {
+        return part.colour == bone && part.finish == Finish::flat;
+    }));
+    QCOMPARE(counted, claws);
+}
+
+void TestSpeciesFigures::open_ground_under_the_legs_data()
+{
+    QTest::addColumn<QString>("picture");
+    // Crouched over the small animals' log, Dromaeosaurus' legs and body
+    // merged with the wood.
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
+}
+
+// Animals drawn below nine tenths of their fit stand among big plants with
+// a log behind their legs; these stand on open ground. The frame is a float:
+// 0.9f is a hair below 0.9 and still gets the log.
+void TestSpeciesFigures::open_ground_under_the_legs()
+{
+    QFETCH(QString, picture);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    QVERIFY2(qreal(look->frame) >= 0.9, qPrintable(u"drawn at %1 of its fit"_s.arg(look->frame)));
+}
+
+void TestSpeciesFigures::slim_arms_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("thickest");
+    // Garudimimus stands on stout legs, but an arm as stout as them read as
+    // a hunter's; an ostrich dinosaur's arms are long and slim.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.3;
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.3;
+}
+
+// The arm's mean thickness, shoulder to wrist, against its length: its
+// drawn area over the length of its bones.
+void TestSpeciesFigures::slim_arms()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, thickest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF chest(0, -look->hind_leg * 2);
+    const Figure arm = sketch_arm(*look, chest);
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.end(), "no arm");
+    const QRectF box = limb->path.boundingRect();
+    const qreal scale = 400 / std::max(box.width(), box.height());
+    QImage mask(QSize(420, 420), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.scale(scale, scale);
+        painter.translate(-box.topLeft());
+        painter.fillPath(limb->path, Qt::white);
+    }
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        filled += std::count_if(row, row + mask.width(), [](uchar value) { return value > 127; });
+    }
+    const ArmJoints joints = arm_joints(*look, chest, 0);
+    const qreal bones = std::hypot(joints.elbow.x() - chest.x(), joints.elbow.y() - chest.y())
+                        + std::hypot(joints.wrist.x() - joints.elbow.x(), joints.wrist.y() - joints.elbow.y());
+    const double thickness = double(filled) / (scale * scale) / bones / look->front_leg;
+    QVERIFY2(thickness <= thickest, qPrintable(u"the arm is %1 of its length thick"_s.arg(thickness)));
+}
+
 #include "tst_species_figures.moc"

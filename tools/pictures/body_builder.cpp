@@ -109,7 +109,11 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     const QPointF far_side(depth * 0.2, 0);
     if (biped) {
         add_walking_leg(figure, look, hip + far_side, far_skin, -0.14);
-        add_arm(figure, look, chest + QPointF(depth * 0.1, -depth * 0.05), far_skin, 0.15);
+        // A tiny two-fingered arm on the far side stays hidden behind the
+        // chest: its claws peeping out beside the near hand's made one hand
+        // of too many fingers.
+        if (!(look.features & two_fingers) || look.front_leg >= depth * 0.55)
+            add_arm(figure, look, chest + QPointF(depth * 0.1, -depth * 0.05), far_skin, 0.15);
     } else {
         add_pillar_leg(figure, look, hip + far_side, look.hind_leg, far_skin, -0.1);
         // The far front leg steps back a little, so that under a low head it

@@ -140,8 +140,9 @@ void paint_companion(QPainter &painter, Companion companion, QPointF snout, qrea
         paint_dragonfly(painter, snout + QPointF(ahead * 26, -12), ahead);
         break;
     case Companion::lizard:
-        // Bitten a little behind the tip of the snout, where the teeth are.
-        paint_caught_lizard(painter, snout + QPointF(-ahead * head * 0.28, head * 0.04), ahead, head / 7);
+        // Held by the very tip of the jaws, so the lizard hangs below and
+        // ahead of them and the hunter's own long head stays in sight.
+        paint_caught_lizard(painter, snout + QPointF(ahead * head * 0.06, head * 0.1), ahead, head / 7);
         break;
     case Companion::egg:
         paint_egg(painter, {snout.x() + ahead * 24, ground_line - 0.5}, ahead);

@@ -52,7 +52,7 @@ void add_horn(Figure &figure, QPointF base, QPointF tip, qreal width, qreal bend
 }
 
 // Theropods share one skull; depth and snout change the species.
-void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal toothy)
+void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal toothy, bool raptor = false)
 {
     auto at = [depth](qreal x, qreal y) { return QPointF(x, y * depth); };
     // A blunt snout keeps its depth to the front and ends squared off.
@@ -77,7 +77,11 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
     head.over.push_back(nostril(at(0.9, -0.08)));
     // A troodontid's eye is huge, a third of the skull's depth across; in a
     // long, narrow skull it is smaller, though still bigger than a raptor's.
-    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull) : 0.085;
+    // A raptor's deep skull keeps a big eye: grown with the skull's length
+    // only, it shrank to a dot in Deinonychus' deep head.
+    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull)
+                           : raptor                ? 0.085 * std::max(1.0, std::sqrt(qreal(look.detail.skull)))
+                                                   : 0.085;
     head.over.push_back(eye(at(0.24, -0.16 - 0.04 * cranium), eye_size));
     head.over.push_back(line({at(0.12, -0.27), at(0.24, -0.3), at(0.36, -0.26)}, 1.4));
     if (look.features & brow_bumps) {
@@ -261,16 +265,11 @@ void ostrich(HeadSketch &head, const SpeciesLook &look)
     head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        // Garudimimus: a small horn-like crest on top of the snout in front
-        // of the eye, pale horn with a bold outline and a sharp point, so at
-        // thumbnail size it reads as a horn and not as a dark bump.
-        head.over.push_back({blob({{0.29, -0.2},
-                                   {0.33, -0.38},
-                                   {0.37, -0.54},
-                                   {0.4, -0.64},
-                                   {0.45, -0.52},
-                                   {0.52, -0.36},
-                                   {0.57, -0.16}}),
+        // Garudimimus: a small pointed bump on top of the snout in front of
+        // the eye, pale horn with a bold outline so it shows at thumbnail
+        // size; no taller than a third of the face below it, so it never
+        // reads as a rhino's horn.
+        head.over.push_back({blob({{0.3, -0.2}, {0.35, -0.32}, {0.41, -0.41}, {0.47, -0.32}, {0.55, -0.16}}),
                              horn_colour, Finish::shaded, 1.6});
 }
 
@@ -439,7 +438,7 @@ HeadSketch sketch_head(const SpeciesLook &look)
         meat_eater(head, look, 1.0, 0.04);
         break;
     case Head::raptor:
-        meat_eater(head, look, 0.78, 0.035);
+        meat_eater(head, look, 0.78, 0.035, true);
         break;
     case Head::bird:
         meat_eater(head, look, 0.9, 0);

@@ -35,14 +35,20 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
     const bool claws = look.features & big_claws;
     const qreal finger = length * (claws ? 0.3 : 0.28) * look.detail.hand;
     const qreal claw = finger * (claws ? 1.1 : 0.55) * look.detail.claw;
-    // Longer claws hang further down, like scythes.
-    const qreal hook = 34 + 14 * look.detail.claw;
+    // Longer claws hang further down, like scythes; an ostrich dinosaur's
+    // run nearly straight on from its fingers.
+    const qreal hook = (look.head == Head::ostrich ? 12 : 34) + 14 * look.detail.claw;
     const QPointF wrist = joints.wrist;
     const qreal forearm = qRadiansToDegrees(std::atan2(joints.elbow.y() - wrist.y(), wrist.x() - joints.elbow.x()));
     const qreal way = forearm - 8;
     const QPointF up = along(QPointF(0, 0), way + 90, 1);
+    // A two-fingered hand spreads its fingers wider apart, the thumb nearly
+    // as long as the other, and makes them stouter than a slim arm would:
+    // two bold, clawed fingers read at a glance where three thin ones blur.
+    const bool pair = fingers == 2;
+    const qreal stout = pair ? std::max(thick, look.body_depth * 0.14) * 1.3 : thick;
     const QPointF knuckles = along(wrist, way, finger * 0.3);
-    const std::array<Knot, 2> back{Knot{wrist, thick * 0.5, thick * 0.5}, Knot{knuckles, thick * 0.4, thick * 0.4}};
+    const std::array<Knot, 2> back{Knot{wrist, thick * 0.5, thick * 0.5}, Knot{knuckles, stout * 0.4, stout * 0.4}};
     figure.push_back({make_tube(back).outline, skin, Finish::shaded, 0.9});
     struct Digit
     {
@@ -50,8 +56,8 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
         qreal turn;  // degrees up from the back of the hand
         qreal reach; // against the longest finger
     };
-    const Digit thumb{along(wrist, way, finger * 0.16) + up * thick * 0.2, 30, 0.5};
-    const Digit second{knuckles + up * thick * 0.06, 2, 1.0};
+    const Digit thumb{along(wrist, way, finger * 0.16) + up * thick * 0.2, pair ? 42.0 : 30.0, pair ? 0.75 : 0.5};
+    const Digit second{knuckles + up * thick * 0.06, pair ? -8.0 : 2.0, 1.0};
     const Digit third{knuckles - up * thick * 0.14, -16, 0.8};
     // Drawn from the lowest up, so the thumb lies over the second finger.
     std::vector<Digit> digits;
@@ -64,13 +70,19 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
         const qreal reach = finger * digit.reach * 0.7;
         const QPointF knuckle = along(digit.root, angle, reach * 0.55);
         const QPointF tip = along(knuckle, angle - 10, reach * 0.45);
-        const std::array<Knot, 3> bones{Knot{digit.root, thick * 0.24, thick * 0.24},
-                                        Knot{knuckle, thick * 0.19, thick * 0.19},
-                                        Knot{tip, thick * 0.15, thick * 0.15}};
+        const qreal width = pair ? 1.3 : 1.0;
+        const std::array<Knot, 3> bones{Knot{digit.root, stout * 0.24 * width, stout * 0.24 * width},
+                                        Knot{knuckle, stout * 0.19 * width, stout * 0.19 * width},
+                                        Knot{tip, stout * 0.15 * width, stout * 0.15 * width}};
         figure.push_back({make_tube(bones).outline, digit.turn > 20 ? skin.lighter(106) : skin.darker(108 - digit.turn),
                           Finish::shaded, 0.9});
         const qreal size = claw * (digit.turn > 20 ? 0.85 : 1.0);
-        figure.push_back({spike(tip, along(tip, angle - 10 - hook, size), thick * (claws ? 0.26 : 0.18), -size * 0.24),
+        figure.push_back({spike(tip, along(tip, angle - 10 - hook, size),
+                                stout
+                                    * (claws  ? 0.26
+                                       : pair ? 0.3
+                                              : 0.18),
+                                -size * 0.24),
                           claw_colour, Finish::flat, 0.8});
     }
 }
@@ -178,7 +190,8 @@ ArmJoints arm_joints(const SpeciesLook &look, QPointF chest, qreal swing)
 void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin, qreal swing)
 {
     const qreal length = look.front_leg;
-    const qreal bulk = look.limb_bulk;
+    // An ostrich dinosaur's arms stay long and slim however stout its legs.
+    const qreal bulk = look.head == Head::ostrich ? std::min(look.limb_bulk, 0.8f) : look.limb_bulk;
     // An arm walked on carries the chest like a front leg, as stout as the
     // body it holds up.
     const qreal thick = (length * 0.15 + look.body_depth * (look.detail.walks_on_hands ? 0.1 : 0.04)) * bulk;
