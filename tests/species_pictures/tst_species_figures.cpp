@@ -3,6 +3,7 @@
 #include "tools/pictures/add_ons.h"
 #include "tools/pictures/body_builder.h"
 #include "tools/pictures/companions.h"
+#include "tools/pictures/framing.h"
 #include "tools/pictures/heads.h"
 #include "tools/pictures/limbs.h"
 #include "tools/pictures/species_looks.h"
@@ -216,6 +217,8 @@ private Q_SLOTS:
     void neck_steepness();
     void bulk_in_the_frame_data();
     void bulk_in_the_frame();
+    void giants_fill_their_pictures_data();
+    void giants_fill_their_pictures();
     void two_legged_carriage_data();
     void two_legged_carriage();
     void two_legged_chests_data();
@@ -1008,6 +1011,51 @@ void TestSpeciesFigures::bulk_in_the_frame()
     }
     const double share = double(filled) / (double(mask.width()) * mask.height());
     QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of the frame"_s.arg(share)));
+}
+
+void TestSpeciesFigures::giants_fill_their_pictures_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_share");
+    // The long-necks are the biggest animals in the book and must look it in
+    // their own pictures: fitted whole into the frame, Diplodocus' long whip
+    // tail shrank it to 0.08 of its picture and children called it "a small
+    // long-neck"; a giant may run its tail off the edge instead. Brachiosaurus'
+    // tall neck sets its height, so it covers least of them.
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.11;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.12;
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.15;
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.17;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.17;
+    QTest::newRow("Titanosaurus") << u"titano.bmp"_s << 0.2;
+}
+
+// How much of its picture the figure covers, placed there as the picture
+// generator places it.
+void TestSpeciesFigures::giants_fill_their_pictures()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_share);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const QTransform to_picture = place_in_picture(*look, figure_bounds(figure));
+    QImage mask(picture_width, picture_height, QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        for (const auto &part : figure)
+            if (part.finish != Finish::stroke)
+                painter.fillPath(to_picture.map(part.path), Qt::white);
+    }
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            filled += row[x] > 127;
+    }
+    const double share = double(filled) / (double(mask.width()) * mask.height());
+    QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of its picture"_s.arg(share)));
 }
 
 void TestSpeciesFigures::two_legged_carriage_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "body_builder.h"
 #include "companions.h"
+#include "framing.h"
 #include "scene_painter.h"
 #include "species_looks.h"
 #include "tools/drawing/drawing_kit.h"
@@ -61,21 +62,9 @@ QImage draw_species(const SpeciesLook &look, int density, std::optional<BuiltFig
     const Figure &figure = drawn.figure;
     const QPointF snout = drawn.snout;
     const QRectF bounds = figure_bounds(figure);
-    constexpr qreal margin = 7;
-    const qreal width_fit = (picture_width - 2 * margin) / bounds.width();
-    const qreal height_fit = (ground_line - margin) / -bounds.top();
-    // A giant keeps its head in the frame and lets its tail run off the far
-    // edge; a small animal shrinks below its fit.
-    const qreal scale =
-        look.frame > 1 ? std::min(width_fit * look.frame, height_fit) : std::min(width_fit, height_fit) * look.frame;
+    const QTransform to_picture = place_in_picture(look, bounds);
     const qreal mirror = look.faces_left ? -1 : 1;
-    qreal centre_x = picture_width / 2.0;
-    if (bounds.width() * scale > picture_width - 2 * margin)
-        centre_x = picture_width / 2.0 + mirror * (picture_width / 2.0 - margin - bounds.width() * scale / 2);
-    else if (look.companion != Companion::none)
-        centre_x -= mirror * picture_width * 0.1; // room ahead for what it chases
-    const QTransform to_picture =
-        QTransform().translate(centre_x, ground_line).scale(mirror * scale, scale).translate(-bounds.center().x(), 0);
+    const qreal scale = to_picture.m22();
     const QRectF in_picture = to_picture.mapRect(bounds);
     if (look.frame < 0.9)
         paint_scale_plants(painter, look.scene, in_picture, mirror, random);

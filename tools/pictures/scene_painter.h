@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "framing.h"
 #include "species_looks.h"
 #include "tools/drawing/seeded_random.h"
 
@@ -11,10 +12,6 @@ class QPainter;
 // The painted Mesozoic world behind (and a little in front of) a species.
 
 namespace brontolex::pictures {
-
-inline constexpr int picture_width = 298;
-inline constexpr int picture_height = 177;
-inline constexpr int ground_line = 164; // where the feet stand
 
 void paint_scene(QPainter &painter, Scene scene, SeededRandom &random);
 void paint_foreground(QPainter &painter, Scene scene, SeededRandom &random);
