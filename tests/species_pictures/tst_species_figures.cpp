@@ -2694,8 +2694,8 @@ void TestSpeciesFigures::knob_before_the_eye_data()
     QTest::addColumn<bool>("knob");
     QTest::addColumn<double>("tallest");
     // Drawn as tall as two thirds of the skull's depth, the crest read as a
-    // rhino's horn and the animal as Ceratosaurus.
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true << 0.3;
+    // rhino's horn and the animal as Ceratosaurus; at a third it was missed.
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << true << 0.5;
     QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false << 0.0;
 }
 

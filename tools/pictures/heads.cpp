@@ -265,11 +265,11 @@ void ostrich(HeadSketch &head, const SpeciesLook &look)
     head.over.push_back(line({{0.52, 0.03}, beak_at(0.98, 0.03, 0.85, 0.03)}, 0.9));
     head.over.push_back(eye({0.24, -0.1}, 0.12));
     if (look.features & crest)
-        // Garudimimus: a small pointed bump on top of the snout in front of
+        // Garudimimus: a small pointed crest on top of the snout in front of
         // the eye, pale horn with a bold outline so it shows at thumbnail
-        // size; no taller than a third of the face below it, so it never
-        // reads as a rhino's horn.
-        head.over.push_back({blob({{0.3, -0.2}, {0.35, -0.32}, {0.41, -0.41}, {0.47, -0.32}, {0.55, -0.16}}),
+        // size: as tall as two thirds of the face it read as a rhino's horn,
+        // a third as tall it vanished; it stands halfway between.
+        head.over.push_back({blob({{0.29, -0.2}, {0.34, -0.36}, {0.4, -0.5}, {0.47, -0.36}, {0.55, -0.16}}),
                              horn_colour, Finish::shaded, 1.6});
 }
 
