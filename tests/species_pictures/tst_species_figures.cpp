@@ -47,6 +47,18 @@ double overlap(const QImage &a, const QImage &b)
     return either == 0 ? 0.0 : double(both) / double(either);
 }
 
+// How much of a mask the figure fills.
+double filled_share(const QImage &mask)
+{
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            filled += row[x] > 127;
+    }
+    return double(filled) / (double(mask.width()) * mask.height());
+}
+
 // Figures once drawn from one set of proportions in two colours shared 0.74
 // to 0.87 of their outline (Allosaurus and Megalosaurus, Deinonychus and
 // Velociraptor); no two species today share more than about 0.66.
@@ -304,8 +316,6 @@ private Q_SLOTS:
     void lower_tusk_rises_in_the_mouth();
     void frills_data();
     void frills();
-    void frills_inside_the_head_data();
-    void frills_inside_the_head();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
     void horns_over_the_eye_data();
@@ -1003,13 +1013,7 @@ void TestSpeciesFigures::bulk_in_the_frame()
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const QImage mask = figure_mask(figure_of(*look), mask_frame);
-    qsizetype filled = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar *row = mask.constScanLine(y);
-        for (int x = 0; x < mask.width(); ++x)
-            filled += row[x] > 127;
-    }
-    const double share = double(filled) / (double(mask.width()) * mask.height());
+    const double share = filled_share(mask);
     QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of the frame"_s.arg(share)));
 }
 
@@ -1048,13 +1052,7 @@ void TestSpeciesFigures::giants_fill_their_pictures()
             if (part.finish != Finish::stroke)
                 painter.fillPath(to_picture.map(part.path), Qt::white);
     }
-    qsizetype filled = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar *row = mask.constScanLine(y);
-        for (int x = 0; x < mask.width(); ++x)
-            filled += row[x] > 127;
-    }
-    const double share = double(filled) / (double(mask.width()) * mask.height());
+    const double share = filled_share(mask);
     QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of its picture"_s.arg(share)));
 }
 
@@ -2603,29 +2601,42 @@ void TestSpeciesFigures::frills_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("swept_back");
+    QTest::addColumn<bool>("one_piece");
     // Protoceratops' shield runs back over the neck; drawn standing up
-    // behind the head it read as an ear. Triceratops' big frill stands up.
-    QTest::newRow("Protoceratops") << u"proto.bmp"_s << true;
-    QTest::newRow("Triceratops") << u"tricer.bmp"_s << false;
+    // behind the head it read as an ear, and drawn behind the head with an
+    // outline of its own, as a hump on the neck and shoulders: it grows out
+    // of the back of the skull inside the head's own outline now.
+    // Triceratops' great frill stands up behind the head with its scalloped
+    // rim.
+    QTest::newRow("Protoceratops") << u"proto.bmp"_s << true << true;
+    QTest::newRow("Triceratops") << u"tricer.bmp"_s << false << false;
 }
 
 // The frill is the part in the accent colour behind or on a ceratopsian's
-// head: swept back, it reaches further behind the eye than it rises above
-// it (the eye, since the skin may take the frill into its own outline),
-// and its rear edge, a tenth of its length from the back, is at least half
-// as tall as the whole frill, a shield's edge and no rounded lobe.
+// head. Swept back, it reaches further behind the eye than it rises above
+// it (the eye, since the skin may take the frill into its own outline), and
+// its rear edge, a tenth of its length from the back, is at least half as
+// tall as the whole frill, a shield's edge and no rounded lobe. Drawn as one
+// piece with the head, nearly all of its painted rim (nineteen parts in
+// twenty, sampled on a grid over its box) lies inside the head's skin.
 void TestSpeciesFigures::frills()
 {
     QFETCH(QString, picture);
     QFETCH(bool, swept_back);
+    QFETCH(bool, one_piece);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
     QPainterPath frill;
-    for (const Figure *parts : {&head.behind, &head.over})
-        for (const Part &part : *parts)
-            if (part.colour == QColor::fromRgb(look->accent))
+    QPainterPath rim;
+    for (const Figure *parts : {&head.behind, &head.over}) {
+        for (const Part &part : *parts) {
+            if (part.colour == QColor::fromRgb(look->accent)) {
                 frill = part.path;
+                rim.addPath(part.path);
+            }
+        }
+    }
     QVERIFY2(!frill.isEmpty(), "no frill");
     QPointF eye;
     for (const Part &part : head.over)
@@ -2638,44 +2649,15 @@ void TestSpeciesFigures::frills()
     QVERIFY2((back > up && rear_edge >= 0.5) == swept_back,
              qPrintable(u"the frill reaches %1 back, %2 up; its rear edge is %3 of its height"_s.arg(back).arg(up).arg(
                  rear_edge)));
-}
 
-void TestSpeciesFigures::frills_inside_the_head_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("one_piece");
-    // Protoceratops' shield drawn behind the head, with an outline of its
-    // own, read as a hump on the neck and shoulders; it grows out of the
-    // back of the skull inside the head's own outline now. Triceratops'
-    // great frill stands behind the head with its scalloped rim.
-    QTest::newRow("Protoceratops") << u"proto.bmp"_s << true;
-    QTest::newRow("Triceratops") << u"tricer.bmp"_s << false;
-}
-
-// The frill's painted rim (the accent-coloured part, behind or on the
-// head), sampled on a grid over its box: drawn as one piece with the head,
-// nearly all of it (nineteen parts in twenty) lies inside the head's skin.
-void TestSpeciesFigures::frills_inside_the_head()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, one_piece);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    QPainterPath rim;
-    for (const Figure *parts : {&head.behind, &head.over})
-        for (const Part &part : *parts)
-            if (part.colour == QColor::fromRgb(look->accent))
-                rim.addPath(part.path);
-    QVERIFY2(!rim.isEmpty(), "no frill");
-    const QRectF box = rim.boundingRect();
+    const QRectF rim_box = rim.boundingRect();
     int on_rim = 0;
     int in_head = 0;
     constexpr int steps = 80;
     for (int i = 0; i < steps; ++i) {
         for (int j = 0; j < steps; ++j) {
-            const QPointF at(box.left() + box.width() * (i + 0.5) / steps,
-                             box.top() + box.height() * (j + 0.5) / steps);
+            const QPointF at(rim_box.left() + rim_box.width() * (i + 0.5) / steps,
+                             rim_box.top() + rim_box.height() * (j + 0.5) / steps);
             if (!rim.contains(at))
                 continue;
             ++on_rim;
