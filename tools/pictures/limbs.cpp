@@ -229,7 +229,6 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
     // hunter's arm reaches out: the elbow swings forward and the forearm
     // points ahead, the hand ready to grab.
     const bool planted_arm = hand_on_ground(look, swing);
-    const bool lifted_arm = look.detail.walks_on_hands && !planted_arm;
     const ArmJoints joints = arm_joints(look, chest, swing);
     const QPointF elbow = joints.elbow;
     const QPointF wrist = joints.wrist;
@@ -394,7 +393,7 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         // far one on the ground keeps its thumb small and low, so the big
         // claw reads on the lifted hand and none sits by the feet.
         const qreal grow = look.detail.claw * (planted_arm && look.detail.lifts_hand ? 0.55 : 1.0);
-        if (planted_arm || lifted_arm) {
+        if (look.detail.walks_on_hands) { // the hand planted or lifted in its stride
             const QPointF root = wrist + QPointF(thick * 0.1, -thick * 0.3);
             const QPointF knuckle = along(root, 62, length * 0.3 * std::min<qreal>(1, grow));
             const std::array<Knot, 2> thumb{Knot{root, thick * 0.42, thick * 0.42},
