@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace brontolex::pictures;
@@ -22,6 +23,47 @@ Q_DECLARE_METATYPE(brontolex::pictures::Figure)
 Q_DECLARE_METATYPE(brontolex::pictures::Companion)
 using brontolex::latin1;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Three tables below check one number, or one yes or no, a row: that a
+// picture's measure lies within bounds, that a feature is there or not, and
+// that one picture's measure is more than so many times another's. A measure
+// is a function of a species' look (most draw its figure, or a part of it,
+// and measure that); a row carries it with the name its row and its failure
+// go by, the function's own.
+template <typename Reading> struct Named
+{
+    const char *name;
+    Reading (*of)(const SpeciesLook &look);
+};
+
+template <typename Reading> constexpr Named<Reading> named(const char *name, Reading (*of)(const SpeciesLook &look))
+{
+    return {name, of};
+}
+
+// MEASURE(neck_depth_near_root) is the function and its name for a row.
+#define MEASURE(function) named(#function, &function)
+
+// A yes/no measure's answer, and the numbers it was read from for a failure
+// to show. A figure the question cannot be asked of (no beak to find the tip
+// of) gets no answer, which fails its row whatever the row expects: a "no"
+// there would pass a row that expects one for the wrong reason.
+struct Answer
+{
+    bool yes;
+    QString seen;
+    bool answered = true;
+};
+
+using Measure = Named<double>;
+using Question = Named<Answer>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Measure)
+Q_DECLARE_METATYPE(Question)
 
 namespace {
 
@@ -70,6 +112,15 @@ Figure figure_of(const SpeciesLook &look)
     return build_figure(look, random);
 }
 
+// What a measure of a number gives where the figure has nothing to measure
+// (no thumb claw to find the height of): it fails every row.
+constexpr double nothing = std::numeric_limits<double>::quiet_NaN();
+
+Answer no_answer(const QString &why)
+{
+    return {false, why, false};
+}
+
 // How many times longer than deep the drawn skull is.
 double skull_length_for_depth(const SpeciesLook &look)
 {
@@ -106,18 +157,6 @@ double neck_depth_at(const SpeciesLook &look, qreal share)
     return neck.height() / look.body_depth;
 }
 
-// How steeply a two-legged animal carries its head: the angle, in degrees
-// above level, from the root of its neck to the tip of its snout.
-double head_carriage(const SpeciesLook &look)
-{
-    brontolex::SeededRandom random(7);
-    QPointF snout;
-    build_figure(look, random, &snout);
-    const qreal tilt = look.tilt * M_PI / 180;
-    const QPointF shoulder(look.body_len * std::cos(tilt), -look.hind_leg - look.body_len * std::sin(tilt));
-    return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
-}
-
 // The part of a skull's skin in a thin upright slice at share of its length
 // from the back of the skull (0) to the tip of the snout (1).
 QRectF skull_slice(const QPainterPath &skin, qreal share)
@@ -133,6 +172,10 @@ const QColor horn(246, 234, 200);
 
 // The colour the generator gives claws.
 const QColor bone(250, 244, 226);
+
+// The colour of a beak, and of a bigger one drawn to read at a glance.
+const QColor beak_horn(236, 200, 96);
+const QColor strong_beak_horn(238, 172, 40);
 
 // Plain grey for an arm drawn on its own: the limb is the part in this
 // colour, the feather vanes are drawn before it and the hand after it.
@@ -187,9 +230,843 @@ std::vector<QRectF> counted_horns(const HeadSketch &head)
     return horns;
 }
 
+// The body's outline in the built figure: the widest part in the skin's
+// colour; empty where there is none.
+QPainterPath skin_body(const SpeciesLook &look)
+{
+    const QColor skin = QColor::fromRgb(look.skin);
+    QPainterPath body;
+    for (const Part &part : figure_of(look))
+        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
+            body = part.path;
+    return body;
+}
+
 const SpeciesLook *look_of(const QString &picture)
 {
     return find_look(picture.toStdString());
+}
+
+// Measures of a number, for the bounds and the ratio tables.
+
+// How much of the frame the figure covers, fitted into it as the masks are.
+double share_of_frame(const SpeciesLook &look)
+{
+    const QImage mask = figure_mask(figure_of(look), mask_frame);
+    return filled_share(mask);
+}
+
+// How much of its picture the figure covers, placed there as the picture
+// generator places it.
+double share_of_picture(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    const QTransform to_picture = place_in_picture(look, figure_bounds(figure));
+    QImage mask(picture_width, picture_height, QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        for (const auto &part : figure)
+            if (part.finish != Finish::stroke)
+                painter.fillPath(to_picture.map(part.path), Qt::white);
+    }
+    return filled_share(mask);
+}
+
+// Height in the frame against an ordinary fit, as the look's row sets it.
+double size_in_frame(const SpeciesLook &look)
+{
+    return look.frame;
+}
+
+// How deep the skull still is a tenth of its length behind the tip of the
+// snout, against its deepest: a boxy snout keeps its depth to the front.
+double snout_end_depth(const SpeciesLook &look)
+{
+    const QPainterPath skin = sketch_head(look).skin;
+    return skull_slice(skin, 0.9).height() / skin.boundingRect().height();
+}
+
+// The snout's length from the eye forward, against the family's, as the
+// look's row sets it.
+double snout_length(const SpeciesLook &look)
+{
+    return look.detail.snout;
+}
+
+// The eye's width against the skull's depth, drawn as the head is; 0 where
+// the head has no eye.
+double eye_for_skull(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            return part.path.boundingRect().width() / head.skin.boundingRect().height();
+    return 0.0;
+}
+
+// The horny beak's length, the widest part in a beak's colour on the head,
+// against the skull's depth; 0 where there is no beak.
+double beak_for_skull(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    qreal beak = 0;
+    for (const Part &part : head.over)
+        if (part.colour == beak_horn || part.colour == strong_beak_horn)
+            beak = std::max(beak, part.path.boundingRect().width());
+    return beak / head.skin.boundingRect().height();
+}
+
+// An ostrich dinosaur's beak, its length against its depth, drawn as the
+// head is; 0 where there is none.
+double beak_length_for_depth(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    const QColor beak(96, 90, 92);
+    for (const Part &part : head.over)
+        if (part.colour == beak && part.finish == Finish::shaded)
+            return part.path.boundingRect().width() / part.path.boundingRect().height();
+    return 0.0;
+}
+
+// How steeply a two-legged animal carries its head: the angle, in degrees
+// above level, from the root of its neck to the tip of its snout, measured
+// on the figure as it is built; nothing for a four-legged animal.
+double head_carriage(const SpeciesLook &look)
+{
+    if (look.plan != Plan::biped)
+        return nothing;
+    brontolex::SeededRandom random(7);
+    QPointF snout;
+    build_figure(look, random, &snout);
+    const qreal tilt = look.tilt * M_PI / 180;
+    const QPointF shoulder(look.body_len * std::cos(tilt), -look.hind_leg - look.body_len * std::sin(tilt));
+    return std::atan2(shoulder.y() - snout.y(), snout.x() - shoulder.x()) * 180 / M_PI;
+}
+
+// The slope of the lower neck, where it leaves the shoulders: the line
+// along its back edge, the nape, from three tenths to six tenths of the way
+// up from the shoulder to the top of the figure, in degrees above level.
+double nape_rise(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    const QPointF shoulder(look.body_len, -look.front_leg);
+    qreal top = 0;
+    for (const Part &part : figure)
+        top = std::min(top, part.path.boundingRect().top());
+    auto nape_at = [&](qreal share) {
+        const qreal y = shoulder.y() + (top - shoulder.y()) * share;
+        QPainterPath strip;
+        const qreal from = shoulder.x() - look.body_depth * 0.3;
+        strip.addRect(from, y, 10 * look.neck_len, 0.5);
+        QRectF neck;
+        for (const Part &part : figure)
+            if (part.finish != Finish::stroke)
+                neck = neck.united(part.path.intersected(strip).boundingRect());
+        return QPointF(neck.left(), y);
+    };
+    const QPointF low = nape_at(0.3);
+    const QPointF high = nape_at(0.6);
+    return std::atan2(low.y() - high.y(), high.x() - low.x()) * 180 / M_PI;
+}
+
+// Three tenths of the way from the shoulder to the tip of the snout the
+// figure is the neck alone, clear of the chest: how deep it is there,
+// measured upright on the built figure, against the body's depth; nothing
+// where nothing is there, ahead of the chest.
+double neck_depth_near_root(const SpeciesLook &look)
+{
+    const double depth = neck_depth_at(look, 0.3);
+    return depth > 0 ? depth : nothing;
+}
+
+// Seven tenths of the way from the shoulder to the tip of the snout, still
+// on the neck of a giant that carries it low: how deep it is there, against
+// the body's depth; nothing where nothing is there.
+double neck_depth_near_head(const SpeciesLook &look)
+{
+    const double depth = neck_depth_at(look, 0.7);
+    return depth > 0 ? depth : nothing;
+}
+
+// The shoulder's height over the ground against the hip's, on a two-legged
+// figure's neck root as the head's carriage measures it; nothing for a
+// four-legged animal.
+double chest_height(const SpeciesLook &look)
+{
+    if (look.plan != Plan::biped)
+        return nothing;
+    const qreal tilt = look.tilt * M_PI / 180;
+    return (look.hind_leg + look.body_len * std::sin(tilt)) / look.hind_leg;
+}
+
+// The lowest point of a two-legged animal's arm, drawn from the chest where
+// the figure puts it, above the ground against the height of the hip.
+double hand_height(const SpeciesLook &look)
+{
+    const QPointF hip(0, -look.hind_leg);
+    const QPointF chest =
+        along(hip, look.tilt, look.body_len) + QPointF(look.body_depth * 0.12, look.body_depth * 0.28);
+    const Figure arm = sketch_arm(look, chest);
+    QRectF reach;
+    for (const Part &part : arm)
+        reach = reach.united(part.path.boundingRect());
+    return -reach.bottom() / look.hind_leg;
+}
+
+// The arm's mean thickness, shoulder to wrist, against its length: its
+// drawn area over the length of its bones; nothing where there is no arm.
+double arm_thickness(const SpeciesLook &look)
+{
+    const QPointF chest(0, -look.hind_leg * 2);
+    const Figure arm = sketch_arm(look, chest);
+    const auto limb = find_limb(arm);
+    if (limb == arm.end())
+        return nothing;
+    const QRectF box = limb->path.boundingRect();
+    const qreal scale = 400 / std::max(box.width(), box.height());
+    QImage mask(QSize(420, 420), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.scale(scale, scale);
+        painter.translate(-box.topLeft());
+        painter.fillPath(limb->path, Qt::white);
+    }
+    qsizetype filled = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar *row = mask.constScanLine(y);
+        filled += std::count_if(row, row + mask.width(), [](uchar value) { return value > 127; });
+    }
+    const ArmJoints joints = arm_joints(look, chest, 0);
+    const qreal bones = std::hypot(joints.elbow.x() - chest.x(), joints.elbow.y() - chest.y())
+                        + std::hypot(joints.wrist.x() - joints.elbow.x(), joints.wrist.y() - joints.elbow.y());
+    return double(filled) / (scale * scale) / bones / look.front_leg;
+}
+
+// The longest hand claw, tip to root, against the arm's length.
+double hand_claw_length(const SpeciesLook &look)
+{
+    Figure arm;
+    const QColor skin = Qt::gray;
+    add_arm(arm, look, QPointF(0, -look.hind_leg * 2), skin, 0);
+    qreal claw = 0;
+    for (const Part &part : arm)
+        if (part.colour == bone) {
+            const QRectF box = part.path.boundingRect();
+            claw = std::max(claw, std::hypot(box.width(), box.height()));
+        }
+    return claw / look.front_leg;
+}
+
+// A raptor's feathered arm is a small folded wing: how far its vanes (the
+// parts of the arm drawn on its own before the limb) run back, against the
+// arm's length; nothing where the arm has no vanes.
+double wing_reach(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg * 2));
+    const auto limb = find_limb(arm);
+    if (limb == arm.begin() || limb == arm.end())
+        return nothing;
+    QRectF vanes;
+    for (auto part = arm.begin(); part != limb; ++part)
+        vanes = vanes.united(part->path.boundingRect());
+    return vanes.width() / look.front_leg;
+}
+
+// The biggest claw-coloured, shaded part of the built figure ahead of the
+// hips (the thumb claw): how high its lowest point stands above the ground,
+// against the hip's height; nothing where there is no such claw.
+double thumb_claw_height(const SpeciesLook &look)
+{
+    QRectF claw;
+    for (const Part &part : figure_of(look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == bone && part.finish == Finish::shaded && box.left() > 0
+            && box.width() * box.height() > claw.width() * claw.height())
+            claw = box;
+    }
+    if (claw.isEmpty())
+        return nothing;
+    return -claw.bottom() / look.hind_leg;
+}
+
+// The bony cone on the thumb, drawn with the arm on its own: how far it
+// shows beyond the thumb that carries it (the part drawn right after it),
+// the diagonal of what shows against the arm's length; 0 where there is none.
+double thumb_spike_size(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg));
+    for (std::size_t i = 0; i + 1 < arm.size(); ++i) {
+        if (arm[i].colour == bone && arm[i].finish == Finish::shaded) {
+            const QRectF box = arm[i].path.subtracted(arm[i + 1].path).boundingRect();
+            return std::hypot(box.width(), box.height()) / look.front_leg;
+        }
+    }
+    return 0.0;
+}
+
+// How high the raised second-toe claw stands, drawn with the leg on its
+// own, against the body's depth.
+double sickle_rise_for_body(const SpeciesLook &look)
+{
+    return sickle_rise(look) / look.body_depth;
+}
+
+// A long-necked giant's tail against its neck.
+double tail_for_neck(const SpeciesLook &look)
+{
+    return look.tail_len / look.neck_len;
+}
+
+// How far the figure, tail feathers and all, reaches behind the hip, in
+// lengths of the body from the hip to the shoulder.
+double reach_behind_hip(const SpeciesLook &look)
+{
+    QRectF whole;
+    for (const Part &part : figure_of(look))
+        whole = whole.united(part.path.boundingRect());
+    return -whole.left() / look.body_len;
+}
+
+// How far the tip of the tail, the hindmost point of the body's outline,
+// stands above the hip, against the tail's length; nothing where no body is
+// drawn in the skin's colour.
+double tail_tip_rise(const SpeciesLook &look)
+{
+    const QPainterPath body = skin_body(look);
+    if (body.isEmpty())
+        return nothing;
+    const QRectF outline = body.boundingRect();
+    QPainterPath strip;
+    strip.addRect(outline.left() - 1, outline.top() - 1, outline.width() * 0.01 + 1, outline.height() + 2);
+    const QRectF tip = body.intersected(strip).boundingRect();
+    return (-look.hind_leg - tip.center().y()) / look.tail_len;
+}
+
+// The longest feather tip, drawn in the accent colour (a raptor's pale tip),
+// over the end half of the tail, against the body's depth.
+double tail_feather_tip(const SpeciesLook &look)
+{
+    const QColor tip = look.features & arm_fans ? feather_tip(look) : QColor::fromRgb(look.accent);
+    qreal longest = 0;
+    for (const Part &part : figure_of(look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == tip && part.finish == Finish::flat && box.center().x() < -look.tail_len * 0.5)
+            longest = std::max(longest, std::hypot(box.width(), box.height()));
+    }
+    return longest / look.body_depth;
+}
+
+// Proportions from the look's row, where a child told two species apart by
+// one part: lengths against the body's depth, so a larger figure is not
+// simply a longer one.
+
+// The hind leg, hip joint to ground.
+double leg_length(const SpeciesLook &look)
+{
+    return look.hind_leg / look.body_depth;
+}
+
+double neck_length(const SpeciesLook &look)
+{
+    return look.neck_len / look.body_depth;
+}
+
+// The arm (a two-legged animal's) or the front leg.
+double arm_length(const SpeciesLook &look)
+{
+    return look.front_leg / look.body_depth;
+}
+
+// The fingers: the arm's length times the fingers' own against the family's.
+double hand_length(const SpeciesLook &look)
+{
+    return look.front_leg * look.detail.hand / look.body_depth;
+}
+
+// The head's size times the skull's depth against the family's.
+double head_size(const SpeciesLook &look)
+{
+    return look.head_size * look.detail.skull / look.body_depth;
+}
+
+double tail_length(const SpeciesLook &look)
+{
+    return look.tail_len / look.body_depth;
+}
+
+double neck_width(const SpeciesLook &look)
+{
+    return look.neck_width / look.body_depth;
+}
+
+// How deep the body is for its length from the hip to the shoulder.
+double body_depth_for_length(const SpeciesLook &look)
+{
+    return look.body_depth / look.body_len;
+}
+
+double neck_for_body(const SpeciesLook &look)
+{
+    return look.neck_len / look.body_len;
+}
+
+double head_for_body(const SpeciesLook &look)
+{
+    return look.head_size / look.body_len;
+}
+
+// How thick the limbs are drawn: 1 is an ordinary thickness.
+double leg_bulk(const SpeciesLook &look)
+{
+    return look.limb_bulk;
+}
+
+// The raised claw of a raptor's second toe, against the family's.
+double sickle_size(const SpeciesLook &look)
+{
+    return look.detail.sickle;
+}
+
+// Hand claw length against the family's.
+double claw_size(const SpeciesLook &look)
+{
+    return look.detail.claw;
+}
+
+// Finger length against the family's, whatever the arm's length.
+double hand_for_arm(const SpeciesLook &look)
+{
+    return look.detail.hand;
+}
+
+// Measures of yes or no, for the table of features present or absent.
+
+// A notch in the upper jaw: the lower edge of the skull's skin, in upright
+// slices over its front half, rises above the edge both behind it and in
+// front of it by a sixth of the skull's depth at least.
+Answer upper_jaw_notch(const SpeciesLook &look)
+{
+    const QPainterPath skin = sketch_head(look).skin;
+    std::vector<qreal> edge;
+    for (int i = 45; i <= 98; ++i)
+        edge.push_back(skull_slice(skin, i / 100.0).bottom());
+    qreal deepest = 0;
+    for (std::size_t i = 1; i + 1 < edge.size(); ++i) {
+        const qreal behind = *std::max_element(edge.begin(), edge.begin() + std::ptrdiff_t(i));
+        const qreal ahead = *std::max_element(edge.begin() + std::ptrdiff_t(i) + 1, edge.end());
+        deepest = std::max(deepest, std::min(behind, ahead) - edge[i]);
+    }
+    const qreal depth = skin.boundingRect().height();
+    return {deepest >= depth / 6, u"the jaw's edge rises %1 into a notch in a skull %2 deep"_s.arg(deepest).arg(depth)};
+}
+
+// A dome over the braincase: the roof of the skull there (three tenths of
+// the way from its back) stands above the top of the snout (four fifths of
+// the way) by more than 0.32 of the skull's depth.
+Answer domed_braincase(const SpeciesLook &look)
+{
+    const QPainterPath skin = sketch_head(look).skin;
+    const qreal step = (skull_slice(skin, 0.8).top() - skull_slice(skin, 0.3).top()) / skin.boundingRect().height();
+    return {step > 0.32, u"the braincase stands %1 of the depth over the snout"_s.arg(step)};
+}
+
+// A square face drops straight from the top of the snout to the chin: three
+// hundredths of the skull's length behind its front, the skull is still
+// more than half as deep as it is at its deepest; a rounded nose has
+// narrowed there to well under half.
+Answer square_face(const SpeciesLook &look)
+{
+    const QPainterPath skin = sketch_head(look).skin;
+    const double share = skull_slice(skin, 0.97).height() / skin.boundingRect().height();
+    return {share > 0.5, u"%1 of its depth at the front of the face"_s.arg(share)};
+}
+
+// A big nostril opening: the widest dark, flat part drawn on the head ahead
+// of the eye and in the upper half of the skull spans a fifth of the
+// skull's length at least; an ordinary nostril is a dot.
+Answer big_nostril(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    const QRectF skull = head.skin.boundingRect();
+    qreal eye_x = skull.left();
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_x = part.path.boundingRect().right();
+    qreal widest = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.finish == Finish::flat && part.colour.lightness() < 60 && box.left() > eye_x
+            && box.center().y() < skull.center().y())
+            widest = std::max(widest, box.width());
+    }
+    const double share = widest / skull.width();
+    return {share >= 0.2, u"a nostril %1 of the skull's length"_s.arg(share)};
+}
+
+// Teeth showing along the front of the jaw: white parts drawn on the head,
+// at least four of them, all in the front half of the skull and below the
+// eye.
+Answer front_teeth_showing(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    const QRectF skull = head.skin.boundingRect();
+    qreal eye_y = skull.top();
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_y = part.path.boundingRect().bottom();
+    int count = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == QColor(Qt::white) && box.center().x() > skull.center().x() && box.top() > eye_y)
+            ++count;
+    }
+    return {count >= 4, u"%1 teeth along the jaw"_s.arg(count)};
+}
+
+// Teeth in both jaws: white spikes on the head at least a tenth of the
+// skull's depth long, at least four hanging from the upper jaw and four
+// rising from the lower, and nothing there in a beak's colour.
+Answer teeth_in_both_jaws(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    const qreal depth = head.skin.boundingRect().height();
+    int down = 0;
+    int up = 0;
+    bool beak = false;
+    for (const Part &part : head.over) {
+        beak = beak || part.colour == beak_horn;
+        if (part.colour != Qt::white || part.path.elementCount() < 7)
+            continue;
+        // A spike runs from one side of its base to the tip and back to the
+        // other side of the base.
+        const QPointF tip = part.path.elementAt(3);
+        const QPointF base = (QPointF(part.path.elementAt(0)) + QPointF(part.path.elementAt(6))) / 2;
+        if (std::abs(tip.y() - base.y()) < depth * 0.1)
+            continue;
+        (tip.y() > base.y() ? down : up) += 1;
+    }
+    return {down >= 4 && up >= 4 && !beak, u"%1 teeth hang down, %2 rise; a beak: %3"_s.arg(down).arg(up).arg(beak)};
+}
+
+// A dished snout sags behind the nose and turns up at its tip: the top of
+// the skull halfway along the snout lies below the straight line from the
+// brow to near the tip by three hundredths of the skull's depth. Measured on
+// the skin, top edge, at three places.
+Answer dished_snout(const SpeciesLook &look)
+{
+    const QPainterPath skin = sketch_head(look).skin;
+    const QRectF skull = skin.boundingRect();
+    const qreal brow = skull_slice(skin, 0.4).top();
+    const qreal middle = skull_slice(skin, 0.65).top();
+    const qreal tip = skull_slice(skin, 0.88).top();
+    // y grows downwards: a sag is a middle below the line by a share of the depth.
+    const qreal sag = middle - (brow + tip) / 2;
+    return {sag > skull.height() * 0.03,
+            u"the top of the snout sags %1 for a skull %2 deep"_s.arg(sag).arg(skull.height())};
+}
+
+// A beak hooked down at its tip: the beak is the part in the beak's colour,
+// its front tip the slice of it a twentieth of its length from the front,
+// and a hooked tip hangs there a quarter of the skull's depth below the
+// middle of the skull at least.
+Answer hooked_beak(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    QPainterPath beak;
+    for (const Part &part : head.over)
+        if (part.colour == beak_horn)
+            beak = beak.united(part.path);
+    if (beak.isEmpty())
+        return no_answer(u"no beak"_s);
+    const QRectF skull = head.skin.boundingRect();
+    const QRectF tip = skull_slice(beak, 0.95);
+    const double drop = (tip.bottom() - skull.center().y()) / skull.height();
+    return {drop >= 0.25, u"the beak's tip hangs %1 of the skull's depth low"_s.arg(drop)};
+}
+
+// A crest over the snout: a part of the head in the accent colour (or the
+// accent darkened for the far one), at least four tenths as long as the
+// skull, rising above the skull's roof by a fifth of the skull's depth.
+Answer crest_over_the_snout(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    const QRectF skull = head.skin.boundingRect();
+    const QColor accent = QColor::fromRgb(look.accent);
+    qreal rise = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if ((part.colour == accent || part.colour == accent.darker(125)) && box.width() >= skull.width() * 0.4)
+            rise = std::max(rise, skull.top() - box.top());
+    }
+    return {rise >= skull.height() * 0.2, u"the crest rises %1 over a skull %2 deep"_s.arg(rise).arg(skull.height())};
+}
+
+// Something horn-coloured stands above the eye, across its middle.
+Answer horn_over_the_eye(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    QPointF eye_at;
+    for (const Part &part : head.over)
+        if (part.finish == Finish::eye)
+            eye_at = part.path.boundingRect().center();
+    int found = 0;
+    for (const Part &part : head.over) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == horn && box.left() <= eye_at.x() && box.right() >= eye_at.x() && box.top() < eye_at.y())
+            ++found;
+    }
+    return {found > 0, u"%1 horn-coloured parts over the eye"_s.arg(found)};
+}
+
+// Feathered arms folded along the flank like a bird's wings: drawn on its
+// own from the chest at the origin, nothing of the arm reaches two fifths of
+// its length ahead of the chest, and the wing runs back at least the arm's
+// length.
+Answer folded_wing(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, 0));
+    if (arm.empty())
+        return no_answer(u"no arm"_s);
+    QRectF reach;
+    for (const Part &part : arm)
+        reach = reach.united(part.path.boundingRect());
+    const qreal length = look.front_leg;
+    return {reach.right() < length * 0.4 && reach.left() < -length,
+            u"the arm reaches from %1 to %2 for an arm %3 long"_s.arg(reach.left()).arg(reach.right()).arg(length)};
+}
+
+// An arm held out, ready to grab: the arm itself, shoulder to wrist, drawn
+// on its own, reaches forward clearly further than it drops (by more than a
+// seventh); a hanging arm drops about as far as it reaches, or further.
+Answer arm_held_out(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg * 2));
+    const auto limb = find_limb(arm);
+    if (limb == arm.end())
+        return no_answer(u"no arm"_s);
+    const QRectF box = limb->path.boundingRect();
+    return {box.width() > box.height() * 1.15, u"the arm reaches %1 and drops %2"_s.arg(box.width()).arg(box.height())};
+}
+
+// The thumb claw is the bone-coloured, shaded part of the arm, drawn on its
+// own: big, at least a third of the arm's length across its corners, and
+// either reaching forward more than twice as far as it drops (held up, yes)
+// or dropping further than it reaches (hanging, no). A claw that does
+// neither, or a small one, is no answer.
+Answer thumb_claw_held_up(const SpeciesLook &look)
+{
+    if (!(look.features & thumb_claw))
+        return no_answer(u"no thumb claw in the look"_s);
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg * 2));
+    QRectF claw;
+    for (const Part &part : arm)
+        if (part.colour == bone && part.finish == Finish::shaded)
+            claw = claw.united(part.path.boundingRect());
+    if (claw.isEmpty())
+        return no_answer(u"no thumb claw"_s);
+    const double size = std::hypot(claw.width(), claw.height()) / look.front_leg;
+    if (size < 0.33)
+        return no_answer(u"the claw is %1 of the arm across"_s.arg(size));
+    const QString seen = u"the claw reaches %1 and drops %2"_s.arg(claw.width()).arg(claw.height());
+    const bool forward = claw.width() > claw.height() * 2;
+    const bool hanging = claw.height() > claw.width();
+    if (!forward && !hanging)
+        return no_answer(seen + u", neither held up nor hanging"_s);
+    return {forward, seen};
+}
+
+// A two-legged plant-eater rests its hands on the ground: some part well
+// ahead of the hind feet comes down to within a tenth of the leg's length
+// of the ground.
+Answer hands_on_the_ground(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    const qreal ahead = look.hind_leg * 0.6;
+    qreal lowest = -1e9;
+    for (const Part &part : figure) {
+        const QRectF box = part.path.boundingRect();
+        if (box.left() > ahead)
+            lowest = std::max(lowest, box.bottom());
+    }
+    return {lowest > -look.hind_leg * 0.1, u"the lowest part ahead of the feet is %1 above the ground"_s.arg(-lowest)};
+}
+
+// The near hand drawn on its own from a chest at the hip's height, with its
+// three hooves: a hand standing on the ground sets every hoof down on the
+// ground line (within a twentieth of the arm's length) and spreads them
+// along it over a fifth of the arm's length at least.
+Answer hooves_stand_level(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg));
+    const QColor hoof = QColor(250, 244, 226).darker(112);
+    const qreal length = look.front_leg;
+    int hooves = 0;
+    bool level = true;
+    QRectF spread;
+    for (const Part &part : arm) {
+        if (part.colour != hoof)
+            continue;
+        ++hooves;
+        const QRectF box = part.path.boundingRect();
+        level = level && std::abs(box.bottom()) <= length * 0.05;
+        spread = spread.united(box);
+    }
+    if (hooves != 3)
+        return no_answer(u"%1 hooves on the hand, not 3"_s.arg(hooves));
+    return {level && spread.width() >= length * 0.2,
+            u"hooves %1 level, spread over %2 of an arm %3 long"_s.arg(level ? u""_s : u"not"_s)
+                .arg(spread.width())
+                .arg(length)};
+}
+
+// A back that slopes down to the shoulders: the top of the body's outline
+// over the hip against its top a little behind the shoulder falls by more
+// than a tenth of the body's length between the two.
+Answer back_slopes_to_the_shoulders(const SpeciesLook &look)
+{
+    const QPainterPath body = skin_body(look);
+    if (body.isEmpty())
+        return no_answer(u"no body in the skin's colour"_s);
+    auto top_at = [&body](qreal x) {
+        QPainterPath strip;
+        strip.addRect(x - 0.5, -1000, 1, 2000);
+        return body.intersected(strip).boundingRect().top();
+    };
+    const double fall = (top_at(look.body_len * 0.8) - top_at(0)) / look.body_len;
+    return {fall > 0.1, u"the back falls %1 of the body's length to the shoulder"_s.arg(fall)};
+}
+
+// A downy coat scallops the body's outline: the body (the figure's biggest
+// part) runs more than a fiftieth longer around than the same animal's bare
+// one, and, down being more than quills, a hundredth longer than with its
+// quill feathers alone. An outline that passes one and not the other is no
+// answer.
+Answer downy_coat(const SpeciesLook &look)
+{
+    auto body_outline = [](const SpeciesLook &drawn) {
+        const Figure figure = figure_of(drawn);
+        qreal biggest = 0;
+        qreal around = 0;
+        for (const Part &part : figure) {
+            const QRectF box = part.path.boundingRect();
+            if (box.width() * box.height() > biggest) {
+                biggest = box.width() * box.height();
+                around = part.path.length();
+            }
+        }
+        return around;
+    };
+    SpeciesLook bare = look;
+    bare.features &= ~(fuzz | feathers);
+    const qreal coat = body_outline(look) / body_outline(bare);
+    SpeciesLook quilled = look;
+    quilled.features &= ~fuzz;
+    const qreal down = body_outline(look) / body_outline(quilled);
+    const QString seen = u"the outline runs %1 times the bare one's, %2 times the quilled one's"_s.arg(coat).arg(down);
+    if ((coat > 1.02) != (down > 1.01))
+        return no_answer(seen);
+    return {coat > 1.02, seen};
+}
+
+// Bristles along the whole back: the bristles are the strokes in the figure
+// in the accent's shade, some of them on the tail behind the hip whatever
+// the answer; along the back they reach past the middle of the body.
+Answer bristles_to_the_shoulders(const SpeciesLook &look)
+{
+    QRectF bristles;
+    for (const Part &part : figure_of(look))
+        if (part.finish == Finish::stroke && part.colour == shade(look.accent, 90))
+            bristles = bristles.united(part.path.boundingRect());
+    if (bristles.isEmpty() || bristles.left() >= -look.body_len * 0.5)
+        return no_answer(u"no bristles on the tail"_s);
+    return {bristles.right() > look.body_len * 0.5,
+            u"the bristles reach %1 ahead of the hip on a body %2 long"_s.arg(bristles.right()).arg(look.body_len)};
+}
+
+// Rows of the three tables, named after the species and the measure.
+
+QString shown(const char *name)
+{
+    return QString::fromLatin1(name).replace(u'_', u' ');
+}
+
+constexpr double no_limit = std::numeric_limits<double>::infinity();
+
+// A row of measures_within_bounds: the species' measure lies from lowest to
+// highest (-no_limit or no_limit where only one bound matters).
+void within(const char *species, const char *picture, Measure measure, double lowest, double highest)
+{
+    QTest::addRow("%s: %s", species, qPrintable(shown(measure.name)))
+        << QString::fromLatin1(picture) << measure << lowest << highest;
+}
+
+// A row of features_present_or_absent: the species shows the feature, or
+// does not.
+void shows(const char *species, const char *picture, Question question, bool present)
+{
+    QTest::addRow("%s: %s", species, qPrintable(shown(question.name)))
+        << QString::fromLatin1(picture) << question << present;
+}
+
+// A row of measures_against_another: the first species' measure is more
+// than factor times the second's.
+void more_than(const char *first_species, const char *first, Measure measure, double factor, const char *second_species,
+               const char *second)
+{
+    QTest::addRow("%s, %s: %s", first_species, second_species, qPrintable(shown(measure.name)))
+        << QString::fromLatin1(first) << measure << factor << QString::fromLatin1(second);
+}
+
+// What the three tables' rows check: each gives why a row fails, or an empty
+// text where it passes.
+
+// A number in a failure: six figures, or as many as tell it from the bound
+// it fails (the float 0.9f is a hair below 0.9).
+QString number_beside(double value, double bound)
+{
+    const QString text = QString::number(value);
+    if (value == bound || text != QString::number(bound))
+        return text;
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString outside_bounds(const QString &name, double value, double lowest, double highest)
+{
+    if (std::isnan(value))
+        return u"%1 finds nothing to measure"_s.arg(name);
+    if (value >= lowest && value <= highest)
+        return {};
+    const QString shown_value = number_beside(value, value < lowest ? lowest : highest);
+    if (lowest == -no_limit)
+        return u"%1 is %2, not at most %3"_s.arg(name, shown_value).arg(highest);
+    if (highest == no_limit)
+        return u"%1 is %2, not at least %3"_s.arg(name, shown_value).arg(lowest);
+    return u"%1 is %2, not from %3 to %4"_s.arg(name, shown_value).arg(lowest).arg(highest);
+}
+
+QString wrong_answer(const QString &name, const Answer &answer, bool present)
+{
+    auto yes_no = [](bool yes) { return yes ? u"yes"_s : u"no"_s; };
+    if (!answer.answered)
+        return u"%1 has no answer: %2"_s.arg(name, answer.seen);
+    if (answer.yes == present)
+        return {};
+    return u"%1 is %2 where %3 was expected: %4"_s.arg(name, yes_no(answer.yes), yes_no(present), answer.seen);
+}
+
+// A measure that gives nothing, or 0, finds nothing to compare.
+QString short_of(const QString &name, double of_first, double of_second, double factor)
+{
+    if (!(of_first > 0 && of_second > 0))
+        return u"%1 finds nothing to measure: %2 against %3"_s.arg(name).arg(of_first).arg(of_second);
+    if (of_first > of_second * factor)
+        return {};
+    return u"%1 is %2 against %3, not more than %4 times as much"_s
+        .arg(name, number_beside(of_first, of_second * factor))
+        .arg(of_second)
+        .arg(factor);
 }
 
 } // namespace
@@ -208,150 +1085,74 @@ private Q_SLOTS:
     void overlap_of_outlines_data();
     void overlap_of_outlines();
     void no_two_species_share_a_silhouette();
-    void skull_shapes_data();
-    void skull_shapes();
+    void measures_within_bounds_data();
+    void measures_within_bounds();
+    void features_present_or_absent_data();
+    void features_present_or_absent();
+    void measures_against_another_data();
+    void measures_against_another();
+    void table_checks_data();
+    void table_checks();
     void kinked_snout_is_coelophysis_own();
-    void upper_jaw_notches_data();
-    void upper_jaw_notches();
     void no_gharial_snouts_data();
     void no_gharial_snouts();
     void troodontids_against_raptors_data();
     void troodontids_against_raptors();
     void plant_eater_builds_data();
     void plant_eater_builds();
-    void look_alike_builds_data();
-    void look_alike_builds();
     void four_legged_stances_data();
     void four_legged_stances();
     void long_necked_trunks_data();
     void long_necked_trunks();
-    void neck_steepness_data();
-    void neck_steepness();
-    void bulk_in_the_frame_data();
-    void bulk_in_the_frame();
-    void giants_fill_their_pictures_data();
-    void giants_fill_their_pictures();
-    void two_legged_carriage_data();
-    void two_legged_carriage();
-    void two_legged_chests_data();
-    void two_legged_chests();
-    void domed_braincase_data();
-    void domed_braincase();
-    void necks_leave_the_chest_data();
-    void necks_leave_the_chest();
-    void necks_near_the_head_data();
-    void necks_near_the_head();
     void tails_clear_of_the_ground_data();
     void tails_clear_of_the_ground();
     void horns_a_child_counts_data();
     void horns_a_child_counts();
-    void folded_wings_data();
-    void folded_wings();
-    void snout_ends_data();
-    void snout_ends();
-    void square_faces_data();
-    void square_faces();
-    void nostril_openings_data();
-    void nostril_openings();
-    void tails_against_necks_data();
-    void tails_against_necks();
     void longest_whip_data();
     void longest_whip();
-    void spoon_teeth_data();
-    void spoon_teeth();
     void blade_teeth_data();
     void blade_teeth();
-    void dished_snouts_data();
-    void dished_snouts();
     void horn_places_data();
     void horn_places();
     void frill_edge_has_bumps_not_spikes();
-    void eyes_for_the_skull_data();
-    void eyes_for_the_skull();
-    void beaks_for_the_skull_data();
-    void beaks_for_the_skull();
     void sturdy_pillar_legs_data();
     void sturdy_pillar_legs();
-    void hands_on_the_ground_data();
-    void hands_on_the_ground();
-    void hooves_stand_level_data();
-    void hooves_stand_level();
     void arms_stand_as_front_legs_data();
     void arms_stand_as_front_legs();
     void near_hand_leads_data();
     void near_hand_leads();
     void hands_hang_palm_inward_data();
     void hands_hang_palm_inward();
-    void blunt_ostrich_beak();
     void feathered_arms_fold_back_data();
     void feathered_arms_fold_back();
-    void raptor_wings_data();
-    void raptor_wings();
     void wing_vanes_data();
     void wing_vanes();
-    void tail_end_fans_data();
-    void tail_end_fans();
     void tail_fan_tips_data();
     void tail_fan_tips();
     void grasping_hands_face_inward_data();
     void grasping_hands_face_inward();
-    void scythe_claws_data();
-    void scythe_claws();
-    void grabbing_arms_reach_forward_data();
-    void grabbing_arms_reach_forward();
-    void downy_coats_data();
-    void downy_coats();
     void famous_companions_data();
     void famous_companions();
     void lizard_caught_in_the_jaws_data();
     void lizard_caught_in_the_jaws();
-    void arms_held_clear_of_the_ground_data();
-    void arms_held_clear_of_the_ground();
     void head_crest_places_data();
     void head_crest_places();
-    void beak_tips_data();
-    void beak_tips();
-    void teeth_in_both_jaws_data();
-    void teeth_in_both_jaws();
     void lower_tusk_rises_in_the_mouth();
     void frills_data();
     void frills();
     void knob_before_the_eye_data();
     void knob_before_the_eye();
-    void horns_over_the_eye_data();
-    void horns_over_the_eye();
     void nose_horn_stands_apart();
     void horns_behind_the_skull_data();
     void horns_behind_the_skull();
     void head_horns_in_sight_data();
     void head_horns_in_sight();
-    void tails_behind_the_hips_data();
-    void tails_behind_the_hips();
-    void bristles_along_the_back_data();
-    void bristles_along_the_back();
-    void tail_carriage_data();
-    void tail_carriage();
-    void backs_slope_to_the_shoulders_data();
-    void backs_slope_to_the_shoulders();
-    void thumb_spikes_data();
-    void thumb_spikes();
     void raised_sickle_claws_data();
     void raised_sickle_claws();
-    void troodontid_claws_read_alike();
-    void snout_crests_data();
-    void snout_crests();
-    void thumb_claws_data();
-    void thumb_claws();
-    void thumb_claws_off_the_ground_data();
-    void thumb_claws_off_the_ground();
     void knee_heights_data();
     void knee_heights();
     void hand_claws_in_sight_data();
     void hand_claws_in_sight();
-    void open_ground_under_the_legs_data();
-    void open_ground_under_the_legs();
-    void slim_arms_data();
-    void slim_arms();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -458,48 +1259,698 @@ void TestSpeciesFigures::no_two_species_share_a_silhouette()
     QVERIFY2(alike.isEmpty(), qPrintable(u"outlines too much alike: "_s + alike.join(u", "_s)));
 }
 
-void TestSpeciesFigures::skull_shapes_data()
+// What each picture must show, one measure a row: a number within bounds.
+void TestSpeciesFigures::measures_within_bounds_data()
 {
-    // Close relatives a book tells apart by the skull: the first has the
-    // longer, lower one of the two.
-    QTest::addColumn<QString>("long_low");
-    QTest::addColumn<QString>("short_deep");
-    // How many times longer for its depth the first skull is at least: a
-    // child sees a difference of a tenth.
-    QTest::addColumn<double>("factor");
-    QTest::newRow("Velociraptor, Dromaeosaurus") << u"drypto.bmp"_s << u"dromeo.bmp"_s << 1.1;
-    // Velociraptor's long, low snout against Deinonychus' big, deep raptor
-    // head: with a long, low snout too, Deinonychus read as a spinosaur.
-    QTest::newRow("Velociraptor, Deinonychus") << u"drypto.bmp"_s << u"deino.bmp"_s << 1.8;
-    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.1;
-    QTest::newRow("Allosaurus, Tyrannosaurus") << u"allo.bmp"_s << u"tyranno.bmp"_s << 1.1;
-    QTest::newRow("Diplodocus, Cetiosaurus") << u"diplo.bmp"_s << u"cetio.bmp"_s << 1.1;
-    // Cetiosaurus' long, low head is no box like Camarasaurus', and longer
-    // than the ordinary long-neck's (it once was shorter and deeper).
-    QTest::newRow("Cetiosaurus, Camarasaurus") << u"cetio.bmp"_s << u"camara.bmp"_s << 1.1;
-    QTest::newRow("Cetiosaurus, Apatosaurus") << u"cetio.bmp"_s << u"apato.bmp"_s << 1.1;
-    QTest::newRow("Saurornithoides, Troodon") << u"sauron.bmp"_s << u"troodon.bmp"_s << 1.1;
-    // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
-    QTest::newRow("Caenagnathus, Oviraptor") << u"caenag.bmp"_s << u"ovirap.bmp"_s << 1.1;
-    QTest::newRow("Ornithomimus, Garudimimus") << u"ornith.bmp"_s << u"garudi.bmp"_s << 1.1;
-    // Plateosaurus' deep snout against small Anchisaurus' light one: with
-    // skulls alike the two differed only in size.
-    QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s << 1.1;
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Measure>("measure");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    // How much of its own picture a giant covers.
+    // The long-necks are the biggest animals in the book and must look it in
+    // their own pictures: fitted whole into the frame, Diplodocus' long whip
+    // tail shrank it to 0.08 of its picture and children called it "a small
+    // long-neck"; a giant may run its tail off the edge instead. Brachiosaurus'
+    // tall neck sets its height, so it covers least of them.
+    within("Brachiosaurus", "brach.bmp", MEASURE(share_of_picture), 0.11, no_limit);
+    within("Diplodocus", "diplo.bmp", MEASURE(share_of_picture), 0.12, no_limit);
+    within("Apatosaurus", "apato.bmp", MEASURE(share_of_picture), 0.15, no_limit);
+    within("Camarasaurus", "camara.bmp", MEASURE(share_of_picture), 0.17, no_limit);
+    within("Cetiosaurus", "cetio.bmp", MEASURE(share_of_picture), 0.17, no_limit);
+    within("Titanosaurus", "titano.bmp", MEASURE(share_of_picture), 0.2, no_limit);
+
+    // How much of the frame the figure covers.
+    // Brachiosaurus under its tall neck: slim and small, it covered under an
+    // eighth of the frame its head reached the top of, and a child took it
+    // for a small animal; its neck is now far longer than its body, so
+    // its thick neck and long legs carry the bulk the trunk gave up.
+    within("Brachiosaurus", "brach.bmp", MEASURE(share_of_frame), 0.128, no_limit);
+
+    // How big the animal stands in its frame, against an ordinary fit.
+    // Animals drawn below nine tenths of their fit stand among big plants
+    // with a log behind their legs; these stand on open ground. The frame is
+    // a float: 0.9f is a hair below 0.9 and still gets the log.
+    // Crouched over the small animals' log, Dromaeosaurus' legs and body
+    // merged with the wood.
+    within("Dromaeosaurus", "dromeo.bmp", MEASURE(size_in_frame), 0.9, no_limit);
+    within("Deinonychus", "deino.bmp", MEASURE(size_in_frame), 0.9, no_limit);
+
+    // How deep the snout is near its tip.
+    // Dromaeosaurus' deep, squared-off snout against the raptors' pointed ones.
+    within("Dromaeosaurus", "dromeo.bmp", MEASURE(snout_end_depth), 0.55, 1.0);
+    within("Velociraptor", "drypto.bmp", MEASURE(snout_end_depth), 0.0, 0.45);
+    within("Deinonychus", "deino.bmp", MEASURE(snout_end_depth), 0.0, 0.45);
+
+    // How high a two-legged animal carries its head, in degrees.
+    // Troodon holds its head high on an upright neck.
+    within("Troodon", "troodon.bmp", MEASURE(head_carriage), 30.0, 90.0);
+    // Saurornithoides reaches forward on a raised S-neck, its head lower
+    // than Troodon's; held level with its back it read as a crocodile.
+    within("Saurornithoides", "sauron.bmp", MEASURE(head_carriage), 8.0, 26.0);
+
+    // How steeply the neck leaves the shoulders, in degrees.
+    // Camarasaurus raises its neck at about half a right angle; held up
+    // like a camel's, its nape rose from the shoulders at 54 degrees.
+    within("Camarasaurus", "camara.bmp", MEASURE(nape_rise), 40.0, 50.0);
+    // Brachiosaurus' neck stands steeper than any, yet not upright.
+    within("Brachiosaurus", "brach.bmp", MEASURE(nape_rise), 62.0, 85.0);
+
+    // How deep the neck is near its root, against the body's depth.
+    // Cetiosaurus' short neck once grew out of its chest like a wedge, and
+    // the animal read as a blob with a head on it.
+    within("Cetiosaurus", "cetio.bmp", MEASURE(neck_depth_near_root), 0.2, 0.48);
+    within("Diplodocus", "diplo.bmp", MEASURE(neck_depth_near_root), 0.1, 0.35);
+    // Apatosaurus' neck is the thickest of all: at its root nearly as deep
+    // as the body (cut upright across its rise it measures a little deeper),
+    // and still a neck, not the front half of a pillow-like body: its top
+    // and underside now rise clear of the back and the chest. At 0.8 of the
+    // body's depth it read as a generic neck made thicker.
+    within("Apatosaurus", "apato.bmp", MEASURE(neck_depth_near_root), 0.85, 1.05);
+
+    // How deep the neck is just behind the head, against the body's depth: a
+    // deep neck more than seven tenths (a thick but ordinary one was six), an
+    // ordinary one well under half.
+    // Apatosaurus' neck is a deep slab to just behind its small head: only
+    // as deep at its root, it read as Diplodocus' neck made thicker.
+    within("Apatosaurus", "apato.bmp", MEASURE(neck_depth_near_head), 0.7, no_limit);
+    within("Diplodocus", "diplo.bmp", MEASURE(neck_depth_near_head), -no_limit, 0.4);
+    within("Cetiosaurus", "cetio.bmp", MEASURE(neck_depth_near_head), -no_limit, 0.4);
+    within("Titanosaurus", "titano.bmp", MEASURE(neck_depth_near_head), -no_limit, 0.4);
+
+    // How high a two-legged animal holds its chest, against its hips.
+    // Plateosaurus stands up on its hind legs, its chest held high over the
+    // hips; carried barely above them it crouched like small Anchisaurus.
+    within("Plateosaurus", "plate.bmp", MEASURE(chest_height), 1.3, 1.6);
+    // Anchisaurus goes on all fours, its chest lower than its hips.
+    within("Anchisaurus", "anch.bmp", MEASURE(chest_height), 0.7, 1.0);
+
+    // How high the hand is held above the ground, against the hip's height.
+    // Megalosaurus holds its big claws bent up in front of the chest; hanging
+    // down, they nearly reached the ground.
+    within("Megalosaurus", "mega.bmp", MEASURE(hand_height), 0.55, no_limit);
+
+    // How thick the arm is for its length.
+    // Garudimimus stands on stout legs, but an arm as stout as them read as
+    // a hunter's; an ostrich dinosaur's arms are long and slim.
+    within("Garudimimus", "garudi.bmp", MEASURE(arm_thickness), -no_limit, 0.3);
+    within("Ornithomimus", "ornith.bmp", MEASURE(arm_thickness), -no_limit, 0.3);
+
+    // The longest hand claw, against the arm's length.
+    // Segnosaurus' hand claws are its mark: long scythes hanging from the
+    // hand. Tucked under the fingers like a hunter's, they were lost.
+    within("Segnosaurus", "segno.bmp", MEASURE(hand_claw_length), 0.6, 1.0);
+    within("Megalosaurus", "mega.bmp", MEASURE(hand_claw_length), 0.0, 0.45);
+    within("Deinonychus", "deino.bmp", MEASURE(hand_claw_length), 0.0, 0.45);
+    // Caenagnathus' hands are clawed, but not with a therizinosaur's scythes.
+    within("Caenagnathus", "caenag.bmp", MEASURE(hand_claw_length), 0.2, 0.45);
+    // An ostrich dinosaur's claws are modest for its long arm: big hunting
+    // claws on a short one overstated Garudimimus.
+    within("Garudimimus", "garudi.bmp", MEASURE(hand_claw_length), 0.05, 0.15);
+
+    // How high the thumb claw stays off the ground, against the hip's height.
+    // Anchisaurus' big thumb claw once lay forward along the ground by its
+    // planted hand and read as a raptor's sickle claw by the feet; it is
+    // held up on the lifted near hand now, well off the ground.
+    within("Anchisaurus", "anch.bmp", MEASURE(thumb_claw_height), 0.3, no_limit);
+    // Plateosaurus stands up, its hand and claw hanging high.
+    within("Plateosaurus", "plate.bmp", MEASURE(thumb_claw_height), 0.3, no_limit);
+
+    // How far a feathered arm's vanes run back, in arm lengths.
+    // A raptor's arm is a small folded wing, its vanes running back from the
+    // hand further than the arm is long, so that at a thumbnail's size the
+    // arm reads as feathered; short vanes under a bare hand read as a paw.
+    within("Deinonychus", "deino.bmp", MEASURE(wing_reach), 1.0, 2.0);
+    within("Velociraptor", "drypto.bmp", MEASURE(wing_reach), 1.0, 2.0);
+    within("Dromaeosaurus", "dromeo.bmp", MEASURE(wing_reach), 1.0, 2.0);
+    // A troodontid's or an ostrich dinosaur's arm keeps its few short vanes.
+    within("Saurornithoides", "sauron.bmp", MEASURE(wing_reach), 0.0, 0.9);
+    within("Troodon", "troodon.bmp", MEASURE(wing_reach), 0.0, 0.9);
+    within("Ornithomimus", "ornith.bmp", MEASURE(wing_reach), 0.0, 0.9);
+
+    // A long-necked giant's tail against its neck.
+    // Brachiosaurus' tail is a sauropod's, if shorter than its giraffe
+    // neck: at two thirds of it, body and tail read as stubby and cut off.
+    within("Brachiosaurus", "brach.bmp", MEASURE(tail_for_neck), 0.75, 0.95);
+    // Cetiosaurus' tail as long as its neck: cut short, it read as a hippo.
+    within("Cetiosaurus", "cetio.bmp", MEASURE(tail_for_neck), 0.9, 1.1);
+    // Camarasaurus carries a short tail under a neck of its own length.
+    within("Camarasaurus", "camara.bmp", MEASURE(tail_for_neck), 0.6, 0.85);
+    // The diplodocids' whips are far longer than their necks.
+    within("Diplodocus", "diplo.bmp", MEASURE(tail_for_neck), 1.2, 2.0);
+    within("Apatosaurus", "apato.bmp", MEASURE(tail_for_neck), 1.2, 2.0);
+
+    // How far the figure reaches behind the hip, in body lengths.
+    // Avimimus' tail is short but a real tail, not a chicken's stub (it once
+    // reached 1.7 body lengths, feathers and all).
+    within("Avimimus", "avim.bmp", MEASURE(reach_behind_hip), 2.2, 3.0);
+
+    // How high the tail's tip is carried over the hip, against the tail's length.
+    // Hypsilophodon holds its stiff tail high; Fabrosaurus' and
+    // Camptosaurus' run out level behind them.
+    within("Hypsilophodon", "hypsil.bmp", MEASURE(tail_tip_rise), 0.25, 1.0);
+    within("Fabrosaurus", "fabro.bmp", MEASURE(tail_tip_rise), -0.15, 0.15);
+    within("Camptosaurus", "campto.bmp", MEASURE(tail_tip_rise), -0.15, 0.15);
+
+    // The longest feather tip at the tail's end, in body depths.
+    // A raptor's stiff tail ends in a broad fan of feathers.
+    within("Deinonychus", "deino.bmp", MEASURE(tail_feather_tip), 0.5, 1.0);
+    within("Velociraptor", "drypto.bmp", MEASURE(tail_feather_tip), 0.5, 1.0);
+    within("Dromaeosaurus", "dromeo.bmp", MEASURE(tail_feather_tip), 0.5, 1.0);
+    // A troodontid's tail keeps its narrow fringe of short feathers.
+    within("Saurornithoides", "sauron.bmp", MEASURE(tail_feather_tip), 0.0, 0.45);
+    within("Troodon", "troodon.bmp", MEASURE(tail_feather_tip), 0.0, 0.45);
 }
 
-void TestSpeciesFigures::skull_shapes()
+void TestSpeciesFigures::measures_within_bounds()
 {
-    QFETCH(QString, long_low);
-    QFETCH(QString, short_deep);
+    QFETCH(QString, picture);
+    QFETCH(Measure, measure);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QString fault = outside_bounds(shown(measure.name), measure.of(*look), lowest, highest);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// What each picture must show, or must not: a feature present or absent.
+void TestSpeciesFigures::features_present_or_absent_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<bool>("present");
+
+    // A notch in the upper jaw.
+    // Coelophysis' kink: drawn as a dip in the top of the snout it did not
+    // show at thumbnail size; the jaw's edge rises into a deep notch behind
+    // the drooping front teeth now.
+    shows("Coelophysis", "coelphy.bmp", MEASURE(upper_jaw_notch), true);
+    shows("Segisaurus", "segi.bmp", MEASURE(upper_jaw_notch), false);
+    shows("Compsognathus", "comp.bmp", MEASURE(upper_jaw_notch), false);
+    shows("Coelurus", "coel1.bmp", MEASURE(upper_jaw_notch), false);
+
+    // A dome over the braincase.
+    // Troodon's big brain: a high, rounded skull roof behind the eye.
+    shows("Troodon", "troodon.bmp", MEASURE(domed_braincase), true);
+    shows("Saurornithoides", "sauron.bmp", MEASURE(domed_braincase), false);
+    shows("Deinonychus", "deino.bmp", MEASURE(domed_braincase), false);
+    // A deep snout is not a dome: Dromaeosaurus' box keeps its roof flat.
+    shows("Dromaeosaurus", "dromeo.bmp", MEASURE(domed_braincase), false);
+
+    // A dished snout.
+    // Velociraptor's snout sags behind the nose and turns up at its tip.
+    shows("Velociraptor", "drypto.bmp", MEASURE(dished_snout), true);
+    shows("Deinonychus", "deino.bmp", MEASURE(dished_snout), false);
+    shows("Dromaeosaurus", "dromeo.bmp", MEASURE(dished_snout), false);
+    shows("Saurornithoides", "sauron.bmp", MEASURE(dished_snout), false);
+
+    // A square face.
+    // Camarasaurus' skull once ended in a round nose and read as a ball.
+    shows("Camarasaurus", "camara.bmp", MEASURE(square_face), true);
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(square_face), false);
+    shows("Diplodocus", "diplo.bmp", MEASURE(square_face), false);
+
+    // A big nostril opening.
+    // Camarasaurus' big nostril openings high on the snout, a dark hole in
+    // front of the eye: drawn as a small slit, its box of a head was a hint
+    // and no proof against Brachiosaurus' raised nose.
+    shows("Camarasaurus", "camara.bmp", MEASURE(big_nostril), true);
+    shows("Brachiosaurus", "brach.bmp", MEASURE(big_nostril), false);
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(big_nostril), false);
+    shows("Diplodocus", "diplo.bmp", MEASURE(big_nostril), false);
+
+    // Teeth showing along the front of the jaw.
+    // The broad teeth of the heavy, primitive long-necks show along the front
+    // of the jaw; Diplodocus' and Brachiosaurus' mouths are drawn closed.
+    shows("Camarasaurus", "camara.bmp", MEASURE(front_teeth_showing), true);
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(front_teeth_showing), true);
+    shows("Diplodocus", "diplo.bmp", MEASURE(front_teeth_showing), false);
+    shows("Brachiosaurus", "brach.bmp", MEASURE(front_teeth_showing), false);
+
+    // Teeth in both jaws, and no beak.
+    // Archaeopteryx had teeth, no beak: with one row of small teeth they
+    // once read as a toothless bird's bill.
+    shows("Archaeopteryx", "archae.bmp", MEASURE(teeth_in_both_jaws), true);
+    shows("Coelophysis", "coelphy.bmp", MEASURE(teeth_in_both_jaws), true);
+    shows("Allosaurus", "allo.bmp", MEASURE(teeth_in_both_jaws), false);
+    shows("Avimimus", "avim.bmp", MEASURE(teeth_in_both_jaws), false);
+
+    // A beak hooked down at its tip.
+    // Caenagnathus' deep beak curves down at its tip like a parrot's; the
+    // other oviraptorosaurs' end in a point at the line of the mouth.
+    shows("Caenagnathus", "caenag.bmp", MEASURE(hooked_beak), true);
+    shows("Oviraptor", "ovirap.bmp", MEASURE(hooked_beak), false);
+    shows("Avimimus", "avim.bmp", MEASURE(hooked_beak), false);
+
+    // A showy crest over the snout.
+    // None of the small hunters wears one: Segisaurus' skull is not known,
+    // so it is drawn plain. Allosaurus' ridges stay low in the skin's colour.
+    shows("Segisaurus", "segi.bmp", MEASURE(crest_over_the_snout), false);
+    shows("Allosaurus", "allo.bmp", MEASURE(crest_over_the_snout), false);
+    shows("Coelophysis", "coelphy.bmp", MEASURE(crest_over_the_snout), false);
+    shows("Ceratosaurus", "cerato.bmp", MEASURE(crest_over_the_snout), false);
+
+    // A horn over the eye.
+    // Ceratosaurus' brow bumps were once horn-coloured and ran into its nose
+    // blade: one pale crest over the eye, not a horn on the nose.
+    shows("Ceratosaurus", "cerato.bmp", MEASURE(horn_over_the_eye), false);
+    shows("Triceratops", "tricer.bmp", MEASURE(horn_over_the_eye), true);
+    shows("Allosaurus", "allo.bmp", MEASURE(horn_over_the_eye), false);
+
+    // Feathered arms folded back like a bird's wings.
+    // Avimimus rests its feathered arms folded along its flank like a bird;
+    // the ornithomimids and raptors reach forward with their clawed hands.
+    shows("Avimimus", "avim.bmp", MEASURE(folded_wing), true);
+    shows("Ornithomimus", "ornith.bmp", MEASURE(folded_wing), false);
+    shows("Velociraptor", "drypto.bmp", MEASURE(folded_wing), false);
+
+    // An arm held out, ready to grab.
+    // The raptors hold their long arms out, the clawed hands ready to grab;
+    // Deinonychus' once hung to the ground and read as walking on its knuckles.
+    shows("Deinonychus", "deino.bmp", MEASURE(arm_held_out), true);
+    shows("Velociraptor", "drypto.bmp", MEASURE(arm_held_out), true);
+    // Compsognathus holds its short arm out ahead of the chest, so its two
+    // clawed fingers show against the ground; hanging, they were lost in the
+    // belly's outline.
+    shows("Compsognathus", "comp.bmp", MEASURE(arm_held_out), true);
+    shows("Coelurus", "coel1.bmp", MEASURE(arm_held_out), false);
+    shows("Troodon", "troodon.bmp", MEASURE(arm_held_out), false);
+
+    // A big thumb claw held up and forward (or hanging).
+    // Plateosaurus' big thumb claw hangs hooked down from its free hand;
+    // Anchisaurus, walking on its hands, holds its own up and forward, clear
+    // of the ground.
+    shows("Plateosaurus", "plate.bmp", MEASURE(thumb_claw_held_up), false);
+    shows("Anchisaurus", "anch.bmp", MEASURE(thumb_claw_held_up), true);
+
+    // Hands resting on the ground.
+    // Camptosaurus goes on all fours among the ornithopods that stand up.
+    shows("Camptosaurus", "campto.bmp", MEASURE(hands_on_the_ground), true);
+    shows("Iguanodon", "iguano.bmp", MEASURE(hands_on_the_ground), false);
+    shows("Hypsilophodon", "hypsil.bmp", MEASURE(hands_on_the_ground), false);
+    shows("Hadrosaurus", "hadro.bmp", MEASURE(hands_on_the_ground), false);
+    // Small, slender Anchisaurus goes on all fours; the big Plateosaurus
+    // beside it stood up on its hind legs, and both read as one animal.
+    shows("Anchisaurus", "anch.bmp", MEASURE(hands_on_the_ground), true);
+    shows("Plateosaurus", "plate.bmp", MEASURE(hands_on_the_ground), false);
+
+    // Hooves set down level on the ground.
+    // Camptosaurus stands on three hoofed fingers spread on the ground; held
+    // bunched together under the wrist they read as a mammal's closed fist.
+    shows("Camptosaurus", "campto.bmp", MEASURE(hooves_stand_level), true);
+    shows("Iguanodon", "iguano.bmp", MEASURE(hooves_stand_level), false);
+    shows("Hadrosaurus", "hadro.bmp", MEASURE(hooves_stand_level), false);
+
+    // A back that slopes down to the shoulders.
+    // Camptosaurus carries its hips high on long hind legs and its back
+    // falls to shoulders held up by shorter front legs; with a level back
+    // it read as a crawling lizard. Stegosaurus stands the same way;
+    // Iguanodon and Hypsilophodon raise their chests.
+    shows("Camptosaurus", "campto.bmp", MEASURE(back_slopes_to_the_shoulders), true);
+    shows("Stegosaurus", "stego.bmp", MEASURE(back_slopes_to_the_shoulders), true);
+    shows("Iguanodon", "iguano.bmp", MEASURE(back_slopes_to_the_shoulders), false);
+    shows("Hypsilophodon", "hypsil.bmp", MEASURE(back_slopes_to_the_shoulders), false);
+
+    // A downy coat.
+    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus, sturdy
+    // and short-necked, wears a short one of its own, which sets it apart
+    // from bare Coelophysis and Compsognathus.
+    shows("Coelurus", "coel1.bmp", MEASURE(downy_coat), true);
+    shows("Segisaurus", "segi.bmp", MEASURE(downy_coat), true);
+    shows("Coelophysis", "coelphy.bmp", MEASURE(downy_coat), false);
+    shows("Compsognathus", "comp.bmp", MEASURE(downy_coat), false);
+    // The raptors wear down over the body, not only quills on arms and tail.
+    shows("Deinonychus", "deino.bmp", MEASURE(downy_coat), true);
+    shows("Dromaeosaurus", "dromeo.bmp", MEASURE(downy_coat), true);
+    shows("Velociraptor", "drypto.bmp", MEASURE(downy_coat), true);
+
+    // Bristles along the whole back, not only on the tail.
+    // Lanasaurus, a heterodontosaur, carries filaments from its tail up to
+    // its shoulders; Psittacosaurus only on its tail.
+    shows("Lanasaurus", "lanasaur.bmp", MEASURE(bristles_to_the_shoulders), true);
+    shows("Psittacosaurus", "psittac.bmp", MEASURE(bristles_to_the_shoulders), false);
+}
+
+void TestSpeciesFigures::features_present_or_absent()
+{
+    QFETCH(QString, picture);
+    QFETCH(Question, question);
+    QFETCH(bool, present);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QString fault = wrong_answer(shown(question.name), question.of(*look), present);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Pairs once drawn from one body, or told apart by one part: the first
+// picture must clearly have more of what a book points at, more than factor
+// times the second's.
+void TestSpeciesFigures::measures_against_another_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<Measure>("measure");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("second");
+
+    // How long the skull is for its depth.
+    // Close relatives a book tells apart by the skull: the first has the
+    // longer, lower one of the two; a child sees a difference of a tenth.
+    more_than("Velociraptor", "drypto.bmp", MEASURE(skull_length_for_depth), 1.1, "Dromaeosaurus", "dromeo.bmp");
+    // Velociraptor's long, low snout against Deinonychus' big, deep raptor
+    // head: with a long, low snout too, Deinonychus read as a spinosaur.
+    more_than("Velociraptor", "drypto.bmp", MEASURE(skull_length_for_depth), 1.8, "Deinonychus", "deino.bmp");
+    more_than("Megalosaurus", "mega.bmp", MEASURE(skull_length_for_depth), 1.1, "Tyrannosaurus", "tyranno.bmp");
+    more_than("Allosaurus", "allo.bmp", MEASURE(skull_length_for_depth), 1.1, "Tyrannosaurus", "tyranno.bmp");
+    more_than("Diplodocus", "diplo.bmp", MEASURE(skull_length_for_depth), 1.1, "Cetiosaurus", "cetio.bmp");
+    // Cetiosaurus' long, low head is no box like Camarasaurus', and longer
+    // than the ordinary long-neck's (it once was shorter and deeper).
+    more_than("Cetiosaurus", "cetio.bmp", MEASURE(skull_length_for_depth), 1.1, "Camarasaurus", "camara.bmp");
+    more_than("Cetiosaurus", "cetio.bmp", MEASURE(skull_length_for_depth), 1.1, "Apatosaurus", "apato.bmp");
+    more_than("Saurornithoides", "sauron.bmp", MEASURE(skull_length_for_depth), 1.1, "Troodon", "troodon.bmp");
+    // Oviraptor's short, deep head against Caenagnathus' longer, lower one.
+    more_than("Caenagnathus", "caenag.bmp", MEASURE(skull_length_for_depth), 1.1, "Oviraptor", "ovirap.bmp");
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(skull_length_for_depth), 1.1, "Garudimimus", "garudi.bmp");
+    // Plateosaurus' deep snout against small Anchisaurus' light one: with
+    // skulls alike the two differed only in size.
+    more_than("Anchisaurus", "anch.bmp", MEASURE(skull_length_for_depth), 1.1, "Plateosaurus", "plate.bmp");
+
+    // The snout's length from the eye forward.
+    // Coelurus' long, low head against Compsognathus' short one: with a
+    // raptor's short snout it read as one of the small raptors.
+    more_than("Coelurus", "coel1.bmp", MEASURE(snout_length), 1.2, "Compsognathus", "comp.bmp");
+    // Saurornithoides' long, low snout far longer than Troodon's: at less
+    // than twice its length the two read as one troodontid.
+    more_than("Saurornithoides", "sauron.bmp", MEASURE(snout_length), 2.2, "Troodon", "troodon.bmp");
+    // Deinonychus' long snout against Dromaeosaurus' short box of a head.
+    more_than("Deinonychus", "deino.bmp", MEASURE(snout_length), 2.2, "Dromaeosaurus", "dromeo.bmp");
+    // The hatchling Mussaurus' very short snout (see its head, below).
+    more_than("Anchisaurus", "anch.bmp", MEASURE(snout_length), 1.9, "Mussaurus", "muss.bmp");
+
+    // The head's size against the body's depth.
+    more_than("Avimimus", "avim.bmp", MEASURE(head_size), 1.2, "Ornithomimus", "ornith.bmp");
+    // Garudimimus carries a big, deep head for an ostrich dinosaur.
+    more_than("Garudimimus", "garudi.bmp", MEASURE(head_size), 1.4, "Ornithomimus", "ornith.bmp");
+    // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(head_size), 1.2, "Velociraptor", "drypto.bmp");
+    // Segisaurus, the sturdy one, stands under a small head.
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(head_size), 2.5, "Segisaurus", "segi.bmp");
+    // Troodon's short deep skull against Saurornithoides' long narrow one.
+    more_than("Troodon", "troodon.bmp", MEASURE(head_size), 1.3, "Saurornithoides", "sauron.bmp");
+    more_than("Deinonychus", "deino.bmp", MEASURE(head_size), 1.3, "Velociraptor", "drypto.bmp");
+    // Mussaurus a hatchling: a big head on a short neck.
+    more_than("Mussaurus", "muss.bmp", MEASURE(head_size), 2.5, "Plateosaurus", "plate.bmp");
+    // The hatchling's own proportions, bolder than an egg beside it: a head
+    // far bigger for its body than a grown-up's, a very short snout, stubby
+    // legs and a short tail.
+    more_than("Mussaurus", "muss.bmp", MEASURE(head_size), 2.4, "Anchisaurus", "anch.bmp");
+    // Hypsilophodon's short deep head against Fabrosaurus' small one.
+    more_than("Hypsilophodon", "hypsil.bmp", MEASURE(head_size), 1.3, "Fabrosaurus", "fabro.bmp");
+    // Ankylosaurus' broad horned head against Nodosaurus' small one.
+    more_than("Ankylosaurus", "ankly.bmp", MEASURE(head_size), 1.4, "Nodosaurus", "nodo.bmp");
+    // Caenagnathus' big, deep-beaked head is no ostrich dinosaur's small one.
+    more_than("Caenagnathus", "caenag.bmp", MEASURE(head_size), 1.5, "Ornithomimus", "ornith.bmp");
+
+    // The head's size against the body's length.
+    // Compsognathus: a big, long head for its tiny body; small, it hid
+    // behind the lizard in its jaws, and only the lizard told the species.
+    more_than("Compsognathus", "comp.bmp", MEASURE(head_for_body), 1.1, "Coelurus", "coel1.bmp");
+
+    // The eye's width against the skull's depth.
+    more_than("Troodon", "troodon.bmp", MEASURE(eye_for_skull), 1.4, "Deinonychus", "deino.bmp");
+    more_than("Troodon", "troodon.bmp", MEASURE(eye_for_skull), 1.4, "Dromaeosaurus", "dromeo.bmp");
+    // Deinonychus' deep head keeps a raptor's big eye; grown with the skull's
+    // length only, it was a dot like the tyrant's in its big head.
+    more_than("Deinonychus", "deino.bmp", MEASURE(eye_for_skull), 1.2, "Tyrannosaurus", "tyranno.bmp");
+    // A hatchling's eye is big for its head.
+    more_than("Mussaurus", "muss.bmp", MEASURE(eye_for_skull), 1.3, "Plateosaurus", "plate.bmp");
+    more_than("Mussaurus", "muss.bmp", MEASURE(eye_for_skull), 1.3, "Anchisaurus", "anch.bmp");
+    // Hypsilophodon's big eye against Fabrosaurus' ordinary one.
+    more_than("Hypsilophodon", "hypsil.bmp", MEASURE(eye_for_skull), 1.3, "Fabrosaurus", "fabro.bmp");
+
+    // The beak's length against the skull's depth.
+    // Fabrosaurus' pointed beak is what tells a small plant-eater from a
+    // small hunter; Camptosaurus' long, low head ends in a broad one, though
+    // no bigger than a beak of the family's size on so long a snout (at
+    // 1.8 it read as an oversized beak). Both against Iguanodon's ordinary
+    // beak.
+    more_than("Fabrosaurus", "fabro.bmp", MEASURE(beak_for_skull), 1.4, "Iguanodon", "iguano.bmp");
+    more_than("Camptosaurus", "campto.bmp", MEASURE(beak_for_skull), 1.4, "Iguanodon", "iguano.bmp");
+    // Hadrosaurus' broad bill, grown longer and deeper in a strong horn
+    // colour, against the ordinary duckbill's.
+    more_than("Hadrosaurus", "hadro.bmp", MEASURE(beak_for_skull), 1.1, "Parasaurolophus", "para.bmp");
+
+    // An ostrich dinosaur's beak, its length against its depth.
+    // Garudimimus is told from Ornithomimus by a shorter, deeper, blunter beak.
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(beak_length_for_depth), 2.2, "Garudimimus", "garudi.bmp");
+
+    // The neck's length against the body's depth.
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(neck_length), 1.5, "Avimimus", "avim.bmp");
+    more_than("Diplodocus", "diplo.bmp", MEASURE(neck_length), 2.0, "Camarasaurus", "camara.bmp");
+    // The small meat-eaters by their proportions, not their props.
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(neck_length), 2.0, "Coelurus", "coel1.bmp");
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(neck_length), 2.0, "Compsognathus", "comp.bmp");
+    // Segisaurus is a small cousin of Coelophysis on a short, thick neck and
+    // sturdier limbs; with Coelophysis' long thin neck it read as a small
+    // Coelophysis.
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(neck_length), 2.4, "Segisaurus", "segi.bmp");
+    // Caenagnathus on a longer neck and longer legs than Oviraptor.
+    more_than("Caenagnathus", "caenag.bmp", MEASURE(neck_length), 2.0, "Oviraptor", "ovirap.bmp");
+    // Like a big flightless bird: a long neck and long, slim legs; with
+    // Avimimus' neck and Oviraptor's thick legs it read as neither.
+    more_than("Caenagnathus", "caenag.bmp", MEASURE(neck_length), 1.6, "Avimimus", "avim.bmp");
+    // Avimimus a long-necked little runner, no stocky Oviraptor.
+    more_than("Avimimus", "avim.bmp", MEASURE(neck_length), 1.8, "Oviraptor", "ovirap.bmp");
+    // Mussaurus a hatchling on a short neck; Anchisaurus' long one.
+    more_than("Anchisaurus", "anch.bmp", MEASURE(neck_length), 2.5, "Mussaurus", "muss.bmp");
+
+    // The neck's width against the body's depth.
+    // Dromaeosaurus' deep head sits on a thick neck.
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(neck_width), 1.5, "Velociraptor", "drypto.bmp");
+    more_than("Apatosaurus", "apato.bmp", MEASURE(neck_width), 1.2, "Cetiosaurus", "cetio.bmp");
+    more_than("Apatosaurus", "apato.bmp", MEASURE(neck_width), 1.8, "Diplodocus", "diplo.bmp");
+    // Segisaurus' short, thick neck against Coelophysis' long, thin one.
+    more_than("Segisaurus", "segi.bmp", MEASURE(neck_width), 1.5, "Coelophysis", "coelphy.bmp");
+
+    // The neck's length against the body's length.
+    // Apatosaurus' massive neck is still long for its body; Cetiosaurus'
+    // short one once was nearly as long.
+    more_than("Apatosaurus", "apato.bmp", MEASURE(neck_for_body), 1.4, "Cetiosaurus", "cetio.bmp");
+    // Camarasaurus' neck is half as long again as its short body;
+    // Cetiosaurus' level one is a true long-neck's, a little longer than its
+    // long, deep body (shorter, the animal read as a hippo).
+    more_than("Camarasaurus", "camara.bmp", MEASURE(neck_for_body), 1.2, "Cetiosaurus", "cetio.bmp");
+    // Brachiosaurus' neck rises far longer than its body, a giraffe's build;
+    // as long as its body it read as a fat animal with a short neck.
+    more_than("Brachiosaurus", "brach.bmp", MEASURE(neck_for_body), 1.3, "Titanosaurus", "titano.bmp");
+
+    // How deep the body is for its length.
+    // Dromaeosaurus the stocky one: a deeper chest and thicker legs than
+    // Velociraptor's; with a raptor's light build only its head told it.
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(body_depth_for_length), 1.1, "Velociraptor", "drypto.bmp");
+    // Plateosaurus' deep body against Anchisaurus' slender one.
+    more_than("Plateosaurus", "plate.bmp", MEASURE(body_depth_for_length), 1.4, "Anchisaurus", "anch.bmp");
+    more_than("Camptosaurus", "campto.bmp", MEASURE(body_depth_for_length), 1.1, "Hypsilophodon", "hypsil.bmp");
+
+    // How big the animal stands in its frame.
+    // Dromaeosaurus was the smaller animal; drawn as big, the two differed
+    // only in the skull. It is mid-sized, a little bigger than Velociraptor,
+    // and so stands on open ground without the small animals' log.
+    more_than("Deinonychus", "deino.bmp", MEASURE(size_in_frame), 1.08, "Dromaeosaurus", "dromeo.bmp");
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(size_in_frame), 1.1, "Velociraptor", "drypto.bmp");
+    // Compsognathus is small, but drawn at under two thirds of its fit it
+    // was too small to read at the catalogue's size; only the hatchling
+    // Mussaurus is drawn much smaller.
+    more_than("Compsognathus", "comp.bmp", MEASURE(size_in_frame), 1.5, "Mussaurus", "muss.bmp");
+    // Hypsilophodon, the bigger and sturdier of the small beaked runners.
+    more_than("Hypsilophodon", "hypsil.bmp", MEASURE(size_in_frame), 1.1, "Fabrosaurus", "fabro.bmp");
+
+    // The hind leg's length against the body's depth.
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(leg_length), 1.4, "Avimimus", "avim.bmp");
+    // An ornithomimid stands on long legs, even the stoutest of them.
+    more_than("Garudimimus", "garudi.bmp", MEASURE(leg_length), 1.2, "Avimimus", "avim.bmp");
+    // Garudimimus stands on shorter, stouter legs than Ornithomimus.
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(leg_length), 1.5, "Garudimimus", "garudi.bmp");
+    // Diplodocus is long and low but stands on long legs under a slender
+    // body; its legs once read as stumps beside the heavier giants'.
+    more_than("Diplodocus", "diplo.bmp", MEASURE(leg_length), 1.2, "Apatosaurus", "apato.bmp");
+    more_than("Diplodocus", "diplo.bmp", MEASURE(leg_length), 1.4, "Cetiosaurus", "cetio.bmp");
+    // Apatosaurus is heavier, but still stands on a sauropod's long legs;
+    // shorter than its body was deep, they read as stumps under a slug.
+    more_than("Apatosaurus", "apato.bmp", MEASURE(leg_length), 1.2, "Cetiosaurus", "cetio.bmp");
+    more_than("Coelurus", "coel1.bmp", MEASURE(leg_length), 1.6, "Compsognathus", "comp.bmp");
+    // Segisaurus, the sturdy one, stands on short legs; on Coelophysis' long
+    // legs it read as a small Coelophysis.
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(leg_length), 1.5, "Segisaurus", "segi.bmp");
+    more_than("Troodon", "troodon.bmp", MEASURE(leg_length), 1.6, "Dromaeosaurus", "dromeo.bmp");
+    more_than("Caenagnathus", "caenag.bmp", MEASURE(leg_length), 2.2, "Oviraptor", "ovirap.bmp");
+    more_than("Avimimus", "avim.bmp", MEASURE(leg_length), 1.3, "Oviraptor", "ovirap.bmp");
+    // The hatchling Mussaurus' stubby legs.
+    more_than("Plateosaurus", "plate.bmp", MEASURE(leg_length), 1.7, "Mussaurus", "muss.bmp");
+    // Camptosaurus stands with its hips high on long hind legs, its back
+    // sloping down to the shoulders; on Iguanodon's legs it crawled.
+    more_than("Camptosaurus", "campto.bmp", MEASURE(leg_length), 1.25, "Iguanodon", "iguano.bmp");
+    // The small beaked runners: Fabrosaurus very slim on long legs, and
+    // Lanasaurus long-legged too, against the bigger, sturdier
+    // Hypsilophodon on stout legs. Alike in size and build, the two read as
+    // one animal in two colours.
+    more_than("Fabrosaurus", "fabro.bmp", MEASURE(leg_length), 1.4, "Hypsilophodon", "hypsil.bmp");
+    more_than("Lanasaurus", "lanasaur.bmp", MEASURE(leg_length), 1.2, "Hypsilophodon", "hypsil.bmp");
+
+    // How thick the limbs are drawn.
+    // Dromaeosaurus the stocky one, on thicker legs than Velociraptor's.
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(leg_bulk), 1.3, "Velociraptor", "drypto.bmp");
+    // Apatosaurus' legs are the thick ones, Diplodocus' once thicker; yet
+    // Diplodocus stands on pillars too (thin as sticks, they read as
+    // spindly).
+    more_than("Apatosaurus", "apato.bmp", MEASURE(leg_bulk), 1.1, "Diplodocus", "diplo.bmp");
+    // Segisaurus' sturdier limbs against Coelophysis'.
+    more_than("Segisaurus", "segi.bmp", MEASURE(leg_bulk), 1.3, "Coelophysis", "coelphy.bmp");
+    // Caenagnathus' long, slim legs against Oviraptor's thick ones.
+    more_than("Oviraptor", "ovirap.bmp", MEASURE(leg_bulk), 1.4, "Caenagnathus", "caenag.bmp");
+    // Hypsilophodon, the sturdier small beaked runner, on stout legs.
+    more_than("Hypsilophodon", "hypsil.bmp", MEASURE(leg_bulk), 1.6, "Fabrosaurus", "fabro.bmp");
+
+    // The raised claw of the second toe, against the family's.
+    // The biggest sickle claw of the raptors is Deinonychus'.
+    more_than("Deinonychus", "deino.bmp", MEASURE(sickle_size), 1.2, "Velociraptor", "drypto.bmp");
+    more_than("Deinonychus", "deino.bmp", MEASURE(sickle_size), 1.5, "Dromaeosaurus", "dromeo.bmp");
+
+    // How high the raised claw of the second toe stands, against the body's depth.
+    // Saurornithoides was drawn with a claw too small to see beside Troodon's:
+    // against its body's depth its claw now rises at least nine tenths as high.
+    more_than("Saurornithoides", "sauron.bmp", MEASURE(sickle_rise_for_body), 0.9, "Troodon", "troodon.bmp");
+
+    // The arm's length against the body's depth.
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(arm_length), 1.4, "Avimimus", "avim.bmp");
+    // Garudimimus keeps an ostrich dinosaur's long arms: with short arms
+    // folded under big hooked claws it read as a hunter.
+    more_than("Garudimimus", "garudi.bmp", MEASURE(arm_length), 1.5, "Oviraptor", "ovirap.bmp");
+    more_than("Deinonychus", "deino.bmp", MEASURE(arm_length), 1.15, "Velociraptor", "drypto.bmp");
+    more_than("Segisaurus", "segi.bmp", MEASURE(arm_length), 2.0, "Compsognathus", "comp.bmp");
+    // Coelurus: long three-fingered arms and a very long, thin tail.
+    more_than("Coelurus", "coel1.bmp", MEASURE(arm_length), 2.5, "Compsognathus", "comp.bmp");
+    // Caenagnathus' long arms with big claws against Oviraptor's short ones.
+    more_than("Caenagnathus", "caenag.bmp", MEASURE(arm_length), 1.8, "Oviraptor", "ovirap.bmp");
+    // Lanasaurus' hands reach further than Hypsilophodon's small ones.
+    more_than("Lanasaurus", "lanasaur.bmp", MEASURE(arm_length), 1.3, "Hypsilophodon", "hypsil.bmp");
+
+    // The fingers' length against the body's depth.
+    // Coelurus grasps with long hands, Segisaurus' are short.
+    more_than("Coelurus", "coel1.bmp", MEASURE(hand_length), 2.0, "Segisaurus", "segi.bmp");
+    // Lanasaurus' long grasping fingers; Ornithomimus' long straight ones
+    // against the stouter Garudimimus'.
+    more_than("Lanasaurus", "lanasaur.bmp", MEASURE(hand_length), 2.0, "Hypsilophodon", "hypsil.bmp");
+    more_than("Ornithomimus", "ornith.bmp", MEASURE(hand_length), 1.8, "Garudimimus", "garudi.bmp");
+
+    // The fingers' length for the arm.
+    // Compsognathus' hand is long for its short arm, so the two fingers show.
+    more_than("Compsognathus", "comp.bmp", MEASURE(hand_for_arm), 1.2, "Coelurus", "coel1.bmp");
+
+    // The hand claws' length against the family's.
+    // Compsognathus' short arms end in two big-clawed fingers, bolder than
+    // the other small hunter's ordinary claws.
+    more_than("Compsognathus", "comp.bmp", MEASURE(claw_size), 1.5, "Segisaurus", "segi.bmp");
+    // Anchisaurus' big thumb claw against Plateosaurus' ordinary one: at the
+    // same size the two differed only in build.
+    more_than("Anchisaurus", "anch.bmp", MEASURE(claw_size), 1.3, "Plateosaurus", "plate.bmp");
+
+    // The thumb spike, against the arm's length.
+    // Iguanodon's big thumb spike against Camptosaurus' small spur: both
+    // there, one clearly the bigger.
+    more_than("Iguanodon", "iguano.bmp", MEASURE(thumb_spike_size), 1.5, "Camptosaurus", "campto.bmp");
+
+    // The tail's length against the body's depth.
+    more_than("Deinonychus", "deino.bmp", MEASURE(tail_length), 1.2, "Velociraptor", "drypto.bmp");
+    // Cetiosaurus' tail is as long as its neck: cut short, the deep-bodied
+    // animal read as a hippo. Camarasaurus keeps the short tail.
+    more_than("Cetiosaurus", "cetio.bmp", MEASURE(tail_length), 1.15, "Camarasaurus", "camara.bmp");
+    // Camarasaurus carries a short tail, and even Cetiosaurus' long one is
+    // well short of Diplodocus' whip.
+    more_than("Diplodocus", "diplo.bmp", MEASURE(tail_length), 1.5, "Camarasaurus", "camara.bmp");
+    more_than("Diplodocus", "diplo.bmp", MEASURE(tail_length), 1.8, "Cetiosaurus", "cetio.bmp");
+    more_than("Compsognathus", "comp.bmp", MEASURE(tail_length), 1.6, "Segisaurus", "segi.bmp");
+    more_than("Coelurus", "coel1.bmp", MEASURE(tail_length), 1.2, "Coelophysis", "coelphy.bmp");
+    // Coelurus' very long, thin tail.
+    more_than("Coelurus", "coel1.bmp", MEASURE(tail_length), 1.4, "Compsognathus", "comp.bmp");
+    // The hatchling Mussaurus' short tail.
+    more_than("Plateosaurus", "plate.bmp", MEASURE(tail_length), 2.5, "Mussaurus", "muss.bmp");
+    // Fabrosaurus' tail is the longer for its slim body.
+    more_than("Fabrosaurus", "fabro.bmp", MEASURE(tail_length), 1.1, "Hypsilophodon", "hypsil.bmp");
+}
+
+void TestSpeciesFigures::measures_against_another()
+{
+    QFETCH(QString, first);
+    QFETCH(Measure, measure);
     QFETCH(double, factor);
-    auto length_for_depth = [](const QString &picture) {
-        const SpeciesLook *look = find_look(picture.toStdString());
-        return look == nullptr ? 0.0 : skull_length_for_depth(*look);
-    };
-    const double first = length_for_depth(long_low);
-    const double second = length_for_depth(short_deep);
-    QVERIFY2(first > 0 && second > 0, "a picture without a row");
-    QVERIFY2(first > second * factor, qPrintable(u"%1 against %2"_s.arg(first).arg(second)));
+    QFETCH(QString, second);
+    const SpeciesLook *a = look_of(first);
+    const SpeciesLook *b = look_of(second);
+    QVERIFY2(a != nullptr && b != nullptr, "a picture without a row");
+    const QString fault = short_of(shown(measure.name), measure.of(*a), measure.of(*b), factor);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// What the tables' checks let through and what a failing row says: on
+// made-up numbers, and on two pictures a measure cannot be asked about.
+void TestSpeciesFigures::table_checks_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("expected");
+    const QString passes;
+    // Bounds hold at both ends; a bound of no_limit is none at all.
+    QTest::newRow("within bounds") << outside_bounds(u"rise"_s, 0.5, 0.0, 1.0) << passes;
+    QTest::newRow("on the lowest bound") << outside_bounds(u"rise"_s, 0.0, 0.0, 1.0) << passes;
+    QTest::newRow("on the highest bound") << outside_bounds(u"rise"_s, 1.0, 0.0, 1.0) << passes;
+    QTest::newRow("below") << outside_bounds(u"rise"_s, -0.5, 0.0, 1.0) << u"rise is -0.5, not from 0 to 1"_s;
+    QTest::newRow("above") << outside_bounds(u"rise"_s, 1.5, 0.0, 1.0) << u"rise is 1.5, not from 0 to 1"_s;
+    QTest::newRow("no highest bound") << outside_bounds(u"rise"_s, 1e6, 0.5, no_limit) << passes;
+    QTest::newRow("below a lowest bound alone")
+        << outside_bounds(u"rise"_s, 0.25, 0.5, no_limit) << u"rise is 0.25, not at least 0.5"_s;
+    QTest::newRow("no lowest bound") << outside_bounds(u"rise"_s, -1e6, -no_limit, 0.5) << passes;
+    QTest::newRow("above a highest bound alone")
+        << outside_bounds(u"rise"_s, 0.75, -no_limit, 0.5) << u"rise is 0.75, not at most 0.5"_s;
+    // A float a hair below its bound shows as many figures as tell the two
+    // apart: six made it "0.9, not at least 0.9".
+    QTest::newRow("a hair below the lowest bound")
+        << outside_bounds(u"size"_s, double(0.9f), 0.9, no_limit) << u"size is 0.8999999761581421, not at least 0.9"_s;
+    QTest::newRow("nothing measured, whatever the bounds")
+        << outside_bounds(u"rise"_s, nothing, -no_limit, no_limit) << u"rise finds nothing to measure"_s;
+    // Brachiosaurus does not carry its head on two legs.
+    QTest::newRow("head carriage of a four-legged animal")
+        << outside_bounds(u"head carriage"_s, head_carriage(*look_of(u"brach.bmp"_s)), -no_limit, no_limit)
+        << u"head carriage finds nothing to measure"_s;
+
+    QTest::newRow("yes, as expected") << wrong_answer(u"crest"_s, {true, u"tall"_s}, true) << passes;
+    QTest::newRow("no, as expected") << wrong_answer(u"crest"_s, {false, u"low"_s}, false) << passes;
+    QTest::newRow("yes where no was expected")
+        << wrong_answer(u"crest"_s, {true, u"tall"_s}, false) << u"crest is yes where no was expected: tall"_s;
+    QTest::newRow("no where yes was expected")
+        << wrong_answer(u"crest"_s, {false, u"low"_s}, true) << u"crest is no where yes was expected: low"_s;
+    // A head without the part asked about gives no answer, which fails a row
+    // that expects "no" too: Allosaurus has no beak to find the tip of.
+    QTest::newRow("hooked beak of a beakless head")
+        << wrong_answer(u"hooked beak"_s, hooked_beak(*look_of(u"allo.bmp"_s)), false)
+        << u"hooked beak has no answer: no beak"_s;
+
+    // The first must measure more than factor times the second, not as much.
+    QTest::newRow("more than factor times") << short_of(u"legs"_s, 3.5, 2.0, 1.5) << passes;
+    QTest::newRow("factor times exactly")
+        << short_of(u"legs"_s, 3.0, 2.0, 1.5) << u"legs is 3 against 2, not more than 1.5 times as much"_s;
+    QTest::newRow("less than factor times")
+        << short_of(u"legs"_s, 2.5, 2.0, 1.5) << u"legs is 2.5 against 2, not more than 1.5 times as much"_s;
+    QTest::newRow("the second measures 0")
+        << short_of(u"eye"_s, 3.0, 0.0, 1.5) << u"eye finds nothing to measure: 3 against 0"_s;
+    QTest::newRow("the first measures nothing")
+        << short_of(u"eye"_s, nothing, 2.0, 0.5) << u"eye finds nothing to measure: nan against 2"_s;
+}
+
+void TestSpeciesFigures::table_checks()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, expected);
+    QCOMPARE(fault, expected);
 }
 
 // The notch in the upper jaw is what a book points at in Coelophysis: drawn
@@ -511,43 +1962,6 @@ void TestSpeciesFigures::kinked_snout_is_coelophysis_own()
         if (look.head == Head::slender)
             kinked << QString::fromUtf8(look.picture.data(), qsizetype(look.picture.size()));
     QCOMPARE(kinked, QStringList{u"coelphy.bmp"_s});
-}
-
-void TestSpeciesFigures::upper_jaw_notches_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("notched");
-    // Coelophysis' kink: drawn as a dip in the top of the snout it did not
-    // show at thumbnail size; the jaw's edge rises into a deep notch behind
-    // the drooping front teeth now.
-    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << true;
-    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
-    QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
-    QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
-}
-
-// The lower edge of the skull's skin, in upright slices over its front
-// half: a notch is a stretch where that edge rises above the edge both
-// behind it and in front of it, by a sixth of the skull's depth at least.
-void TestSpeciesFigures::upper_jaw_notches()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, notched);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPainterPath skin = sketch_head(*look).skin;
-    std::vector<qreal> edge;
-    for (int i = 45; i <= 98; ++i)
-        edge.push_back(skull_slice(skin, i / 100.0).bottom());
-    qreal deepest = 0;
-    for (std::size_t i = 1; i + 1 < edge.size(); ++i) {
-        const qreal behind = *std::max_element(edge.begin(), edge.begin() + std::ptrdiff_t(i));
-        const qreal ahead = *std::max_element(edge.begin() + std::ptrdiff_t(i) + 1, edge.end());
-        deepest = std::max(deepest, std::min(behind, ahead) - edge[i]);
-    }
-    const qreal depth = skin.boundingRect().height();
-    QVERIFY2((deepest >= depth / 6) == notched,
-             qPrintable(u"the jaw's edge rises %1 into a notch in a skull %2 deep"_s.arg(deepest).arg(depth)));
 }
 
 void TestSpeciesFigures::no_gharial_snouts_data()
@@ -629,237 +2043,6 @@ void TestSpeciesFigures::plant_eater_builds()
     }
 }
 
-void TestSpeciesFigures::look_alike_builds_data()
-{
-    // Pairs once drawn from one body: the first must clearly have more of
-    // what a book points at.
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("measure");
-    QTest::addColumn<double>("factor");
-    QTest::newRow("Ornithomimus' legs, Avimimus'") << u"ornith.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.4;
-    QTest::newRow("Ornithomimus' neck, Avimimus'") << u"ornith.bmp"_s << u"avim.bmp"_s << u"neck"_s << 1.5;
-    QTest::newRow("Ornithomimus' arms, Avimimus'") << u"ornith.bmp"_s << u"avim.bmp"_s << u"arms"_s << 1.4;
-    QTest::newRow("Avimimus' head, Ornithomimus'") << u"avim.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.2;
-    // An ornithomimid stands on long legs, even the stoutest of them.
-    QTest::newRow("Garudimimus' legs, Avimimus'") << u"garudi.bmp"_s << u"avim.bmp"_s << u"legs"_s << 1.2;
-    // Garudimimus stands on shorter, stouter legs than Ornithomimus.
-    QTest::newRow("Ornithomimus' legs, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"legs"_s << 1.5;
-    // ... and carries a big, deep head for an ostrich dinosaur.
-    QTest::newRow("Garudimimus' head, Ornithomimus'") << u"garudi.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.4;
-    // Yet it keeps an ostrich dinosaur's long arms: with short arms folded
-    // under big hooked claws it read as a hunter.
-    QTest::newRow("Garudimimus' arms, Oviraptor's") << u"garudi.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.5;
-    QTest::newRow("Deinonychus' tail, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"tail"_s << 1.2;
-    QTest::newRow("Deinonychus' arms, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"arms"_s << 1.15;
-    // The biggest sickle claw of the raptors is Deinonychus'.
-    QTest::newRow("Deinonychus' sickle, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"sickle"_s << 1.2;
-    QTest::newRow("Deinonychus' sickle, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"sickle"_s << 1.5;
-    // Dromaeosaurus was the smaller animal; drawn as big, the two differed
-    // only in the skull. It is mid-sized, a little bigger than Velociraptor,
-    // and so stands on open ground without the small animals' log.
-    QTest::newRow("Deinonychus' size, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"frame"_s << 1.08;
-    QTest::newRow("Dromaeosaurus' size, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"frame"_s << 1.1;
-    // Dromaeosaurus the stocky one: a deeper chest and thicker legs than
-    // Velociraptor's; with a raptor's light build only its head told it.
-    QTest::newRow("Dromaeosaurus' body, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"depth"_s << 1.1;
-    QTest::newRow("Dromaeosaurus' leg bulk, Velociraptor's")
-        << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"leg bulk"_s << 1.3;
-    // Compsognathus is small, but drawn at under two thirds of its fit it
-    // was too small to read at the catalogue's size; only the hatchling
-    // Mussaurus is drawn much smaller.
-    QTest::newRow("Compsognathus' size, Mussaurus'") << u"comp.bmp"_s << u"muss.bmp"_s << u"frame"_s << 1.5;
-    // Its short arms end in two big-clawed fingers, bolder than the other
-    // small hunter's ordinary claws.
-    QTest::newRow("Compsognathus' claws, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"claw"_s << 1.5;
-    // ... on a hand long for its short arm, so the two fingers show.
-    QTest::newRow("Compsognathus' hands, Coelurus'") << u"comp.bmp"_s << u"coel1.bmp"_s << u"hand for arm"_s << 1.2;
-    // A big, long head for its tiny body: small, it hid behind the lizard
-    // in its jaws, and only the lizard told the species.
-    QTest::newRow("Compsognathus' head, Coelurus'") << u"comp.bmp"_s << u"coel1.bmp"_s << u"head for body"_s << 1.1;
-    // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
-    QTest::newRow("Dromaeosaurus' head, Velociraptor's") << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.2;
-    // Its deep head sits on a thick neck.
-    QTest::newRow("Dromaeosaurus' neck, Velociraptor's")
-        << u"dromeo.bmp"_s << u"drypto.bmp"_s << u"neck width"_s << 1.5;
-    QTest::newRow("Apatosaurus' neck, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck width"_s << 1.2;
-    // Apatosaurus' massive neck is still long for its body; Cetiosaurus'
-    // short one once was nearly as long.
-    QTest::newRow("Apatosaurus' neck length, Cetiosaurus'")
-        << u"apato.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.4;
-    QTest::newRow("Diplodocus' neck, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"neck"_s << 2.0;
-    QTest::newRow("Apatosaurus' neck, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"neck width"_s << 1.8;
-    // Camarasaurus' neck is half as long again as its short body;
-    // Cetiosaurus' level one is a true long-neck's, a little longer than its
-    // long, deep body (shorter, the animal read as a hippo).
-    QTest::newRow("Camarasaurus' neck length, Cetiosaurus'")
-        << u"camara.bmp"_s << u"cetio.bmp"_s << u"neck for body"_s << 1.2;
-    // Cetiosaurus' tail is as long as its neck: cut short, the deep-bodied
-    // animal read as a hippo. Camarasaurus keeps the short tail.
-    QTest::newRow("Cetiosaurus' tail, Camarasaurus'") << u"cetio.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.15;
-    // Brachiosaurus' neck rises far longer than its body, a giraffe's build;
-    // as long as its body it read as a fat animal with a short neck.
-    QTest::newRow("Brachiosaurus' neck length, Titanosaurus'")
-        << u"brach.bmp"_s << u"titano.bmp"_s << u"neck for body"_s << 1.3;
-    // Camarasaurus carries a short tail, and even Cetiosaurus' long one is
-    // well short of Diplodocus' whip.
-    QTest::newRow("Diplodocus' tail, Camarasaurus'") << u"diplo.bmp"_s << u"camara.bmp"_s << u"tail"_s << 1.5;
-    QTest::newRow("Diplodocus' tail, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"tail"_s << 1.8;
-    // Diplodocus is long and low but stands on long legs under a slender
-    // body; its legs once read as stumps beside the heavier giants'.
-    QTest::newRow("Diplodocus' legs, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"legs"_s << 1.2;
-    // Apatosaurus is heavier, but still stands on a sauropod's long legs;
-    // shorter than its body was deep, they read as stumps under a slug.
-    QTest::newRow("Apatosaurus' legs, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.2;
-    // Anchisaurus' big thumb claw against Plateosaurus' ordinary one: at the
-    // same size the two differed only in build.
-    QTest::newRow("Anchisaurus' thumb claw, Plateosaurus'") << u"anch.bmp"_s << u"plate.bmp"_s << u"claw"_s << 1.3;
-    QTest::newRow("Diplodocus' legs, Cetiosaurus'") << u"diplo.bmp"_s << u"cetio.bmp"_s << u"legs"_s << 1.4;
-    // ... and Apatosaurus' legs are the thick ones, Diplodocus' once thicker;
-    // yet Diplodocus stands on pillars too (thin as sticks, they read as
-    // spindly).
-    QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.1;
-    // The small meat-eaters by their proportions, not their props.
-    QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
-    QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
-    QTest::newRow("Compsognathus' tail, Segisaurus'") << u"comp.bmp"_s << u"segi.bmp"_s << u"tail"_s << 1.6;
-    QTest::newRow("Coelurus' tail, Coelophysis'") << u"coel1.bmp"_s << u"coelphy.bmp"_s << u"tail"_s << 1.2;
-    QTest::newRow("Segisaurus' arms, Compsognathus'") << u"segi.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.0;
-    QTest::newRow("Coelurus' legs, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"legs"_s << 1.6;
-    // Coelurus: long three-fingered arms and a very long, thin tail.
-    QTest::newRow("Coelurus' arms, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.5;
-    QTest::newRow("Coelurus' tail, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"tail"_s << 1.4;
-    // Segisaurus is a small cousin of Coelophysis on a short, thick neck and
-    // sturdier limbs; with Coelophysis' long thin neck it read as a small
-    // Coelophysis. Coelurus grasps with long hands, Segisaurus' are short.
-    QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 2.4;
-    QTest::newRow("Segisaurus' neck width, Coelophysis'")
-        << u"segi.bmp"_s << u"coelphy.bmp"_s << u"neck width"_s << 1.5;
-    QTest::newRow("Segisaurus' leg bulk, Coelophysis'") << u"segi.bmp"_s << u"coelphy.bmp"_s << u"leg bulk"_s << 1.3;
-    QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
-    // Segisaurus, the sturdy one, stands on short legs under a small head;
-    // on Coelophysis' long legs it read as a small Coelophysis.
-    QTest::newRow("Coelophysis' legs, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"legs"_s << 1.5;
-    QTest::newRow("Coelophysis' head, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"head"_s << 2.5;
-    // Coelurus' long, low head against Compsognathus' short one: with a
-    // raptor's short snout it read as one of the small raptors.
-    QTest::newRow("Coelurus' snout, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"snout"_s << 1.2;
-    QTest::newRow("Troodon's legs, Dromaeosaurus'") << u"troodon.bmp"_s << u"dromeo.bmp"_s << u"legs"_s << 1.6;
-    // Caenagnathus on a longer neck and longer legs than Oviraptor.
-    QTest::newRow("Caenagnathus' neck, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 2.0;
-    QTest::newRow("Caenagnathus' legs, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 2.2;
-    // Like a big flightless bird: a long neck and long, slim legs; with
-    // Avimimus' neck and Oviraptor's thick legs it read as neither.
-    QTest::newRow("Caenagnathus' neck, Avimimus'") << u"caenag.bmp"_s << u"avim.bmp"_s << u"neck"_s << 1.6;
-    QTest::newRow("Oviraptor's leg bulk, Caenagnathus'") << u"ovirap.bmp"_s << u"caenag.bmp"_s << u"leg bulk"_s << 1.4;
-    // Caenagnathus' long arms with big claws against Oviraptor's short ones.
-    QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
-    // Troodon's short deep skull against Saurornithoides' long narrow one.
-    QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
-    // ... and Saurornithoides' long, low snout far longer than Troodon's: at
-    // less than twice its length the two read as one troodontid.
-    QTest::newRow("Saurornithoides' snout, Troodon's") << u"sauron.bmp"_s << u"troodon.bmp"_s << u"snout"_s << 2.2;
-    QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
-    // Deinonychus' long snout against Dromaeosaurus' short box of a head.
-    QTest::newRow("Deinonychus' snout, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"snout"_s << 2.2;
-    // Avimimus a long-necked little runner, no stocky Oviraptor.
-    QTest::newRow("Avimimus' neck, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 1.8;
-    QTest::newRow("Avimimus' legs, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.3;
-    // Mussaurus a hatchling: a big head on a short neck; Anchisaurus' long one.
-    QTest::newRow("Mussaurus' head, Plateosaurus'") << u"muss.bmp"_s << u"plate.bmp"_s << u"head"_s << 2.5;
-    QTest::newRow("Anchisaurus' neck, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"neck"_s << 2.5;
-    // The hatchling's own proportions, bolder than an egg beside it: a head
-    // far bigger for its body than a grown-up's, a very short snout, stubby
-    // legs and a short tail.
-    QTest::newRow("Mussaurus' head, Anchisaurus'") << u"muss.bmp"_s << u"anch.bmp"_s << u"head"_s << 2.4;
-    QTest::newRow("Anchisaurus' snout, Mussaurus'") << u"anch.bmp"_s << u"muss.bmp"_s << u"snout"_s << 1.9;
-    QTest::newRow("Plateosaurus' legs, Mussaurus'") << u"plate.bmp"_s << u"muss.bmp"_s << u"legs"_s << 1.7;
-    QTest::newRow("Plateosaurus' tail, Mussaurus'") << u"plate.bmp"_s << u"muss.bmp"_s << u"tail"_s << 2.5;
-    // Plateosaurus' deep body against Anchisaurus' slender one.
-    QTest::newRow("Plateosaurus' body, Anchisaurus'") << u"plate.bmp"_s << u"anch.bmp"_s << u"depth"_s << 1.4;
-    QTest::newRow("Camptosaurus' body, Hypsilophodon's") << u"campto.bmp"_s << u"hypsil.bmp"_s << u"depth"_s << 1.1;
-    // Camptosaurus stands with its hips high on long hind legs, its back
-    // sloping down to the shoulders; on Iguanodon's legs it crawled.
-    QTest::newRow("Camptosaurus' legs, Iguanodon's") << u"campto.bmp"_s << u"iguano.bmp"_s << u"legs"_s << 1.25;
-    // The small beaked runners: Fabrosaurus very slim on long legs, and
-    // Lanasaurus long-legged too, against the bigger, sturdier
-    // Hypsilophodon on stout legs; Hypsilophodon's short deep head against
-    // Fabrosaurus' small one. Alike in size and build, the two read as one
-    // animal in two colours.
-    QTest::newRow("Fabrosaurus' legs, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"legs"_s << 1.4;
-    QTest::newRow("Lanasaurus' legs, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"legs"_s << 1.2;
-    QTest::newRow("Hypsilophodon's leg bulk, Fabrosaurus'")
-        << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"leg bulk"_s << 1.6;
-    QTest::newRow("Hypsilophodon's frame, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"frame"_s << 1.1;
-    QTest::newRow("Hypsilophodon's head, Fabrosaurus'") << u"hypsil.bmp"_s << u"fabro.bmp"_s << u"head"_s << 1.3;
-    // Fabrosaurus' tail is the longer for its slim body; Lanasaurus' hands
-    // reach further than Hypsilophodon's small ones.
-    QTest::newRow("Fabrosaurus' tail, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"tail"_s << 1.1;
-    QTest::newRow("Lanasaurus' arms, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"arms"_s << 1.3;
-    // Lanasaurus' long grasping fingers; Ornithomimus' long straight ones
-    // against the stouter Garudimimus'.
-    QTest::newRow("Lanasaurus' hands, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"hands"_s << 2.0;
-    QTest::newRow("Ornithomimus' hands, Garudimimus'") << u"ornith.bmp"_s << u"garudi.bmp"_s << u"hands"_s << 1.8;
-    // Ankylosaurus' broad horned head against Nodosaurus' small one.
-    QTest::newRow("Ankylosaurus' head, Nodosaurus'") << u"ankly.bmp"_s << u"nodo.bmp"_s << u"head"_s << 1.4;
-    // Caenagnathus' big, deep-beaked head is no ostrich dinosaur's small one.
-    QTest::newRow("Caenagnathus' head, Ornithomimus'") << u"caenag.bmp"_s << u"ornith.bmp"_s << u"head"_s << 1.5;
-}
-
-// Where a child told two species apart by one part, that part stays clearly
-// bigger in the first: legs and necks against the body's depth, so a larger
-// figure is not simply a longer one.
-void TestSpeciesFigures::look_alike_builds()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, measure);
-    QFETCH(double, factor);
-    const SpeciesLook *a = look_of(first);
-    const SpeciesLook *b = look_of(second);
-    QVERIFY2(a != nullptr && b != nullptr, "a picture without a row");
-    auto measured = [&measure](const SpeciesLook &look) -> double {
-        if (measure == u"legs")
-            return look.hind_leg / look.body_depth;
-        if (measure == u"neck")
-            return look.neck_len / look.body_depth;
-        if (measure == u"arms")
-            return look.front_leg / look.body_depth;
-        if (measure == u"hands")
-            return look.front_leg * look.detail.hand / look.body_depth;
-        if (measure == u"head")
-            return look.head_size * look.detail.skull / look.body_depth;
-        if (measure == u"tail")
-            return look.tail_len / look.body_depth;
-        if (measure == u"depth")
-            return look.body_depth / look.body_len;
-        if (measure == u"neck width")
-            return look.neck_width / look.body_depth;
-        if (measure == u"sickle")
-            return look.detail.sickle;
-        if (measure == u"snout")
-            return look.detail.snout;
-        if (measure == u"frame")
-            return look.frame;
-        if (measure == u"neck for body")
-            return look.neck_len / look.body_len;
-        if (measure == u"leg bulk")
-            return look.limb_bulk;
-        if (measure == u"claw")
-            return look.detail.claw;
-        if (measure == u"hand for arm")
-            return look.detail.hand;
-        if (measure == u"head for body")
-            return look.head_size / look.body_len;
-        return 0.0;
-    };
-    const double of_first = measured(*a);
-    const double of_second = measured(*b);
-    QVERIFY2(of_first > 0 && of_second > 0, qPrintable(u"no measure "_s + measure));
-    QVERIFY2(of_first > of_second * factor,
-             qPrintable(u"%1: %2 against %3"_s.arg(measure).arg(of_first).arg(of_second)));
-}
-
 void TestSpeciesFigures::four_legged_stances_data()
 {
     QTest::addColumn<QString>("picture");
@@ -910,50 +2093,6 @@ void TestSpeciesFigures::four_legged_stances()
              qPrintable(u"shoulders %1 times as high as the hips"_s.arg(shoulder)));
 }
 
-void TestSpeciesFigures::neck_steepness_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    QTest::addColumn<double>("highest");
-    // Camarasaurus raises its neck at about half a right angle; held up
-    // like a camel's, its nape rose from the shoulders at 54 degrees.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 40.0 << 50.0;
-    // Brachiosaurus' neck stands steeper than any, yet not upright.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 62.0 << 85.0;
-}
-
-// The slope of the lower neck, where it leaves the shoulders: the line
-// along its back edge, the nape, from three tenths to six tenths of the way
-// up from the shoulder to the top of the figure, in degrees above level.
-void TestSpeciesFigures::neck_steepness()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    QFETCH(double, highest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure figure = figure_of(*look);
-    const QPointF shoulder(look->body_len, -look->front_leg);
-    qreal top = 0;
-    for (const Part &part : figure)
-        top = std::min(top, part.path.boundingRect().top());
-    auto nape_at = [&](qreal share) {
-        const qreal y = shoulder.y() + (top - shoulder.y()) * share;
-        QPainterPath strip;
-        const qreal from = shoulder.x() - look->body_depth * 0.3;
-        strip.addRect(from, y, 10 * look->neck_len, 0.5);
-        QRectF neck;
-        for (const Part &part : figure)
-            if (part.finish != Finish::stroke)
-                neck = neck.united(part.path.intersected(strip).boundingRect());
-        return QPointF(neck.left(), y);
-    };
-    const QPointF low = nape_at(0.3);
-    const QPointF high = nape_at(0.6);
-    const double rise = std::atan2(low.y() - high.y(), high.x() - low.x()) * 180 / M_PI;
-    QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the neck rises at %1 degrees"_s.arg(rise)));
-}
-
 void TestSpeciesFigures::long_necked_trunks_data()
 {
     QTest::addColumn<QString>("picture");
@@ -992,209 +2131,6 @@ void TestSpeciesFigures::long_necked_trunks()
              qPrintable(u"the trunk is %1 of the neck's length"_s.arg(trunk)));
     const double depth = look->body_depth / look->hind_leg;
     QVERIFY2(depth >= least_depth, qPrintable(u"the trunk is %1 of the hip's height deep"_s.arg(depth)));
-}
-
-void TestSpeciesFigures::bulk_in_the_frame_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("least_share");
-    // Brachiosaurus under its tall neck: slim and small, it covered under an
-    // eighth of the frame its head reached the top of, and a child took it
-    // for a small animal; its neck is now far longer than its body, so
-    // its thick neck and long legs carry the bulk the trunk gave up.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.128;
-}
-
-// How much of the frame the figure covers, fitted into it as the masks are.
-void TestSpeciesFigures::bulk_in_the_frame()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, least_share);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QImage mask = figure_mask(figure_of(*look), mask_frame);
-    const double share = filled_share(mask);
-    QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of the frame"_s.arg(share)));
-}
-
-void TestSpeciesFigures::giants_fill_their_pictures_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("least_share");
-    // The long-necks are the biggest animals in the book and must look it in
-    // their own pictures: fitted whole into the frame, Diplodocus' long whip
-    // tail shrank it to 0.08 of its picture and children called it "a small
-    // long-neck"; a giant may run its tail off the edge instead. Brachiosaurus'
-    // tall neck sets its height, so it covers least of them.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.11;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.12;
-    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.15;
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.17;
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.17;
-    QTest::newRow("Titanosaurus") << u"titano.bmp"_s << 0.2;
-}
-
-// How much of its picture the figure covers, placed there as the picture
-// generator places it.
-void TestSpeciesFigures::giants_fill_their_pictures()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, least_share);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure figure = figure_of(*look);
-    const QTransform to_picture = place_in_picture(*look, figure_bounds(figure));
-    QImage mask(picture_width, picture_height, QImage::Format_Grayscale8);
-    mask.fill(0);
-    {
-        QPainter painter(&mask);
-        for (const auto &part : figure)
-            if (part.finish != Finish::stroke)
-                painter.fillPath(to_picture.map(part.path), Qt::white);
-    }
-    const double share = filled_share(mask);
-    QVERIFY2(share >= least_share, qPrintable(u"the figure covers %1 of its picture"_s.arg(share)));
-}
-
-void TestSpeciesFigures::two_legged_carriage_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    QTest::addColumn<double>("highest");
-    // Troodon holds its head high on an upright neck.
-    QTest::newRow("Troodon") << u"troodon.bmp"_s << 30.0 << 90.0;
-    // Saurornithoides reaches forward on a raised S-neck, its head lower
-    // than Troodon's; held level with its back it read as a crocodile.
-    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 8.0 << 26.0;
-}
-
-// The angle from the root of the neck to the tip of the snout, measured on
-// the figure as it is built.
-void TestSpeciesFigures::two_legged_carriage()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    QFETCH(double, highest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QCOMPARE(look->plan, Plan::biped);
-    const double rise = head_carriage(*look);
-    QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the head rises at %1 degrees"_s.arg(rise)));
-}
-
-void TestSpeciesFigures::two_legged_chests_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    QTest::addColumn<double>("highest");
-    // Plateosaurus stands up on its hind legs, its chest held high over the
-    // hips; carried barely above them it crouched like small Anchisaurus.
-    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 1.3 << 1.6;
-    // Anchisaurus goes on all fours, its chest lower than its hips.
-    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.7 << 1.0;
-}
-
-// The shoulder's height over the ground against the hip's, on the figure's
-// neck root as the head's carriage measures it.
-void TestSpeciesFigures::two_legged_chests()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    QFETCH(double, highest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QCOMPARE(look->plan, Plan::biped);
-    const qreal tilt = look->tilt * M_PI / 180;
-    const double chest = (look->hind_leg + look->body_len * std::sin(tilt)) / look->hind_leg;
-    QVERIFY2(chest >= lowest && chest <= highest,
-             qPrintable(u"the shoulder stands %1 times as high as the hip"_s.arg(chest)));
-}
-
-void TestSpeciesFigures::domed_braincase_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("domed");
-    // Troodon's big brain: a high, rounded skull roof behind the eye.
-    QTest::newRow("Troodon") << u"troodon.bmp"_s << true;
-    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << false;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << false;
-    // A deep snout is not a dome: Dromaeosaurus' box keeps its roof flat.
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << false;
-}
-
-// How far the roof of the skull over the braincase (three tenths of the way
-// from its back) stands above the top of the snout (four fifths of the way),
-// against the skull's depth.
-void TestSpeciesFigures::domed_braincase()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, domed);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPainterPath skin = sketch_head(*look).skin;
-    const qreal step = (skull_slice(skin, 0.8).top() - skull_slice(skin, 0.3).top()) / skin.boundingRect().height();
-    QVERIFY2((step > 0.32) == domed, qPrintable(u"the braincase stands %1 of the depth over the snout"_s.arg(step)));
-}
-
-void TestSpeciesFigures::necks_leave_the_chest_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("thinnest");
-    QTest::addColumn<double>("thickest");
-    // Cetiosaurus' short neck once grew out of its chest like a wedge, and
-    // the animal read as a blob with a head on it.
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.2 << 0.48;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 0.1 << 0.35;
-    // Apatosaurus' neck is the thickest of all: at its root nearly as deep
-    // as the body (cut upright across its rise it measures a little deeper),
-    // and still a neck, not the front half of a pillow-like body: its top
-    // and underside now rise clear of the back and the chest. At 0.8 of the
-    // body's depth it read as a generic neck made thicker.
-    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 0.85 << 1.05;
-}
-
-// Three tenths of the way from the shoulder to the tip of the snout the
-// figure is the neck alone, clear of the chest: how deep it is there,
-// measured upright on the built figure, against the body's depth.
-void TestSpeciesFigures::necks_leave_the_chest()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, thinnest);
-    QFETCH(double, thickest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const double depth = neck_depth_at(*look, 0.3);
-    QVERIFY2(depth > 0, "nothing ahead of the chest");
-    QVERIFY2(depth >= thinnest && depth <= thickest,
-             qPrintable(u"the neck is %1 of the body's depth near its root"_s.arg(depth)));
-}
-
-void TestSpeciesFigures::necks_near_the_head_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("deep");
-    // Apatosaurus' neck is a deep slab to just behind its small head: only
-    // as deep at its root, it read as Diplodocus' neck made thicker.
-    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << true;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
-    QTest::newRow("Titanosaurus") << u"titano.bmp"_s << false;
-}
-
-// Seven tenths of the way from the shoulder to the tip of the snout, still
-// on the neck of a giant that carries it low: a deep neck there is more than
-// seven tenths as deep as the body (a thick but ordinary one was six), an
-// ordinary one well under half.
-void TestSpeciesFigures::necks_near_the_head()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, deep);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const double depth = neck_depth_at(*look, 0.7);
-    QVERIFY2(depth > 0, "nothing ahead of the chest");
-    QVERIFY2(deep ? depth > 0.7 : depth < 0.4,
-             qPrintable(u"the neck is %1 of the body's depth behind the head"_s.arg(depth)));
 }
 
 void TestSpeciesFigures::tails_clear_of_the_ground_data()
@@ -1256,157 +2192,6 @@ void TestSpeciesFigures::horns_a_child_counts()
     QCOMPARE(int(counted_horns(sketch_head(*look)).size()), horns);
 }
 
-void TestSpeciesFigures::folded_wings_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("folded");
-    QTest::newRow("Avimimus") << u"avim.bmp"_s << true;
-    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << false;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << false;
-}
-
-// Avimimus rests its feathered arms folded along its flank like a bird; the
-// ornithomimids and raptors reach forward with their clawed hands. Each arm
-// is drawn on its own, from the chest at the origin.
-void TestSpeciesFigures::folded_wings()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, folded);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure arm = sketch_arm(*look, QPointF(0, 0));
-    QVERIFY(!arm.empty());
-    QRectF reach;
-    for (const Part &part : arm)
-        reach = reach.united(part.path.boundingRect());
-    const qreal length = look->front_leg;
-    // Folded, nothing of the arm reaches two fifths of its length ahead of the
-    // chest, and the wing runs back at least the arm's length.
-    const bool held_back = reach.right() < length * 0.4 && reach.left() < -length;
-    QVERIFY2(
-        held_back == folded,
-        qPrintable(
-            u"the arm reaches from %1 to %2 for an arm %3 long"_s.arg(reach.left()).arg(reach.right()).arg(length)));
-}
-
-void TestSpeciesFigures::snout_ends_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    QTest::addColumn<double>("highest");
-    // Dromaeosaurus' deep, squared-off snout against the raptors' pointed ones.
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.55 << 1.0;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.0 << 0.45;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
-}
-
-// How deep the skull still is a tenth of its length behind the tip of the
-// snout, against its deepest: a boxy snout keeps its depth to the front.
-void TestSpeciesFigures::snout_ends()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    QFETCH(double, highest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPainterPath skin = sketch_head(*look).skin;
-    const double share = skull_slice(skin, 0.9).height() / skin.boundingRect().height();
-    QVERIFY2(share >= lowest && share <= highest, qPrintable(u"%1 of its depth near the tip"_s.arg(share)));
-}
-
-void TestSpeciesFigures::square_faces_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("square");
-    // Camarasaurus' skull once ended in a round nose and read as a ball.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
-}
-
-// A square face drops straight from the top of the snout to the chin: three
-// hundredths of the skull's length behind its front, the skull is still
-// more than half as deep as it is at its deepest; a rounded nose has
-// narrowed there to well under half.
-void TestSpeciesFigures::square_faces()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, square);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPainterPath skin = sketch_head(*look).skin;
-    const double share = skull_slice(skin, 0.97).height() / skin.boundingRect().height();
-    QVERIFY2((share > 0.5) == square, qPrintable(u"%1 of its depth at the front of the face"_s.arg(share)));
-}
-
-void TestSpeciesFigures::nostril_openings_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("big");
-    // Camarasaurus' big nostril openings high on the snout, a dark hole in
-    // front of the eye: drawn as a small slit, its box of a head was a hint
-    // and no proof against Brachiosaurus' raised nose.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false;
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
-}
-
-// The widest dark, flat part drawn on the head ahead of the eye and in the
-// upper half of the skull, against the skull's length: a big opening spans
-// a fifth of it, an ordinary nostril is a dot.
-void TestSpeciesFigures::nostril_openings()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, big);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    const QRectF skull = head.skin.boundingRect();
-    qreal eye_x = skull.left();
-    for (const Part &part : head.over)
-        if (part.finish == Finish::eye)
-            eye_x = part.path.boundingRect().right();
-    qreal widest = 0;
-    for (const Part &part : head.over) {
-        const QRectF box = part.path.boundingRect();
-        if (part.finish == Finish::flat && part.colour.lightness() < 60 && box.left() > eye_x
-            && box.center().y() < skull.center().y())
-            widest = std::max(widest, box.width());
-    }
-    const double share = widest / skull.width();
-    QVERIFY2((share >= 0.2) == big, qPrintable(u"a nostril %1 of the skull's length"_s.arg(share)));
-}
-
-void TestSpeciesFigures::tails_against_necks_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("shortest");
-    QTest::addColumn<double>("longest");
-    // Brachiosaurus' tail is a sauropod's, if shorter than its giraffe
-    // neck: at two thirds of it, body and tail read as stubby and cut off.
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << 0.75 << 0.95;
-    // Cetiosaurus' tail as long as its neck: cut short, it read as a hippo.
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << 0.9 << 1.1;
-    // Camarasaurus carries a short tail under a neck of its own length.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << 0.6 << 0.85;
-    // The diplodocids' whips are far longer than their necks.
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << 1.2 << 2.0;
-    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << 1.2 << 2.0;
-}
-
-// A long-necked giant's tail against its neck.
-void TestSpeciesFigures::tails_against_necks()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, shortest);
-    QFETCH(double, longest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const double tail = look->tail_len / look->neck_len;
-    QVERIFY2(tail >= shortest && tail <= longest, qPrintable(u"a tail %1 of the neck's length"_s.arg(tail)));
-}
-
 void TestSpeciesFigures::longest_whip_data()
 {
     QTest::addColumn<QString>("rival");
@@ -1451,41 +2236,6 @@ void TestSpeciesFigures::longest_whip()
     const double longest = lash(*whip);
     const double theirs = lash(*other);
     QVERIFY2(longest > theirs * 1.2, qPrintable(u"a lash %1 of the figure against %2"_s.arg(longest).arg(theirs)));
-}
-
-void TestSpeciesFigures::spoon_teeth_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("teeth");
-    // The broad teeth of the heavy, primitive long-necks show along the front
-    // of the jaw; Diplodocus' and Brachiosaurus' mouths are drawn closed.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << true;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false;
-}
-
-// The teeth are the white parts drawn on the head, at least four of them, all
-// in the front half of the skull and below the eye.
-void TestSpeciesFigures::spoon_teeth()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, teeth);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    const QRectF skull = head.skin.boundingRect();
-    qreal eye_y = skull.top();
-    for (const Part &part : head.over)
-        if (part.finish == Finish::eye)
-            eye_y = part.path.boundingRect().bottom();
-    int count = 0;
-    for (const Part &part : head.over) {
-        const QRectF box = part.path.boundingRect();
-        if (part.colour == QColor(Qt::white) && box.center().x() > skull.center().x() && box.top() > eye_y)
-            ++count;
-    }
-    QVERIFY2((count >= 4) == teeth, qPrintable(u"%1 teeth along the jaw"_s.arg(count)));
 }
 
 void TestSpeciesFigures::blade_teeth_data()
@@ -1534,36 +2284,6 @@ void TestSpeciesFigures::blade_teeth()
     QVERIFY2(big.longest > small.longest * factor,
              qPrintable(u"teeth %1 of the skull's depth against %2"_s.arg(big.longest).arg(small.longest)));
     QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
-}
-
-void TestSpeciesFigures::dished_snouts_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("dished");
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << false;
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << false;
-    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << false;
-}
-
-// Velociraptor's snout sags behind the nose and turns up at its tip: the top
-// of the skull halfway along the snout lies below the straight line from the
-// brow to near the tip. Measured on the skin, top edge, at three places.
-void TestSpeciesFigures::dished_snouts()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, dished);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPainterPath skin = sketch_head(*look).skin;
-    const QRectF skull = skin.boundingRect();
-    const qreal brow = skull_slice(skin, 0.4).top();
-    const qreal middle = skull_slice(skin, 0.65).top();
-    const qreal tip = skull_slice(skin, 0.88).top();
-    // y grows downwards: a sag is a middle below the line by a share of the depth.
-    const qreal sag = middle - (brow + tip) / 2;
-    QVERIFY2((sag > skull.height() * 0.03) == dished,
-             qPrintable(u"the top of the snout sags %1 for a skull %2 deep"_s.arg(sag).arg(skull.height())));
 }
 
 void TestSpeciesFigures::horn_places_data()
@@ -1635,88 +2355,6 @@ void TestSpeciesFigures::frill_edge_has_bumps_not_spikes()
                             .arg(frill.left() - edge.left())));
 }
 
-void TestSpeciesFigures::eyes_for_the_skull_data()
-{
-    QTest::addColumn<QString>("big_eyed");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<double>("factor");
-    QTest::newRow("Troodon, Deinonychus") << u"troodon.bmp"_s << u"deino.bmp"_s << 1.4;
-    QTest::newRow("Troodon, Dromaeosaurus") << u"troodon.bmp"_s << u"dromeo.bmp"_s << 1.4;
-    // Deinonychus' deep head keeps a raptor's big eye; grown with the skull's
-    // length only, it was a dot like the tyrant's in its big head.
-    QTest::newRow("Deinonychus, Tyrannosaurus") << u"deino.bmp"_s << u"tyranno.bmp"_s << 1.2;
-    // A hatchling's eye is big for its head.
-    QTest::newRow("Mussaurus, Plateosaurus") << u"muss.bmp"_s << u"plate.bmp"_s << 1.3;
-    QTest::newRow("Mussaurus, Anchisaurus") << u"muss.bmp"_s << u"anch.bmp"_s << 1.3;
-    // Hypsilophodon's big eye against Fabrosaurus' ordinary one.
-    QTest::newRow("Hypsilophodon, Fabrosaurus") << u"hypsil.bmp"_s << u"fabro.bmp"_s << 1.3;
-}
-
-// The eye's width against the skull's depth, drawn as the head is.
-void TestSpeciesFigures::eyes_for_the_skull()
-{
-    QFETCH(QString, big_eyed);
-    QFETCH(QString, other);
-    QFETCH(double, factor);
-    auto eye_share = [](const QString &picture) {
-        const SpeciesLook *look = look_of(picture);
-        if (look == nullptr)
-            return 0.0;
-        const HeadSketch head = sketch_head(*look);
-        for (const Part &part : head.over)
-            if (part.finish == Finish::eye)
-                return part.path.boundingRect().width() / head.skin.boundingRect().height();
-        return 0.0;
-    };
-    const double first = eye_share(big_eyed);
-    const double second = eye_share(other);
-    QVERIFY2(first > 0 && second > 0, "a picture without a row or an eye");
-    QVERIFY2(first > second * factor, qPrintable(u"eye %1 of the skull against %2"_s.arg(first).arg(second)));
-}
-
-void TestSpeciesFigures::beaks_for_the_skull_data()
-{
-    QTest::addColumn<QString>("big_beaked");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<double>("factor");
-    // Fabrosaurus' pointed beak is what tells a small plant-eater from a
-    // small hunter; Camptosaurus' long, low head ends in a broad one, though
-    // no bigger than a beak of the family's size on so long a snout (at
-    // 1.8 it read as an oversized beak). Both against Iguanodon's ordinary
-    // beak.
-    QTest::newRow("Fabrosaurus, Iguanodon") << u"fabro.bmp"_s << u"iguano.bmp"_s << 1.4;
-    QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.4;
-    // Hadrosaurus' broad bill, grown longer and deeper in a strong horn
-    // colour, against the ordinary duckbill's.
-    QTest::newRow("Hadrosaurus, Parasaurolophus") << u"hadro.bmp"_s << u"para.bmp"_s << 1.1;
-}
-
-// The horny beak's length, the widest part in a beak's colour on the head,
-// against the skull's depth.
-void TestSpeciesFigures::beaks_for_the_skull()
-{
-    QFETCH(QString, big_beaked);
-    QFETCH(QString, other);
-    QFETCH(double, factor);
-    auto beak_share = [](const QString &picture) {
-        const SpeciesLook *look = look_of(picture);
-        if (look == nullptr)
-            return 0.0;
-        const HeadSketch head = sketch_head(*look);
-        const QColor horn(236, 200, 96);
-        const QColor strong_horn(238, 172, 40);
-        qreal beak = 0;
-        for (const Part &part : head.over)
-            if (part.colour == horn || part.colour == strong_horn)
-                beak = std::max(beak, part.path.boundingRect().width());
-        return beak / head.skin.boundingRect().height();
-    };
-    const double first = beak_share(big_beaked);
-    const double second = beak_share(other);
-    QVERIFY2(first > 0 && second > 0, "a picture without a row or a beak");
-    QVERIFY2(first > second * factor, qPrintable(u"beak %1 of the skull against %2"_s.arg(first).arg(second)));
-}
-
 void TestSpeciesFigures::sturdy_pillar_legs_data()
 {
     QTest::addColumn<int>("row");
@@ -1755,84 +2393,6 @@ void TestSpeciesFigures::sturdy_pillar_legs()
         const qreal foot = leg.front().path.intersected(sole).boundingRect().width();
         QVERIFY2(foot >= knee * 1.15, qPrintable(u"a foot %1 across under a knee %2 across"_s.arg(foot).arg(knee)));
     }
-}
-
-void TestSpeciesFigures::hands_on_the_ground_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("on_ground");
-    // Camptosaurus goes on all fours among the ornithopods that stand up.
-    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
-    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
-    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
-    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
-    // Small, slender Anchisaurus goes on all fours; the big Plateosaurus
-    // beside it stood up on its hind legs, and both read as one animal.
-    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
-    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
-}
-
-// Whether a two-legged plant-eater rests its hands on the ground: some part
-// well ahead of the hind feet comes down to within a tenth of the leg's
-// length of the ground.
-void TestSpeciesFigures::hands_on_the_ground()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, on_ground);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure figure = figure_of(*look);
-    const qreal ahead = look->hind_leg * 0.6;
-    qreal lowest = -1e9;
-    for (const Part &part : figure) {
-        const QRectF box = part.path.boundingRect();
-        if (box.left() > ahead)
-            lowest = std::max(lowest, box.bottom());
-    }
-    QVERIFY2((lowest > -look->hind_leg * 0.1) == on_ground,
-             qPrintable(u"the lowest part ahead of the feet is %1 above the ground"_s.arg(-lowest)));
-}
-
-void TestSpeciesFigures::hooves_stand_level_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("standing");
-    // Camptosaurus stands on three hoofed fingers spread on the ground; held
-    // bunched together under the wrist they read as a mammal's closed fist.
-    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
-    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
-    QTest::newRow("Hadrosaurus") << u"hadro.bmp"_s << false;
-}
-
-// The near hand drawn on its own from a chest at the hip's height: a hand
-// standing on the ground sets every hoof down on the ground line (within a
-// twentieth of the arm's length) and spreads them along it over a fifth of
-// the arm's length at least.
-void TestSpeciesFigures::hooves_stand_level()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, standing);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
-    const QColor hoof = QColor(250, 244, 226).darker(112);
-    const qreal length = look->front_leg;
-    int hooves = 0;
-    bool level = true;
-    QRectF spread;
-    for (const Part &part : arm) {
-        if (part.colour != hoof)
-            continue;
-        ++hooves;
-        const QRectF box = part.path.boundingRect();
-        level = level && std::abs(box.bottom()) <= length * 0.05;
-        spread = spread.united(box);
-    }
-    QCOMPARE(hooves, 3);
-    QVERIFY2((level && spread.width() >= length * 0.2) == standing,
-             qPrintable(u"hooves %1 level, spread over %2 of an arm %3 long"_s.arg(level ? u""_s : u"not"_s)
-                            .arg(spread.width())
-                            .arg(length)));
 }
 
 void TestSpeciesFigures::arms_stand_as_front_legs_data()
@@ -1934,28 +2494,6 @@ void TestSpeciesFigures::hands_hang_palm_inward()
              qPrintable(u"the hand reaches %1 ahead and drops %2"_s.arg(hand.width()).arg(hand.height())));
 }
 
-// Garudimimus is told from Ornithomimus by a shorter, deeper, blunter beak:
-// the beak's length against its depth, each drawn as the head is.
-void TestSpeciesFigures::blunt_ostrich_beak()
-{
-    auto beak_shape = [](const QString &picture) {
-        const SpeciesLook *look = look_of(picture);
-        if (look == nullptr)
-            return 0.0;
-        const HeadSketch head = sketch_head(*look);
-        const QColor beak(96, 90, 92);
-        for (const Part &part : head.over)
-            if (part.colour == beak && part.finish == Finish::shaded)
-                return part.path.boundingRect().width() / part.path.boundingRect().height();
-        return 0.0;
-    };
-    const double blunt = beak_shape(u"garudi.bmp"_s);
-    const double long_beak = beak_shape(u"ornith.bmp"_s);
-    QVERIFY2(blunt > 0 && long_beak > 0, "a picture without a row or a beak");
-    QVERIFY2(blunt * 2.2 < long_beak,
-             qPrintable(u"beak %1 times as long as deep against %2"_s.arg(blunt).arg(long_beak)));
-}
-
 void TestSpeciesFigures::feathered_arms_fold_back_data()
 {
     QTest::addColumn<QString>("picture");
@@ -2005,41 +2543,6 @@ void TestSpeciesFigures::feathered_arms_fold_back()
     }
 }
 
-void TestSpeciesFigures::raptor_wings_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("least_reach");
-    QTest::addColumn<double>("most_reach");
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 1.0 << 2.0;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 1.0 << 2.0;
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 1.0 << 2.0;
-    // A troodontid's or an ostrich dinosaur's arm keeps its few short vanes.
-    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 0.0 << 0.9;
-    QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.9;
-    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.0 << 0.9;
-}
-
-// A raptor's feathered arm is a small folded wing: its vanes run back from
-// the hand further than the arm is long, so that at a thumbnail's size the
-// arm reads as feathered; short vanes under a bare hand read as a paw.
-void TestSpeciesFigures::raptor_wings()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, least_reach);
-    QFETCH(double, most_reach);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
-    const auto limb = find_limb(arm);
-    QVERIFY2(limb != arm.begin() && limb != arm.end(), "no vanes before the arm");
-    QRectF vanes;
-    for (auto part = arm.begin(); part != limb; ++part)
-        vanes = vanes.united(part->path.boundingRect());
-    const double reach = vanes.width() / look->front_leg;
-    QVERIFY2(reach >= least_reach && reach <= most_reach,
-             qPrintable(u"the vanes run back %1 arm lengths"_s.arg(reach)));
-}
-
 void TestSpeciesFigures::wing_vanes_data()
 {
     QTest::addColumn<QString>("picture");
@@ -2086,41 +2589,6 @@ void TestSpeciesFigures::wing_vanes()
     QVERIFY2(vanes >= least_vanes && vanes <= most_vanes, qPrintable(u"%1 vanes on the arm"_s.arg(vanes)));
     const double length = longest / look->front_leg;
     QVERIFY2(length >= least_longest, qPrintable(u"the longest vane is %1 arm lengths"_s.arg(length)));
-}
-
-void TestSpeciesFigures::tail_end_fans_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("least_length");
-    QTest::addColumn<double>("most_length");
-    // A raptor's stiff tail ends in a broad fan of feathers.
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.5 << 1.0;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.5 << 1.0;
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.5 << 1.0;
-    // A troodontid's tail keeps its narrow fringe of short feathers.
-    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 0.0 << 0.45;
-    QTest::newRow("Troodon") << u"troodon.bmp"_s << 0.0 << 0.45;
-}
-
-// The longest feather tip, drawn in the accent colour (a raptor's pale tip),
-// over the end half of the tail, against the body's depth.
-void TestSpeciesFigures::tail_end_fans()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, least_length);
-    QFETCH(double, most_length);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QColor tip = look->features & arm_fans ? feather_tip(*look) : QColor::fromRgb(look->accent);
-    qreal longest = 0;
-    for (const Part &part : figure_of(*look)) {
-        const QRectF box = part.path.boundingRect();
-        if (part.colour == tip && part.finish == Finish::flat && box.center().x() < -look->tail_len * 0.5)
-            longest = std::max(longest, std::hypot(box.width(), box.height()));
-    }
-    const double length = longest / look->body_depth;
-    QVERIFY2(length >= least_length && length <= most_length,
-             qPrintable(u"the tail's longest feather tip is %1 body depths long"_s.arg(length)));
 }
 
 void TestSpeciesFigures::tail_fan_tips_data()
@@ -2230,127 +2698,6 @@ void TestSpeciesFigures::grasping_hands_face_inward()
                                 .arg(height(tips[i]))));
 }
 
-void TestSpeciesFigures::scythe_claws_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("shortest");
-    QTest::addColumn<double>("longest");
-    // Segnosaurus' hand claws are its mark: long scythes hanging from the
-    // hand. Tucked under the fingers like a hunter's, they were lost.
-    QTest::newRow("Segnosaurus") << u"segno.bmp"_s << 0.6 << 1.0;
-    QTest::newRow("Megalosaurus") << u"mega.bmp"_s << 0.0 << 0.45;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
-    // Caenagnathus' hands are clawed, but not with a therizinosaur's scythes.
-    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.2 << 0.45;
-    // An ostrich dinosaur's claws are modest for its long arm: big hunting
-    // claws on a short one overstated Garudimimus.
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.05 << 0.15;
-}
-
-// The longest hand claw, tip to root, against the arm's length.
-void TestSpeciesFigures::scythe_claws()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, shortest);
-    QFETCH(double, longest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    Figure arm;
-    const QColor skin = Qt::gray;
-    add_arm(arm, *look, QPointF(0, -look->hind_leg * 2), skin, 0);
-    qreal claw = 0;
-    for (const Part &part : arm)
-        if (part.colour == bone) {
-            const QRectF box = part.path.boundingRect();
-            claw = std::max(claw, std::hypot(box.width(), box.height()));
-        }
-    const double share = claw / look->front_leg;
-    QVERIFY2(share >= shortest && share <= longest, qPrintable(u"the longest hand claw is %1 of the arm"_s.arg(share)));
-}
-
-void TestSpeciesFigures::grabbing_arms_reach_forward_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("reaching");
-    // The raptors hold their long arms out, the clawed hands ready to grab;
-    // Deinonychus' once hung to the ground and read as walking on its knuckles.
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
-    // Compsognathus holds its short arm out ahead of the chest, so its two
-    // clawed fingers show against the ground; hanging, they were lost in the
-    // belly's outline.
-    QTest::newRow("Compsognathus") << u"comp.bmp"_s << true;
-    QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
-    QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
-}
-
-// The arm itself, shoulder to wrist, drawn on its own: an arm held out
-// reaches forward clearly further than it drops (by more than a seventh);
-// a hanging arm drops about as far as it reaches, or further.
-void TestSpeciesFigures::grabbing_arms_reach_forward()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, reaching);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
-    const auto limb = find_limb(arm);
-    QVERIFY2(limb != arm.end(), "no arm");
-    const QRectF box = limb->path.boundingRect();
-    QVERIFY2((box.width() > box.height() * 1.15) == reaching,
-             qPrintable(u"the arm reaches %1 and drops %2"_s.arg(box.width()).arg(box.height())));
-}
-
-void TestSpeciesFigures::downy_coats_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("downy");
-    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus, sturdy
-    // and short-necked, wears a short one of its own, which sets it apart
-    // from bare Coelophysis and Compsognathus.
-    QTest::newRow("Coelurus") << u"coel1.bmp"_s << true;
-    QTest::newRow("Segisaurus") << u"segi.bmp"_s << true;
-    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
-    QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
-    // The raptors wear down over the body, not only quills on arms and tail.
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << true;
-    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
-}
-
-// A coat scallops the body's outline: the body (the figure's biggest part)
-// runs more than a fiftieth longer around than the same animal's bare one.
-void TestSpeciesFigures::downy_coats()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, downy);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    auto body_outline = [](const SpeciesLook &drawn) {
-        const Figure figure = figure_of(drawn);
-        qreal biggest = 0;
-        qreal around = 0;
-        for (const Part &part : figure) {
-            const QRectF box = part.path.boundingRect();
-            if (box.width() * box.height() > biggest) {
-                biggest = box.width() * box.height();
-                around = part.path.length();
-            }
-        }
-        return around;
-    };
-    SpeciesLook bare = *look;
-    bare.features &= ~(fuzz | feathers);
-    const qreal coat = body_outline(*look) / body_outline(bare);
-    QVERIFY2((coat > 1.02) == downy, qPrintable(u"the outline runs %1 times the bare one's"_s.arg(coat)));
-    // Down is more than quills: a raptor's coat scallops its outline a
-    // hundredth more than its quill feathers alone do.
-    SpeciesLook quilled = *look;
-    quilled.features &= ~fuzz;
-    const qreal down = body_outline(*look) / body_outline(quilled);
-    QVERIFY2((down > 1.01) == downy, qPrintable(u"the outline runs %1 times the quilled one's"_s.arg(down)));
-}
-
 void TestSpeciesFigures::famous_companions_data()
 {
     QTest::addColumn<QString>("picture");
@@ -2422,34 +2769,6 @@ void TestSpeciesFigures::lizard_caught_in_the_jaws()
                             .arg(snout.x())));
 }
 
-void TestSpeciesFigures::arms_held_clear_of_the_ground_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("least_height");
-    // Megalosaurus holds its big claws bent up in front of the chest; hanging
-    // down, they nearly reached the ground.
-    QTest::newRow("Megalosaurus") << u"mega.bmp"_s << 0.55;
-}
-
-// The lowest point of a two-legged animal's arm, drawn from the chest where
-// the figure puts it, above the ground against the height of the hip.
-void TestSpeciesFigures::arms_held_clear_of_the_ground()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, least_height);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPointF hip(0, -look->hind_leg);
-    const QPointF chest =
-        along(hip, look->tilt, look->body_len) + QPointF(look->body_depth * 0.12, look->body_depth * 0.28);
-    const Figure arm = sketch_arm(*look, chest);
-    QRectF reach;
-    for (const Part &part : arm)
-        reach = reach.united(part.path.boundingRect());
-    const double height = -reach.bottom() / look->hind_leg;
-    QVERIFY2(height >= least_height, qPrintable(u"the hand comes down to %1 of the hip's height"_s.arg(height)));
-}
-
 void TestSpeciesFigures::head_crest_places_data()
 {
     QTest::addColumn<QString>("picture");
@@ -2491,80 +2810,6 @@ void TestSpeciesFigures::head_crest_places()
     QVERIFY2(place >= lowest && place <= highest, qPrintable(u"the crest stands at %1 of the skull"_s.arg(place)));
     const double height = clearance(head.skin, crest);
     QVERIFY2(height >= least_height, qPrintable(u"the crest stands %1 of the skull's depth clear"_s.arg(height)));
-}
-
-void TestSpeciesFigures::beak_tips_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("hooked");
-    // Caenagnathus' deep beak curves down at its tip like a parrot's; the
-    // other oviraptorosaurs' end in a point at the line of the mouth.
-    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << true;
-    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << false;
-    QTest::newRow("Avimimus") << u"avim.bmp"_s << false;
-}
-
-// The beak is the part in the beak's colour. Its front tip is the slice of
-// it a twentieth of its length from the front: a hooked tip hangs there a
-// quarter of the skull's depth below the middle of the skull at least.
-void TestSpeciesFigures::beak_tips()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, hooked);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    QPainterPath beak;
-    for (const Part &part : head.over)
-        if (part.colour == QColor(236, 200, 96))
-            beak = beak.united(part.path);
-    QVERIFY2(!beak.isEmpty(), "no beak");
-    const QRectF skull = head.skin.boundingRect();
-    const QRectF tip = skull_slice(beak, 0.95);
-    const double drop = (tip.bottom() - skull.center().y()) / skull.height();
-    QVERIFY2((drop >= 0.25) == hooked, qPrintable(u"the beak's tip hangs %1 of the skull's depth low"_s.arg(drop)));
-}
-
-void TestSpeciesFigures::teeth_in_both_jaws_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("both");
-    // Archaeopteryx had teeth, no beak: with one row of small teeth they
-    // once read as a toothless bird's bill.
-    QTest::newRow("Archaeopteryx") << u"archae.bmp"_s << true;
-    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << true;
-    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
-    QTest::newRow("Avimimus") << u"avim.bmp"_s << false;
-}
-
-// Teeth are white spikes on the head at least a tenth of the skull's depth
-// long: at least four hang from the upper jaw and four rise from the lower
-// on a toothed snout, and nothing there is in a beak's colour.
-void TestSpeciesFigures::teeth_in_both_jaws()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, both);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    const qreal depth = head.skin.boundingRect().height();
-    int down = 0;
-    int up = 0;
-    bool beak = false;
-    for (const Part &part : head.over) {
-        beak = beak || part.colour == QColor(236, 200, 96);
-        if (part.colour != Qt::white || part.path.elementCount() < 7)
-            continue;
-        // A spike runs from one side of its base to the tip and back to the
-        // other side of the base.
-        const QPointF tip = part.path.elementAt(3);
-        const QPointF base = (QPointF(part.path.elementAt(0)) + QPointF(part.path.elementAt(6))) / 2;
-        if (std::abs(tip.y() - base.y()) < depth * 0.1)
-            continue;
-        (tip.y() > base.y() ? down : up) += 1;
-    }
-    QVERIFY2((down >= 4 && up >= 4 && !beak) == both,
-             qPrintable(u"%1 teeth hang down, %2 rise; a beak: %3"_s.arg(down).arg(up).arg(beak)));
 }
 
 // Lanasaurus' biggest tusk is the lower one: it rises from the lower jaw and
@@ -2711,38 +2956,6 @@ void TestSpeciesFigures::knob_before_the_eye()
     QCOMPARE(found, knob);
 }
 
-void TestSpeciesFigures::horns_over_the_eye_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("over");
-    // Ceratosaurus' brow bumps were once horn-coloured and ran into its nose
-    // blade: one pale crest over the eye, not a horn on the nose.
-    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << false;
-    QTest::newRow("Triceratops") << u"tricer.bmp"_s << true;
-    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
-}
-
-// Whether something horn-coloured stands above the eye, across its middle.
-void TestSpeciesFigures::horns_over_the_eye()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, over);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    QPointF eye_at;
-    for (const Part &part : head.over)
-        if (part.finish == Finish::eye)
-            eye_at = part.path.boundingRect().center();
-    bool found = false;
-    for (const Part &part : head.over) {
-        const QRectF box = part.path.boundingRect();
-        if (part.colour == horn && box.left() <= eye_at.x() && box.right() >= eye_at.x() && box.top() < eye_at.y())
-            found = true;
-    }
-    QCOMPARE(found, over);
-}
-
 // Triceratops' nose horn stands on its own in front of the brow horns, a
 // thick cone at least half as wide as it is tall: the brow horns once
 // reached forward across it, and the three read as two.
@@ -2849,174 +3062,6 @@ void TestSpeciesFigures::head_horns_in_sight()
     QVERIFY2(horns > 0, "no horn on the head");
 }
 
-void TestSpeciesFigures::tails_behind_the_hips_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    QTest::addColumn<double>("highest");
-    // Avimimus' tail is short but a real tail, not a chicken's stub (it once
-    // reached 1.7 body lengths, feathers and all).
-    QTest::newRow("Avimimus") << u"avim.bmp"_s << 2.2 << 3.0;
-}
-
-// How far the figure, tail feathers and all, reaches behind the hip, in
-// lengths of the body from the hip to the shoulder.
-void TestSpeciesFigures::tails_behind_the_hips()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    QFETCH(double, highest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QRectF whole;
-    for (const Part &part : figure_of(*look))
-        whole = whole.united(part.path.boundingRect());
-    const double reach = -whole.left() / look->body_len;
-    QVERIFY2(reach >= lowest && reach <= highest,
-             qPrintable(u"the tail reaches %1 body lengths behind the hip"_s.arg(reach)));
-}
-
-void TestSpeciesFigures::bristles_along_the_back_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("whole_back");
-    // Lanasaurus, a heterodontosaur, carries filaments from its tail up to
-    // its shoulders; Psittacosaurus only on its tail.
-    QTest::newRow("Lanasaurus") << u"lanasaur.bmp"_s << true;
-    QTest::newRow("Psittacosaurus") << u"psittac.bmp"_s << false;
-}
-
-// The bristles are the strokes in the figure: behind the hip there are
-// some either way; on the back they reach past the middle of the body.
-void TestSpeciesFigures::bristles_along_the_back()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, whole_back);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QRectF bristles;
-    for (const Part &part : figure_of(*look))
-        if (part.finish == Finish::stroke && part.colour == shade(look->accent, 90))
-            bristles = bristles.united(part.path.boundingRect());
-    QVERIFY2(!bristles.isEmpty() && bristles.left() < -look->body_len * 0.5, "no bristles on the tail");
-    QVERIFY2(
-        (bristles.right() > look->body_len * 0.5) == whole_back,
-        qPrintable(
-            u"the bristles reach %1 ahead of the hip on a body %2 long"_s.arg(bristles.right()).arg(look->body_len)));
-}
-
-void TestSpeciesFigures::tail_carriage_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    QTest::addColumn<double>("highest");
-    // Hypsilophodon holds its stiff tail high; Fabrosaurus' and
-    // Camptosaurus' run out level behind them.
-    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << 0.25 << 1.0;
-    QTest::newRow("Fabrosaurus") << u"fabro.bmp"_s << -0.15 << 0.15;
-    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << -0.15 << 0.15;
-}
-
-// How far the tip of the tail, the hindmost point of the body's outline,
-// stands above the hip, against the tail's length.
-void TestSpeciesFigures::tail_carriage()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    QFETCH(double, highest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QColor skin = QColor::fromRgb(look->skin);
-    QPainterPath body;
-    for (const Part &part : figure_of(*look))
-        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
-            body = part.path;
-    QVERIFY2(!body.isEmpty(), "no body in the skin's colour");
-    const QRectF outline = body.boundingRect();
-    QPainterPath strip;
-    strip.addRect(outline.left() - 1, outline.top() - 1, outline.width() * 0.01 + 1, outline.height() + 2);
-    const QRectF tip = body.intersected(strip).boundingRect();
-    const double rise = (-look->hind_leg - tip.center().y()) / look->tail_len;
-    QVERIFY2(rise >= lowest && rise <= highest,
-             qPrintable(u"the tail's tip stands %1 of its length above the hip"_s.arg(rise)));
-}
-
-void TestSpeciesFigures::backs_slope_to_the_shoulders_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("sloping");
-    // Camptosaurus carries its hips high on long hind legs and its back
-    // falls to shoulders held up by shorter front legs; with a level back
-    // it read as a crawling lizard. Stegosaurus stands the same way;
-    // Iguanodon and Hypsilophodon raise their chests.
-    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << true;
-    QTest::newRow("Stegosaurus") << u"stego.bmp"_s << true;
-    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << false;
-    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
-}
-
-// The top of the body's outline over the hip against its top a little
-// behind the shoulder: a back that slopes falls by more than a tenth of the
-// body's length between the two.
-void TestSpeciesFigures::backs_slope_to_the_shoulders()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, sloping);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QColor skin = QColor::fromRgb(look->skin);
-    QPainterPath body;
-    for (const Part &part : figure_of(*look))
-        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
-            body = part.path;
-    QVERIFY2(!body.isEmpty(), "no body in the skin's colour");
-    auto top_at = [&body](qreal x) {
-        QPainterPath strip;
-        strip.addRect(x - 0.5, -1000, 1, 2000);
-        return body.intersected(strip).boundingRect().top();
-    };
-    const double fall = (top_at(look->body_len * 0.8) - top_at(0)) / look->body_len;
-    QVERIFY2((fall > 0.1) == sloping,
-             qPrintable(u"the back falls %1 of the body's length to the shoulder"_s.arg(fall)));
-}
-
-void TestSpeciesFigures::thumb_spikes_data()
-{
-    QTest::addColumn<QString>("bigger");
-    QTest::addColumn<QString>("smaller");
-    QTest::addColumn<double>("factor");
-    // Iguanodon's big thumb spike against Camptosaurus' small spur: both
-    // there, one clearly the bigger.
-    QTest::newRow("Iguanodon, Camptosaurus") << u"iguano.bmp"_s << u"campto.bmp"_s << 1.5;
-}
-
-// The bony cone on the thumb, drawn with the arm on its own: how far it
-// shows beyond the thumb that carries it (the part drawn right after it),
-// the diagonal of what shows against the arm's length.
-void TestSpeciesFigures::thumb_spikes()
-{
-    QFETCH(QString, bigger);
-    QFETCH(QString, smaller);
-    QFETCH(double, factor);
-    auto spike_share = [](const QString &picture) {
-        const SpeciesLook *look = look_of(picture);
-        if (look == nullptr)
-            return 0.0;
-        const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
-        for (std::size_t i = 0; i + 1 < arm.size(); ++i) {
-            if (arm[i].colour == bone && arm[i].finish == Finish::shaded) {
-                const QRectF box = arm[i].path.subtracted(arm[i + 1].path).boundingRect();
-                return std::hypot(box.width(), box.height()) / look->front_leg;
-            }
-        }
-        return 0.0;
-    };
-    const double first = spike_share(bigger);
-    const double second = spike_share(smaller);
-    QVERIFY2(first > 0 && second > 0, "a picture without a row or a thumb spike");
-    QVERIFY2(first > second * factor, qPrintable(u"spike %1 of the arm against %2"_s.arg(first).arg(second)));
-}
-
 void TestSpeciesFigures::raised_sickle_claws_data()
 {
     QTest::addColumn<QString>("picture");
@@ -3037,123 +3082,6 @@ void TestSpeciesFigures::raised_sickle_claws()
     const qreal rise = sickle_rise(*look);
     QVERIFY2(rise >= look->hind_leg * 0.1,
              qPrintable(u"the claw rises %1 for a hip %2 high"_s.arg(rise).arg(look->hind_leg)));
-}
-
-// Saurornithoides was drawn with a claw too small to see beside Troodon's:
-// against its body's depth its claw now rises at least nine tenths as high.
-void TestSpeciesFigures::troodontid_claws_read_alike()
-{
-    const SpeciesLook *long_snout = look_of(u"sauron.bmp"_s);
-    const SpeciesLook *short_snout = look_of(u"troodon.bmp"_s);
-    QVERIFY2(long_snout != nullptr && short_snout != nullptr, "a picture without a row");
-    const qreal ours = sickle_rise(*long_snout) / long_snout->body_depth;
-    const qreal troodon = sickle_rise(*short_snout) / short_snout->body_depth;
-    QVERIFY2(ours >= troodon * 0.9, qPrintable(u"the claw rises %1 body depths against %2"_s.arg(ours).arg(troodon)));
-}
-
-void TestSpeciesFigures::snout_crests_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("crested");
-    // None of the small hunters wears a showy crest: Segisaurus' skull is
-    // not known, so it is drawn plain. Allosaurus' ridges stay low in the
-    // skin's colour.
-    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
-    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
-    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
-    QTest::newRow("Ceratosaurus") << u"cerato.bmp"_s << false;
-}
-
-// A crest is a part of the head in the accent colour (or the accent
-// darkened for the far one), half as long as the skull, rising above the
-// skull's roof by a fifth of the skull's depth.
-void TestSpeciesFigures::snout_crests()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, crested);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const HeadSketch head = sketch_head(*look);
-    const QRectF skull = head.skin.boundingRect();
-    const QColor accent = QColor::fromRgb(look->accent);
-    qreal rise = 0;
-    for (const Part &part : head.over) {
-        const QRectF box = part.path.boundingRect();
-        if ((part.colour == accent || part.colour == accent.darker(125)) && box.width() >= skull.width() * 0.4)
-            rise = std::max(rise, skull.top() - box.top());
-    }
-    QVERIFY2((rise >= skull.height() * 0.2) == crested,
-             qPrintable(u"the crest rises %1 over a skull %2 deep"_s.arg(rise).arg(skull.height())));
-}
-
-void TestSpeciesFigures::thumb_claws_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("held_forward");
-    // Plateosaurus' big thumb claw hangs hooked down from its free hand;
-    // Anchisaurus, walking on its hands, holds its own up and forward, clear
-    // of the ground.
-    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << false;
-    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << true;
-}
-
-// The thumb claw is the bone-coloured, shaded part of the arm, drawn on its
-// own: big, at least a third of the arm's length across its corners, and
-// either reaching forward more than twice as far as it drops (held up) or
-// dropping further than it reaches (hanging).
-void TestSpeciesFigures::thumb_claws()
-{
-    QFETCH(QString, picture);
-    QFETCH(bool, held_forward);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QVERIFY(look->features & thumb_claw);
-    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
-    QRectF claw;
-    for (const Part &part : arm)
-        if (part.colour == bone && part.finish == Finish::shaded)
-            claw = claw.united(part.path.boundingRect());
-    QVERIFY2(!claw.isEmpty(), "no thumb claw");
-    const double size = std::hypot(claw.width(), claw.height()) / look->front_leg;
-    QVERIFY2(size >= 0.33, qPrintable(u"the claw is %1 of the arm across"_s.arg(size)));
-    const bool forward = claw.width() > claw.height() * 2;
-    const bool hanging = claw.height() > claw.width();
-    QVERIFY2(held_forward ? forward : hanging,
-             qPrintable(u"the claw reaches %1 and drops %2"_s.arg(claw.width()).arg(claw.height())));
-}
-
-void TestSpeciesFigures::thumb_claws_off_the_ground_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("lowest");
-    // Anchisaurus' big thumb claw once lay forward along the ground by its
-    // planted hand and read as a raptor's sickle claw by the feet; it is
-    // held up on the lifted near hand now, well off the ground.
-    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.3;
-    // Plateosaurus stands up, its hand and claw hanging high.
-    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 0.3;
-}
-
-// The biggest claw-coloured, shaded part of the built figure ahead of the
-// hips (the thumb claw) keeps its lowest point above the ground by the
-// given share of the hip's height.
-void TestSpeciesFigures::thumb_claws_off_the_ground()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, lowest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QRectF claw;
-    for (const Part &part : figure_of(*look)) {
-        const QRectF box = part.path.boundingRect();
-        if (part.colour == bone && part.finish == Finish::shaded && box.left() > 0
-            && box.width() * box.height() > claw.width() * claw.height())
-            claw = box;
-    }
-    QVERIFY2(!claw.isEmpty(), "no thumb claw");
-    QVERIFY2(-claw.bottom() >= look->hind_leg * lowest,
-             qPrintable(u"the claw comes down to %1 above the ground under hips %2 high"_s.arg(-claw.bottom())
-                            .arg(look->hind_leg)));
 }
 
 void TestSpeciesFigures::knee_heights_data()
@@ -3195,6 +3123,7 @@ void TestSpeciesFigures::knee_heights()
 }
 
 QTEST_GUILESS_MAIN(TestSpeciesFigures)
+
 void TestSpeciesFigures::hand_claws_in_sight_data()
 {
     QTest::addColumn<QString>("picture");
@@ -3220,70 +3149,6 @@ void TestSpeciesFigures::hand_claws_in_sight()
         return part.colour == bone && part.finish == Finish::flat;
     }));
     QCOMPARE(counted, claws);
-}
-
-void TestSpeciesFigures::open_ground_under_the_legs_data()
-{
-    QTest::addColumn<QString>("picture");
-    // Crouched over the small animals' log, Dromaeosaurus' legs and body
-    // merged with the wood.
-    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s;
-    QTest::newRow("Deinonychus") << u"deino.bmp"_s;
-}
-
-// Animals drawn below nine tenths of their fit stand among big plants with
-// a log behind their legs; these stand on open ground. The frame is a float:
-// 0.9f is a hair below 0.9 and still gets the log.
-void TestSpeciesFigures::open_ground_under_the_legs()
-{
-    QFETCH(QString, picture);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    QVERIFY2(qreal(look->frame) >= 0.9, qPrintable(u"drawn at %1 of its fit"_s.arg(look->frame)));
-}
-
-void TestSpeciesFigures::slim_arms_data()
-{
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<double>("thickest");
-    // Garudimimus stands on stout legs, but an arm as stout as them read as
-    // a hunter's; an ostrich dinosaur's arms are long and slim.
-    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.3;
-    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.3;
-}
-
-// The arm's mean thickness, shoulder to wrist, against its length: its
-// drawn area over the length of its bones.
-void TestSpeciesFigures::slim_arms()
-{
-    QFETCH(QString, picture);
-    QFETCH(double, thickest);
-    const SpeciesLook *look = look_of(picture);
-    QVERIFY2(look != nullptr, "a picture without a row");
-    const QPointF chest(0, -look->hind_leg * 2);
-    const Figure arm = sketch_arm(*look, chest);
-    const auto limb = find_limb(arm);
-    QVERIFY2(limb != arm.end(), "no arm");
-    const QRectF box = limb->path.boundingRect();
-    const qreal scale = 400 / std::max(box.width(), box.height());
-    QImage mask(QSize(420, 420), QImage::Format_Grayscale8);
-    mask.fill(0);
-    {
-        QPainter painter(&mask);
-        painter.scale(scale, scale);
-        painter.translate(-box.topLeft());
-        painter.fillPath(limb->path, Qt::white);
-    }
-    qsizetype filled = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar *row = mask.constScanLine(y);
-        filled += std::count_if(row, row + mask.width(), [](uchar value) { return value > 127; });
-    }
-    const ArmJoints joints = arm_joints(*look, chest, 0);
-    const qreal bones = std::hypot(joints.elbow.x() - chest.x(), joints.elbow.y() - chest.y())
-                        + std::hypot(joints.wrist.x() - joints.elbow.x(), joints.wrist.y() - joints.elbow.y());
-    const double thickness = double(filled) / (scale * scale) / bones / look->front_leg;
-    QVERIFY2(thickness <= thickest, qPrintable(u"the arm is %1 of its length thick"_s.arg(thickness)));
 }
 
 #include "tst_species_figures.moc"
