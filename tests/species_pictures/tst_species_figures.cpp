@@ -301,6 +301,8 @@ private Q_SLOTS:
     void grabbing_arms_reach_forward();
     void downy_coats_data();
     void downy_coats();
+    void feather_coats_data();
+    void feather_coats();
     void famous_companions_data();
     void famous_companions();
     void lizard_caught_in_the_jaws_data();
@@ -2349,6 +2351,53 @@ void TestSpeciesFigures::downy_coats()
     quilled.features &= ~fuzz;
     const qreal down = body_outline(*look) / body_outline(quilled);
     QVERIFY2((down > 1.01) == downy, qPrintable(u"the outline runs %1 times the quilled one's"_s.arg(down)));
+}
+
+void TestSpeciesFigures::feather_coats_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("coated");
+    // Coelurus wears a coat of long feathers over its back and belly: with
+    // down alone, a scalloped outline, it read as any slim theropod.
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s << true;
+    QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
+    QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
+    // A raptor's pale vanes fan from its arms and tail's end, not its back.
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << false;
+}
+
+// The coat's feathers are pale vanes (the skin washed towards white) that
+// stick out of the body's outline, the figure's biggest part, by a quarter
+// of the body's depth at least, past the scallops of any down; a coat shows
+// a dozen of them, above the hips.
+void TestSpeciesFigures::feather_coats()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, coated);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const Part *body = nullptr;
+    qreal biggest = 0;
+    for (const Part &part : figure) {
+        const QRectF box = part.path.boundingRect();
+        if (box.width() * box.height() > biggest) {
+            biggest = box.width() * box.height();
+            body = &part;
+        }
+    }
+    QVERIFY(body != nullptr);
+    const QColor vane = pale_vane(QColor::fromRgb(look->skin));
+    int sticking_out = 0;
+    for (const Part &part : figure) {
+        if (part.colour != vane || part.finish != Finish::shaded || part.path.boundingRect().top() > -look->hind_leg)
+            continue;
+        const QRectF outside = part.path.subtracted(body->path).boundingRect();
+        if (std::max(outside.width(), outside.height()) >= look->body_depth * 0.25)
+            ++sticking_out;
+    }
+    QVERIFY2((sticking_out >= 12) == coated, qPrintable(u"%1 feathers stick out over the back"_s.arg(sticking_out)));
 }
 
 void TestSpeciesFigures::famous_companions_data()

@@ -88,6 +88,9 @@ inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a smal
 inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
                                              << 39; // broad spoon-shaped teeth along the front of the jaw
 inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, toothless beak hooked down at its tip
+// A coat of long, soft feathers lying back over the neck, back and belly,
+// their tips sticking out past the outline.
+inline constexpr std::uint64_t feather_coat = std::uint64_t(1) << 41;
 // A raptor's small half-folded wing: a fan of long vaned feathers hanging from
 // the back edge of the forearm and hand, and a fan of them at the tail's end.
 inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
@@ -189,7 +192,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      33, 7, 20, 14, 16, 26, 46, 6, 18, 4, 108, 6, 0.75f, two_fingers, false, 0.86f, Companion::lizard, {.snout = 1.05f, .skull = 0.7f, .neck_bend = 14, .reach = 1.0f, .hand = 2.6f, .claw = 1.7f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
+     58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail | feather_coat, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
     {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
      32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, fuzz, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8, .down = 0.5f}},
     // Feathered raptors, all with the sickle claw.
