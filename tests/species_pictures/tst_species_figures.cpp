@@ -297,6 +297,8 @@ private Q_SLOTS:
     void grasping_hands_face_inward();
     void scythe_claws_data();
     void scythe_claws();
+    void hooked_thumb_claws_data();
+    void hooked_thumb_claws();
     void grabbing_arms_reach_forward_data();
     void grabbing_arms_reach_forward();
     void downy_coats_data();
@@ -2167,7 +2169,7 @@ void TestSpeciesFigures::grasping_hands_face_inward_data()
     QTest::newRow("Coelophysis") << u"coelphy.bmp"_s;
     QTest::newRow("Compsognathus, two fingers") << u"comp.bmp"_s;
     QTest::newRow("Oviraptor") << u"ovirap.bmp"_s;
-    QTest::newRow("Megalosaurus, folded") << u"mega.bmp"_s;
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s;
     QTest::newRow("Coelurus") << u"coel1.bmp"_s;
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
@@ -2270,6 +2272,42 @@ void TestSpeciesFigures::scythe_claws()
     QVERIFY2(share >= shortest && share <= longest, qPrintable(u"the longest hand claw is %1 of the arm"_s.arg(share)));
 }
 
+void TestSpeciesFigures::hooked_thumb_claws_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("hooked");
+    // Megalosaurus' thumb carries a big hooked claw, what a book points at
+    // on its hand; with three claws alike it had no feature of its own.
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s << true;
+    QTest::newRow("Allosaurus") << u"allo.bmp"_s << false;
+    QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << false;
+}
+
+// The claws of a grasping hand, drawn with the arm on its own: the biggest,
+// tip to root, is the thumb's on top of the hand, and a hooked thumb claw
+// is at least one and a half times as long as any other.
+void TestSpeciesFigures::hooked_thumb_claws()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, hooked);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg * 2));
+    std::vector<QRectF> claws;
+    for (const Part &part : arm)
+        if (part.colour == bone && part.finish == Finish::flat)
+            claws.push_back(part.path.boundingRect());
+    QVERIFY2(claws.size() >= 3, qPrintable(u"%1 hand claws"_s.arg(claws.size())));
+    auto size = [](const QRectF &box) { return std::hypot(box.width(), box.height()); };
+    std::sort(claws.begin(), claws.end(), [&](const QRectF &a, const QRectF &b) { return size(a) > size(b); });
+    const double ratio = size(claws[0]) / size(claws[1]);
+    QVERIFY2((ratio >= 1.5) == hooked, qPrintable(u"the biggest claw is %1 times the next"_s.arg(ratio)));
+    if (hooked)
+        for (std::size_t i = 1; i < claws.size(); ++i)
+            QVERIFY2(claws[0].top() < claws[i].top(), "the big claw is not the thumb's on top of the hand");
+}
+
 void TestSpeciesFigures::grabbing_arms_reach_forward_data()
 {
     QTest::addColumn<QString>("picture");
@@ -2284,6 +2322,9 @@ void TestSpeciesFigures::grabbing_arms_reach_forward_data()
     QTest::newRow("Compsognathus") << u"comp.bmp"_s << true;
     QTest::newRow("Coelurus") << u"coel1.bmp"_s << false;
     QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
+    // Megalosaurus holds its long, strong arms out ahead, the hooked thumbs
+    // showing; folded up against the chest they read as a tyrannosaur's.
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s << true;
 }
 
 // The arm itself, shoulder to wrist, drawn on its own: an arm held out
@@ -2475,7 +2516,7 @@ void TestSpeciesFigures::arms_held_clear_of_the_ground_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("least_height");
-    // Megalosaurus holds its big claws bent up in front of the chest; hanging
+    // Megalosaurus holds its big claws out in front of the chest; hanging
     // down, they nearly reached the ground.
     QTest::newRow("Megalosaurus") << u"mega.bmp"_s << 0.55;
 }

@@ -76,12 +76,17 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
                                         Knot{tip, stout * 0.15 * width, stout * 0.15 * width}};
         figure.push_back({make_tube(bones).outline, digit.turn > 20 ? skin.lighter(106) : skin.darker(108 - digit.turn),
                           Finish::shaded, 0.9});
-        const qreal size = claw * (digit.turn > 20 ? 0.85 : 1.0);
-        figure.push_back({spike(tip, along(tip, angle - 10 - hook, size),
+        // A big thumb claw is a hunter's hook: longer, thicker and curled
+        // further down than the other fingers' claws.
+        const bool is_thumb = digit.turn > 20;
+        const qreal grow = is_thumb ? qreal(look.detail.thumb) : 1.0;
+        const qreal size = claw * (is_thumb ? 0.85 : 1.0) * grow;
+        figure.push_back({spike(tip, along(tip, angle - 10 - hook - 24 * (grow - 1), size),
                                 stout
                                     * (claws  ? 0.26
                                        : pair ? 0.3
-                                              : 0.18),
+                                              : 0.18)
+                                    * std::sqrt(grow),
                                 -size * 0.24),
                           claw_colour, Finish::flat, 0.8});
     }

@@ -120,6 +120,9 @@ struct Detail
     // Hand claw length against the family's; the longest hang down and
     // forward like scythes instead of hooking back under the fingers.
     float claw = 1;
+    // The thumb claw of a grasping hand against the other fingers' claws:
+    // a big one is a hunter's hook, thicker and more curved as it grows.
+    float thumb = 1;
     // Beak length and depth against the family's: a bigger one is also
     // drawn in a stronger horn colour, to read at a glance.
     float beak = 1;
@@ -183,7 +186,7 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
      38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f, .blunt = 0.35f, .arm_fold = 1.0f, .teeth = 1.8f}},
+     46, 30, 46, 27, 4, 20, 26, 13, 25, 6, 90, 2, 1.3f, big_claws, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f, .blunt = 0.3f, .reach = 1.0f, .arm_fold = 0.3f, .hand = 1.1f, .claw = 0.55f, .thumb = 2.1f, .teeth = 1.8f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
