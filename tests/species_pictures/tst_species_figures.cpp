@@ -733,18 +733,24 @@ void TestSpeciesFigures::look_alike_builds_data()
     // Coelurus: long three-fingered arms and a very long, thin tail.
     QTest::newRow("Coelurus' arms, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"arms"_s << 2.5;
     QTest::newRow("Coelurus' tail, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"tail"_s << 1.4;
-    // Segisaurus is a small cousin of Coelophysis on a short, thick neck and
-    // sturdier limbs; with Coelophysis' long thin neck it read as a small
+    // Segisaurus is a small cousin of Coelophysis on a short neck under a
+    // small, light head; with Coelophysis' long thin neck it read as a small
     // Coelophysis. Coelurus grasps with long hands, Segisaurus' are short.
     QTest::newRow("Coelophysis' neck, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"neck"_s << 2.4;
-    QTest::newRow("Segisaurus' neck width, Coelophysis'")
-        << u"segi.bmp"_s << u"coelphy.bmp"_s << u"neck width"_s << 1.5;
-    QTest::newRow("Segisaurus' leg bulk, Coelophysis'") << u"segi.bmp"_s << u"coelphy.bmp"_s << u"leg bulk"_s << 1.3;
     QTest::newRow("Coelurus' hands, Segisaurus'") << u"coel1.bmp"_s << u"segi.bmp"_s << u"hands"_s << 2.0;
-    // Segisaurus, the sturdy one, stands on short legs under a small head;
-    // on Coelophysis' long legs it read as a small Coelophysis.
-    QTest::newRow("Coelophysis' legs, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"legs"_s << 1.5;
     QTest::newRow("Coelophysis' head, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"head"_s << 2.5;
+    // Yet Segisaurus is a light, bird-like runner, its body held high on
+    // long legs: drawn sturdy on short ones under a big head, it read as a
+    // low-slung crocodile-line reptile. Coelophysis, the whippet of the
+    // three, stands on the longest legs of all.
+    QTest::newRow("Segisaurus' legs, Compsognathus'") << u"segi.bmp"_s << u"comp.bmp"_s << u"legs"_s << 1.15;
+    QTest::newRow("Coelophysis' legs, Segisaurus'") << u"coelphy.bmp"_s << u"segi.bmp"_s << u"legs"_s << 1.2;
+    QTest::newRow("Coelophysis' legs, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"legs"_s << 1.4;
+    // Megalosaurus is no Tyrannosaurus: a smaller head for its long body, and
+    // long, strong arms where Allosaurus' and Tyrannosaurus' are short.
+    QTest::newRow("Tyrannosaurus' head, Megalosaurus'")
+        << u"tyranno.bmp"_s << u"mega.bmp"_s << u"head for body"_s << 2.0;
+    QTest::newRow("Megalosaurus' arms, Allosaurus'") << u"mega.bmp"_s << u"allo.bmp"_s << u"arms"_s << 1.5;
     // Coelurus' long, low head against Compsognathus' short one: with a
     // raptor's short snout it read as one of the small raptors.
     QTest::newRow("Coelurus' snout, Compsognathus'") << u"coel1.bmp"_s << u"comp.bmp"_s << u"snout"_s << 1.2;
@@ -1070,6 +1076,9 @@ void TestSpeciesFigures::two_legged_carriage_data()
     // Saurornithoides reaches forward on a raised S-neck, its head lower
     // than Troodon's; held level with its back it read as a crocodile.
     QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << 8.0 << 26.0;
+    // Segisaurus stretches up after the dragonfly over its head; reaching
+    // level ahead like Compsognathus, the two swapped places.
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << 45.0 << 85.0;
 }
 
 // The angle from the root of the neck to the tip of the snout, measured on
@@ -1096,6 +1105,9 @@ void TestSpeciesFigures::two_legged_chests_data()
     QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 1.3 << 1.6;
     // Anchisaurus goes on all fours, its chest lower than its hips.
     QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.7 << 1.0;
+    // Segisaurus carries its chest raised like a bird's; nearly level with
+    // its hips it read as a low-slung crocodile-line reptile.
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << 1.18 << 1.45;
 }
 
 // The shoulder's height over the ground against the hip's, on the figure's
@@ -2348,11 +2360,11 @@ void TestSpeciesFigures::downy_coats_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("downy");
-    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus, sturdy
-    // and short-necked, wears a short one of its own, which sets it apart
-    // from bare Coelophysis and Compsognathus.
+    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus goes bare:
+    // on a small animal the scallops of a short coat read as a row of scutes
+    // down the back, a crocodile-line reptile's.
     QTest::newRow("Coelurus") << u"coel1.bmp"_s << true;
-    QTest::newRow("Segisaurus") << u"segi.bmp"_s << true;
+    QTest::newRow("Segisaurus") << u"segi.bmp"_s << false;
     QTest::newRow("Coelophysis") << u"coelphy.bmp"_s << false;
     QTest::newRow("Compsognathus") << u"comp.bmp"_s << false;
     // The raptors wear down over the body, not only quills on arms and tail.

@@ -191,13 +191,13 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
-     42, 15, 26, 14, 12, 54, 58, 4.5f, 33, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
+     48, 15, 26, 13, 12, 60, 60, 4.5f, 33, 14, 100, 6, 0.6f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      33, 7, 20, 14, 16, 26, 46, 6, 18, 4, 108, 6, 0.75f, two_fingers, false, 0.86f, Companion::lizard, {.snout = 1.05f, .skull = 0.7f, .neck_bend = 14, .reach = 1.0f, .hand = 2.6f, .claw = 1.7f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
      58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail | feather_coat, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
-    {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
-     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, fuzz, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8, .down = 0.5f}},
+    {"segi.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
+     44, 16, 22, 15, 30, 22, 66, 6.5f, 16, -22, 72, 8, 0.7f, 0, false, 0.72f, Companion::dragonfly, {.snout = 0.9f, .skull = 0.85f, .neck_bend = 10, .reach = 1.0f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
      42, 38, 32, 24, 18, 30, 56, 10, 30, 10, 124, 6, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 1.6f, .sickle = 3.0f, .blunt = 0.15f, .neck_bend = 22, .reach = 1.0f, .hand = 1.2f, .teeth = 1.6f}},
