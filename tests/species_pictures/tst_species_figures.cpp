@@ -3042,7 +3042,8 @@ void TestSpeciesFigures::running_leaps_data()
 // The raised second-toe claws are the shaded, claw-coloured parts of the
 // figure, one on each foot. A foot swung up holds its claw a fifth of the
 // hip's height off the ground at least, painted after the near arm's pale
-// vanes, which hid it once; a foot pushing off has the root of its claw
+// vanes, which hid it once, and reaching forward at least three fifths as
+// far as it rises; a foot pushing off has the root of its claw
 // (the claw's hindmost point) a tenth of the hip's height behind the hip at
 // least.
 void TestSpeciesFigures::running_leaps()
@@ -3072,6 +3073,12 @@ void TestSpeciesFigures::running_leaps()
     QVERIFY2((raised >= 0.2) == leaping, qPrintable(u"the higher claw is %1 of the hip's height up"_s.arg(raised)));
     if (leaping) {
         QVERIFY2(claws.front().painted > last_vane, "the raised claw is painted under the arm's vanes");
+        // The shin folds back under the raised knee, so the foot's claw
+        // still reaches forward as it does on the ground; a leg swung up
+        // stiff from the hip kicked its toes up at the sky.
+        const QRectF held = claws.front().box;
+        QVERIFY2(held.width() >= held.height() * 0.6,
+                 qPrintable(u"the raised claw reaches %1 and rises %2"_s.arg(held.width()).arg(held.height())));
         const double behind = -claws.back().box.left() / look->hind_leg;
         QVERIFY2(behind >= 0.1,
                  qPrintable(u"the foot on the ground is %1 of the hip's height behind it"_s.arg(behind)));
