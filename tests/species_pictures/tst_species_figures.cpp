@@ -335,6 +335,10 @@ private Q_SLOTS:
     void bristles_along_the_back();
     void tail_carriage_data();
     void tail_carriage();
+    void stiff_tails_data();
+    void stiff_tails();
+    void running_leaps_data();
+    void running_leaps();
     void backs_slope_to_the_shoulders_data();
     void backs_slope_to_the_shoulders();
     void thumb_spikes_data();
@@ -766,12 +770,27 @@ void TestSpeciesFigures::look_alike_builds_data()
     QTest::newRow("Caenagnathus' arms, Oviraptor's") << u"caenag.bmp"_s << u"ovirap.bmp"_s << u"arms"_s << 1.8;
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     QTest::newRow("Troodon's head, Saurornithoides'") << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head"_s << 1.3;
+    // Troodon's big, high skull sits on a slim neck, so its round braincase
+    // shows; on a neck nearly as deep as the head it read as a sock puppet.
+    QTest::newRow("Troodon's head for neck, Saurornithoides'")
+        << u"troodon.bmp"_s << u"sauron.bmp"_s << u"head for neck"_s << 1.5;
     // ... and Saurornithoides' long, low snout far longer than Troodon's: at
     // less than twice its length the two read as one troodontid.
     QTest::newRow("Saurornithoides' snout, Troodon's") << u"sauron.bmp"_s << u"troodon.bmp"_s << u"snout"_s << 2.2;
     QTest::newRow("Deinonychus' head, Velociraptor's") << u"deino.bmp"_s << u"drypto.bmp"_s << u"head"_s << 1.3;
     // Deinonychus' long snout against Dromaeosaurus' short box of a head.
     QTest::newRow("Deinonychus' snout, Dromaeosaurus'") << u"deino.bmp"_s << u"dromeo.bmp"_s << u"snout"_s << 2.2;
+    // ... a big head for its short body, on thick legs: stocky Dromaeosaurus
+    // against the long, lithe runner.
+    QTest::newRow("Dromaeosaurus' head for body, Deinonychus'")
+        << u"dromeo.bmp"_s << u"deino.bmp"_s << u"head for body"_s << 1.2;
+    QTest::newRow("Dromaeosaurus' leg bulk, Deinonychus'") << u"dromeo.bmp"_s << u"deino.bmp"_s << u"leg bulk"_s << 1.3;
+    // Saurornithoides' long, low snout is the longest of the group for the
+    // animal's size: drawn on a small head it read as any long-snouted raptor.
+    QTest::newRow("Saurornithoides' snout for body, Velociraptor's")
+        << u"sauron.bmp"_s << u"drypto.bmp"_s << u"snout for body"_s << 1.3;
+    QTest::newRow("Saurornithoides' snout for body, Deinonychus'")
+        << u"sauron.bmp"_s << u"deino.bmp"_s << u"snout for body"_s << 1.5;
     // Avimimus a long-necked little runner, no stocky Oviraptor.
     QTest::newRow("Avimimus' neck, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"neck"_s << 1.8;
     QTest::newRow("Avimimus' legs, Oviraptor's") << u"avim.bmp"_s << u"ovirap.bmp"_s << u"legs"_s << 1.3;
@@ -861,6 +880,10 @@ void TestSpeciesFigures::look_alike_builds()
             return look.detail.hand;
         if (measure == u"head for body")
             return look.head_size / look.body_len;
+        if (measure == u"head for neck")
+            return look.head_size * look.detail.skull / look.neck_width;
+        if (measure == u"snout for body")
+            return look.head_size * look.detail.snout / look.body_depth;
         return 0.0;
     };
     const double of_first = measured(*a);
@@ -1108,6 +1131,11 @@ void TestSpeciesFigures::two_legged_chests_data()
     // Segisaurus carries its chest raised like a bird's; nearly level with
     // its hips it read as a low-slung crocodile-line reptile.
     QTest::newRow("Segisaurus") << u"segi.bmp"_s << 1.18 << 1.45;
+    // Dromaeosaurus stands up stocky like a small tyrant, its chest well over
+    // its hips; Deinonychus runs with its back level. Both crouched alike
+    // with the chest a little raised, like Velociraptor.
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 1.25 << 1.6;
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << 1.0 << 1.15;
 }
 
 // The shoulder's height over the ground against the hip's, on the figure's
@@ -1509,21 +1537,29 @@ void TestSpeciesFigures::blade_teeth_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("other");
     QTest::addColumn<double>("factor");
+    // Whether the first also carries at least as many along the jaw.
+    QTest::addColumn<bool>("as_many");
     // Megalosaurus is told from the other big meat-eaters by a long, low
     // skull full of big blade teeth: with theirs it read as any of them.
-    QTest::newRow("Megalosaurus, Allosaurus") << u"mega.bmp"_s << u"allo.bmp"_s << 1.5;
-    QTest::newRow("Megalosaurus, Ceratosaurus") << u"mega.bmp"_s << u"cerato.bmp"_s << 1.5;
-    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.2;
+    QTest::newRow("Megalosaurus, Allosaurus") << u"mega.bmp"_s << u"allo.bmp"_s << 1.5 << true;
+    QTest::newRow("Megalosaurus, Ceratosaurus") << u"mega.bmp"_s << u"cerato.bmp"_s << 1.5 << true;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.2 << true;
+    // Dromaeosaurus' short, deep snout has room for fewer teeth, but far
+    // bigger ones, a small tyrant's bite: with a raptor's small teeth in it
+    // the deep head read as a plant-eater's.
+    QTest::newRow("Dromaeosaurus, Velociraptor") << u"dromeo.bmp"_s << u"drypto.bmp"_s << 2.0 << false;
+    QTest::newRow("Dromaeosaurus, Deinonychus") << u"dromeo.bmp"_s << u"deino.bmp"_s << 1.3 << false;
 }
 
 // The teeth are the white parts hanging from the upper jaw: the first
-// species' are longer against the skull's depth by the factor, and there
-// are at least as many of them along the jaw.
+// species' are longer against the skull's depth by the factor, and, where
+// asked, there are at least as many of them along the jaw.
 void TestSpeciesFigures::blade_teeth()
 {
     QFETCH(QString, picture);
     QFETCH(QString, other);
     QFETCH(double, factor);
+    QFETCH(bool, as_many);
     struct Row
     {
         int count = 0;
@@ -1549,7 +1585,8 @@ void TestSpeciesFigures::blade_teeth()
     QVERIFY2(big.count > 0 && small.count > 0, "a picture without a row or without teeth");
     QVERIFY2(big.longest > small.longest * factor,
              qPrintable(u"teeth %1 of the skull's depth against %2"_s.arg(big.longest).arg(small.longest)));
-    QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
+    if (as_many)
+        QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
 }
 
 void TestSpeciesFigures::dished_snouts_data()
@@ -2371,6 +2408,10 @@ void TestSpeciesFigures::downy_coats_data()
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
     QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << true;
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s << true;
+    // So do the troodontids: with quills on the arms and tail alone, Troodon
+    // read as a bare little hunter such as Compsognathus.
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << true;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << true;
 }
 
 // A coat scallops the body's outline: the body (the figure's biggest part)
@@ -3041,6 +3082,109 @@ void TestSpeciesFigures::tail_carriage()
     const double rise = (-look->hind_leg - tip.center().y()) / look->tail_len;
     QVERIFY2(rise >= lowest && rise <= highest,
              qPrintable(u"the tail's tip stands %1 of its length above the hip"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::stiff_tails_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("straight");
+    // Deinonychus runs with its stiff tail held straight out behind it like
+    // a rod; Velociraptor's and Troodon's curve up towards the tip.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << false;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
+}
+
+// The middle of the tail against the straight line through two points of
+// it, nearer the root and nearer the tip: each point is the middle of the
+// body's outline in an upright slice at a share of the way from the hip to
+// the hindmost point of the outline. A straight tail strays less than a
+// fiftieth of its length from the line.
+void TestSpeciesFigures::stiff_tails()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, straight);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QColor skin = QColor::fromRgb(look->skin);
+    QPainterPath body;
+    for (const Part &part : figure_of(*look))
+        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
+            body = part.path;
+    QVERIFY2(!body.isEmpty(), "no body in the skin's colour");
+    const QRectF outline = body.boundingRect();
+    auto middle = [&](qreal share) {
+        QPainterPath strip;
+        strip.addRect(outline.left() * share, outline.top() - 1, 0.5, outline.height() + 2);
+        return body.intersected(strip).boundingRect().center();
+    };
+    const QPointF root = middle(0.3);
+    const QPointF half = middle(0.6);
+    const QPointF end = middle(0.9);
+    const qreal on_line = root.y() + (end.y() - root.y()) * (half.x() - root.x()) / (end.x() - root.x());
+    const double bend = std::abs(half.y() - on_line) / look->tail_len;
+    QVERIFY2((bend < 0.02) == straight, qPrintable(u"the tail bends %1 of its length off the straight"_s.arg(bend)));
+}
+
+void TestSpeciesFigures::running_leaps_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("leaping");
+    // Deinonychus, the famous hunter, is caught in a running leap: its near
+    // foot swung up off the ground, the big claw held up on it, the far foot
+    // pushing off behind the hips. Crouched on both feet like the other
+    // raptors, it told them only by its size.
+    QTest::newRow("Deinonychus") << u"deino.bmp"_s << true;
+    QTest::newRow("Velociraptor") << u"drypto.bmp"_s << false;
+    QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << false;
+    QTest::newRow("Troodon") << u"troodon.bmp"_s << false;
+    QTest::newRow("Saurornithoides") << u"sauron.bmp"_s << false;
+}
+
+// The raised second-toe claws are the shaded, claw-coloured parts of the
+// figure, one on each foot. A foot swung up holds its claw a fifth of the
+// hip's height off the ground at least, painted after the near arm's pale
+// vanes, which hid it once, and reaching forward at least three fifths as
+// far as it rises; a foot pushing off has the root of its claw
+// (the claw's hindmost point) a tenth of the hip's height behind the hip at
+// least.
+void TestSpeciesFigures::running_leaps()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, leaping);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const QColor vane = pale_vane(QColor::fromRgb(look->skin));
+    struct Claw
+    {
+        QRectF box;
+        std::ptrdiff_t painted;
+    };
+    std::vector<Claw> claws;
+    std::ptrdiff_t last_vane = -1;
+    for (auto part = figure.begin(); part != figure.end(); ++part) {
+        if (part->colour == bone && part->finish == Finish::shaded)
+            claws.push_back({part->path.boundingRect(), part - figure.begin()});
+        if (part->colour == vane)
+            last_vane = part - figure.begin();
+    }
+    QCOMPARE(claws.size(), std::size_t(2));
+    std::sort(claws.begin(), claws.end(), [](const Claw &a, const Claw &b) { return a.box.bottom() < b.box.bottom(); });
+    const double raised = -claws.front().box.bottom() / look->hind_leg;
+    QVERIFY2((raised >= 0.2) == leaping, qPrintable(u"the higher claw is %1 of the hip's height up"_s.arg(raised)));
+    if (leaping) {
+        QVERIFY2(claws.front().painted > last_vane, "the raised claw is painted under the arm's vanes");
+        // The shin folds back under the raised knee, so the foot's claw
+        // still reaches forward as it does on the ground; a leg swung up
+        // stiff from the hip kicked its toes up at the sky.
+        const QRectF held = claws.front().box;
+        QVERIFY2(held.width() >= held.height() * 0.6,
+                 qPrintable(u"the raised claw reaches %1 and rises %2"_s.arg(held.width()).arg(held.height())));
+        const double behind = -claws.back().box.left() / look->hind_leg;
+        QVERIFY2(behind >= 0.1,
+                 qPrintable(u"the foot on the ground is %1 of the hip's height behind it"_s.arg(behind)));
+    }
 }
 
 void TestSpeciesFigures::backs_slope_to_the_shoulders_data()

@@ -76,10 +76,11 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
                   toothy * (1 + 0.6 * blunt) * look.detail.teeth, 1.5 / look.detail.teeth);
     head.over.push_back(nostril(at(0.9, -0.08)));
     // A troodontid's eye is huge, a third of the skull's depth across; in a
-    // long, narrow skull it is smaller, though still bigger than a raptor's.
+    // long, narrow skull it is smaller, though still bigger than a raptor's,
+    // and Troodon's short, high skull makes it bigger still.
     // A raptor's deep skull keeps a big eye: grown with the skull's length
     // only, it shrank to a dot in Deinonychus' deep head.
-    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull)
+    const qreal eye_size = look.features & big_eye ? 0.16 * (0.5 + 0.5 * look.detail.skull)
                            : raptor                ? 0.085 * std::max(1.0, std::sqrt(qreal(look.detail.skull)))
                                                    : 0.085;
     head.over.push_back(eye(at(0.24, -0.16 - 0.04 * cranium), eye_size));

@@ -101,8 +101,9 @@ bool hand_on_ground(const SpeciesLook &look, qreal swing)
 
 } // namespace
 
-void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride)
+void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride, qreal lift)
 {
+    const auto first = figure.size();
     const qreal length = -hip.y();
     const qreal bulk = look.limb_bulk;
     auto place = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
@@ -131,6 +132,30 @@ void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColo
         figure.push_back(
             {spike(root, root + QPointF(length * 0.14, -length * 0.1) * size, toe * 0.8 * size, length * 0.06 * size),
              claw_colour, Finish::shaded, 1.2});
+    }
+    if (lift != 0) {
+        // The leg is drawn standing, then swung: the thigh turns forward and
+        // up about the hip, and the shin folds back about the raised knee,
+        // the fold setting in smoothly across the knee so the outline bends
+        // there without a kink. The toes end up pointing ahead again.
+        const QPointF knee = place(0.16 * shin, 0.42 / shin);
+        const QTransform swing = QTransform().translate(hip.x(), hip.y()).rotate(-lift).translate(-hip.x(), -hip.y());
+        const QPointF raised_knee = swing.map(knee);
+        auto bent = [&](QPointF p) {
+            const qreal t = std::clamp((p.y() - knee.y()) / (length * 0.16) + 0.5, 0.0, 1.0);
+            const qreal fold = lift * 0.7 * t * t * (3 - 2 * t);
+            return QTransform()
+                .translate(raised_knee.x(), raised_knee.y())
+                .rotate(fold)
+                .translate(-raised_knee.x(), -raised_knee.y())
+                .map(swing.map(p));
+        };
+        for (auto part = figure.begin() + std::ptrdiff_t(first); part != figure.end(); ++part) {
+            for (int i = 0; i < part->path.elementCount(); ++i) {
+                const QPointF moved = bent(part->path.elementAt(i));
+                part->path.setElementPositionAt(i, moved.x(), moved.y());
+            }
+        }
     }
 }
 

@@ -138,6 +138,10 @@ struct Detail
     // One that walks on its hands lifts the near one in its stride, held up
     // and forward off the ground, so its thumb shows on the hand.
     bool lifts_hand = false;
+    // A hunter caught in a running leap: degrees its near leg swings forward
+    // and up at the hip, its foot off the ground, while the far leg pushes
+    // off behind; 0 stands on both feet.
+    float leap = 0;
 };
 
 struct SpeciesLook
@@ -200,15 +204,15 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      44, 16, 22, 15, 30, 22, 66, 6.5f, 16, -22, 72, 8, 0.7f, 0, false, 0.72f, Companion::dragonfly, {.snout = 0.9f, .skull = 0.85f, .neck_bend = 10, .reach = 1.0f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
-     42, 38, 32, 24, 18, 30, 56, 10, 30, 10, 124, 6, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 1.6f, .sickle = 3.0f, .blunt = 0.15f, .neck_bend = 22, .reach = 1.0f, .hand = 1.2f, .teeth = 1.6f}},
+     48, 38, 32, 24, 6, 30, 50, 10, 30, 10, 124, 0, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 1.6f, .sickle = 3.0f, .blunt = 0.15f, .neck_bend = 22, .reach = 1.6f, .hand = 1.2f, .teeth = 1.6f, .leap = 60}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     38, 28, 25, 20, 14, 18, 58, 16, 24, 14, 90, 2, 1.2f, feathers | fuzz | sickle_claw | arm_fans, true, 0.92f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f, .hand = 1.2f}},
+     38, 26, 25, 22, 32, 18, 58, 16, 30, 4, 80, 2, 1.35f, feathers | fuzz | sickle_claw | arm_fans, true, 0.92f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f, .hand = 1.2f, .teeth = 1.6f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      36, 23, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw | arm_fans, true, 0.78f, Companion::none, {.snout = 1.25f, .skull = 0.78f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.9f, .hand = 1.4f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     56, 15, 22, 16, 30, 28, 72, 7, 26, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.55f, .skull = 1.2f, .sickle = 1.6f, .cranium = 1.0f}},
+     56, 15, 22, 16, 30, 28, 72, 6, 32, 6, 66, 14, 0.6f, feathers | fuzz | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.5f, .skull = 1.35f, .sickle = 1.6f, .cranium = 1.0f, .teeth = 0.7f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     46, 14, 36, 14, -4, 34, 52, 6, 25, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.28f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
+     46, 14, 36, 14, -4, 34, 52, 6, 30, 12, 96, 4, 0.62f, feathers | fuzz | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.28f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
