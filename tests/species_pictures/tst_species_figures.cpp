@@ -339,6 +339,10 @@ private Q_SLOTS:
     void stiff_tails();
     void running_leaps_data();
     void running_leaps();
+    void spines_down_the_back_data();
+    void spines_down_the_back();
+    void thick_tails_data();
+    void thick_tails();
     void backs_slope_to_the_shoulders_data();
     void backs_slope_to_the_shoulders();
     void thumb_spikes_data();
@@ -615,7 +619,7 @@ void TestSpeciesFigures::plant_eater_builds_data()
     for (int row = 0; row < int(species_looks.size()); ++row) {
         const SpeciesLook &look = species_looks[std::size_t(row)];
         if (look.head == Head::ornithopod || look.head == Head::duck || look.head == Head::sauropod
-            || look.head == Head::boxy)
+            || look.head == Head::diplodocid || look.head == Head::boxy)
             QTest::newRow(std::string(look.picture).c_str()) << row;
     }
 }
@@ -623,7 +627,10 @@ void TestSpeciesFigures::plant_eater_builds_data()
 // Pillar legs under a long neck are a sauropod's; an ornithopod drawn on
 // them read as one (Camptosaurus did). An ornithopod stands on its own big,
 // toed hind legs, whether or not its hands reach down, and a sauropod shows
-// a neck longer than its body is deep (Cetiosaurus once had next to none).
+// a neck longer than its body is deep (Cetiosaurus once had next to none),
+// and more than two and a half times as long as its skull is drawn:
+// Camarasaurus' big box of a head on a neck under twice its length made a
+// child call it short for a long-neck.
 void TestSpeciesFigures::plant_eater_builds()
 {
     QFETCH(int, row);
@@ -634,6 +641,9 @@ void TestSpeciesFigures::plant_eater_builds()
         QCOMPARE(look.plan, Plan::quadruped);
         QVERIFY2(look.neck_len >= look.body_depth * 1.2,
                  qPrintable(u"neck %1 for a body %2 deep"_s.arg(look.neck_len).arg(look.body_depth)));
+        const qreal skull = sketch_head(look).skin.boundingRect().width() * look.head_size;
+        QVERIFY2(look.neck_len > skull * 2.5,
+                 qPrintable(u"neck %1 for a skull %2 long"_s.arg(look.neck_len).arg(skull)));
     }
 }
 
@@ -727,6 +737,16 @@ void TestSpeciesFigures::look_alike_builds_data()
     // yet Diplodocus stands on pillars too (thin as sticks, they read as
     // spindly).
     QTest::newRow("Apatosaurus' leg bulk, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"leg bulk"_s << 1.1;
+    // Three long-necks a child saw as one animal lying low. Apatosaurus is
+    // the massive one: a trunk nearly as deep as it is long on the stoutest
+    // legs, where Diplodocus' is long and slim; Cetiosaurus is bulky too,
+    // yet on lighter legs, and Diplodocus stretches the longest neck of the
+    // three for its body. Drawn with bodies alike, Apatosaurus was told from
+    // Cetiosaurus only by its neck and tail.
+    QTest::newRow("Apatosaurus' body, Diplodocus'") << u"apato.bmp"_s << u"diplo.bmp"_s << u"depth"_s << 1.5;
+    QTest::newRow("Apatosaurus' leg bulk, Cetiosaurus'") << u"apato.bmp"_s << u"cetio.bmp"_s << u"leg bulk"_s << 1.1;
+    QTest::newRow("Cetiosaurus' body, Diplodocus'") << u"cetio.bmp"_s << u"diplo.bmp"_s << u"depth"_s << 1.3;
+    QTest::newRow("Diplodocus' neck, Apatosaurus'") << u"diplo.bmp"_s << u"apato.bmp"_s << u"neck"_s << 1.5;
     // The small meat-eaters by their proportions, not their props.
     QTest::newRow("Coelophysis' neck, Coelurus'") << u"coelphy.bmp"_s << u"coel1.bmp"_s << u"neck"_s << 2.0;
     QTest::newRow("Coelophysis' neck, Compsognathus'") << u"coelphy.bmp"_s << u"comp.bmp"_s << u"neck"_s << 2.0;
@@ -1239,6 +1259,35 @@ void TestSpeciesFigures::necks_near_the_head()
     QVERIFY2(depth > 0, "nothing ahead of the chest");
     QVERIFY2(deep ? depth > 0.7 : depth < 0.4,
              qPrintable(u"the neck is %1 of the body's depth behind the head"_s.arg(depth)));
+    if (!deep)
+        return;
+    // The small head on a neck deeper than itself keeps an outline of its
+    // own: a part in the skin's colour no bigger than the skull, drawn over
+    // the neck's end. Merged into the neck's outline, Apatosaurus' head was
+    // no more than the rounded end of its neck.
+    const QRectF skull = sketch_head(*look).skin.boundingRect();
+    const QColor skin = QColor::fromRgb(look->skin);
+    const qreal most = std::max(skull.width(), skull.height()) * look->head_size * 1.2;
+    const Figure figure = figure_of(*look);
+    const auto head = std::find_if(figure.begin(), figure.end(), [&](const Part &part) {
+        const QRectF box = part.path.boundingRect();
+        return part.colour == skin && part.outline > 0 && box.width() < most && box.height() < most
+               && box.height() > skull.height() * look->head_size * 0.8;
+    });
+    QVERIFY2(head != figure.end(), "no outline of the head's own over the neck");
+    // ... and its crown stands clear of the neck: a quarter of the way
+    // along the head from its back, the rest of the figure stays below the
+    // top of the head. Where the neck ran on as deep to its end, its top
+    // rose over the back of the head like a hood.
+    const QRectF box = head->path.boundingRect();
+    QPainterPath strip;
+    strip.addRect(box.left() + box.width() / 4, box.top() - 10 * box.height(), 0.5, 21 * box.height());
+    QRectF neck;
+    for (const Part &part : figure)
+        if (&part != &*head && part.finish != Finish::stroke)
+            neck = neck.united(part.path.intersected(strip).boundingRect());
+    QVERIFY2(neck.top() > box.top(),
+             qPrintable(u"the neck's top at %1 over a head whose top is at %2"_s.arg(neck.top()).arg(box.top())));
 }
 
 void TestSpeciesFigures::tails_clear_of_the_ground_data()
@@ -1246,7 +1295,7 @@ void TestSpeciesFigures::tails_clear_of_the_ground_data()
     QTest::addColumn<int>("row");
     for (int row = 0; row < int(species_looks.size()); ++row) {
         const SpeciesLook &look = species_looks[std::size_t(row)];
-        if (look.head == Head::sauropod || look.head == Head::boxy)
+        if (look.head == Head::sauropod || look.head == Head::diplodocid || look.head == Head::boxy)
             QTest::newRow(std::string(look.picture).c_str()) << row;
     }
 }
@@ -1500,21 +1549,28 @@ void TestSpeciesFigures::longest_whip()
 void TestSpeciesFigures::spoon_teeth_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<bool>("teeth");
+    QTest::addColumn<bool>("spoons");
+    QTest::addColumn<bool>("pegs");
     // The broad teeth of the heavy, primitive long-necks show along the front
-    // of the jaw; Diplodocus' and Brachiosaurus' mouths are drawn closed.
-    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true;
-    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << true;
-    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
-    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false;
+    // of the jaw; Brachiosaurus' mouth is drawn closed. The diplodocids
+    // carry a few thin pegs at the very tip of the jaws instead, part of the
+    // long, low skull the two share.
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << true << false;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << true << false;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false << true;
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << false << true;
+    QTest::newRow("Brachiosaurus") << u"brach.bmp"_s << false << false;
 }
 
-// The teeth are the white parts drawn on the head, at least four of them, all
-// in the front half of the skull and below the eye.
+// The teeth are the white parts drawn on the head in the front half of the
+// skull and below the eye, at least four of a kind: a spoon is more than
+// half as wide as it is long, a peg under two fifths, and pegs stand only in
+// the front fifth of the skull.
 void TestSpeciesFigures::spoon_teeth()
 {
     QFETCH(QString, picture);
-    QFETCH(bool, teeth);
+    QFETCH(bool, spoons);
+    QFETCH(bool, pegs);
     const SpeciesLook *look = look_of(picture);
     QVERIFY2(look != nullptr, "a picture without a row");
     const HeadSketch head = sketch_head(*look);
@@ -1523,13 +1579,26 @@ void TestSpeciesFigures::spoon_teeth()
     for (const Part &part : head.over)
         if (part.finish == Finish::eye)
             eye_y = part.path.boundingRect().bottom();
-    int count = 0;
+    int broad = 0;
+    int narrow = 0;
+    qreal hindmost_peg = skull.right();
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
-        if (part.colour == QColor(Qt::white) && box.center().x() > skull.center().x() && box.top() > eye_y)
-            ++count;
+        if (part.colour != QColor(Qt::white) || box.center().x() <= skull.center().x() || box.top() <= eye_y)
+            continue;
+        if (box.width() > box.height() * 0.5) {
+            ++broad;
+        } else if (box.width() < box.height() * 0.4) {
+            ++narrow;
+            hindmost_peg = std::min(hindmost_peg, box.left());
+        }
     }
-    QVERIFY2((count >= 4) == teeth, qPrintable(u"%1 teeth along the jaw"_s.arg(count)));
+    QVERIFY2((broad >= 4) == spoons, qPrintable(u"%1 broad teeth along the jaw"_s.arg(broad)));
+    QVERIFY2((narrow >= 4) == pegs, qPrintable(u"%1 pegs in the jaw"_s.arg(narrow)));
+    if (pegs)
+        QVERIFY2(hindmost_peg > skull.right() - skull.width() / 5,
+                 qPrintable(u"a peg %1 of the skull's length behind its tip"_s.arg((skull.right() - hindmost_peg)
+                                                                                   / skull.width())));
 }
 
 void TestSpeciesFigures::blade_teeth_data()
@@ -3185,6 +3254,106 @@ void TestSpeciesFigures::running_leaps()
         QVERIFY2(behind >= 0.1,
                  qPrintable(u"the foot on the ground is %1 of the hip's height behind it"_s.arg(behind)));
     }
+}
+
+void TestSpeciesFigures::spines_down_the_back_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("spined");
+    // Diplodocus' row of spines down its back and tail, the one thing on it
+    // its heavier cousin Apatosaurus does not share. Titanosaurus' rounded
+    // bony bumps along its spine are no spines.
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << true;
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << false;
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << false;
+    QTest::newRow("Titanosaurus") << u"titano.bmp"_s << false;
+}
+
+// A spine is a part that stands up out of the back behind the shoulder:
+// what of it shows above the body's outline sits on the back there, is
+// taller than it is wide, and stands at least two and a half pixels tall in
+// the 1x picture, where a child sees it. A spined back carries a row of
+// eight at least, the hindmost a quarter of the tail's length behind the
+// hip or more, so the row runs on down the tail.
+void TestSpeciesFigures::spines_down_the_back()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, spined);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    const qreal scale = place_in_picture(*look, figure_bounds(figure)).m22();
+    const QColor skin = QColor::fromRgb(look->skin);
+    QPainterPath body;
+    for (const Part &part : figure)
+        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
+            body = part.path;
+    QVERIFY2(!body.isEmpty(), "no body in the skin's colour");
+    auto back_at = [&body](qreal x) {
+        QPainterPath strip;
+        strip.addRect(x - 0.25, -1000, 0.5, 2000);
+        return body.intersected(strip).boundingRect();
+    };
+    int spines = 0;
+    qreal hindmost = 0;
+    for (const Part &part : figure) {
+        if (part.finish == Finish::stroke || part.path == body)
+            continue;
+        const QRectF shows = part.path.subtracted(body).boundingRect();
+        if (shows.isEmpty() || shows.center().x() > look->body_len)
+            continue;
+        const QRectF back = back_at(shows.center().x());
+        if (back.isEmpty() || shows.bottom() > back.top() + shows.height() * 0.5)
+            continue;
+        if (shows.height() > shows.width() && shows.height() * scale >= 2.5) {
+            ++spines;
+            hindmost = std::min(hindmost, shows.center().x());
+        }
+    }
+    QVERIFY2((spines >= 8) == spined, qPrintable(u"%1 spines stand up out of the back"_s.arg(spines)));
+    if (spined)
+        QVERIFY2(hindmost < -look->tail_len / 4,
+                 qPrintable(u"the hindmost spine stands %1 behind the hip on a tail %2 long"_s.arg(-hindmost).arg(
+                     look->tail_len)));
+}
+
+void TestSpeciesFigures::thick_tails_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("thick");
+    // Cetiosaurus, the bulky early long-neck, carries a plain, heavy tail;
+    // tapering like the others', it made one more long, low animal of it.
+    QTest::newRow("Cetiosaurus") << u"cetio.bmp"_s << true;
+    QTest::newRow("Apatosaurus") << u"apato.bmp"_s << false;
+    QTest::newRow("Diplodocus") << u"diplo.bmp"_s << false;
+    QTest::newRow("Camarasaurus") << u"camara.bmp"_s << false;
+    QTest::newRow("Titanosaurus") << u"titano.bmp"_s << false;
+}
+
+// How deep the figure is, upright, halfway down the tail and four fifths of
+// the way down it, against the body's depth: a thick tail is still more than
+// three fifths as deep as the body halfway and ends blunt, three tenths as
+// deep near its end; a tapering one is half as deep halfway at most.
+void TestSpeciesFigures::thick_tails()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, thick);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure figure = figure_of(*look);
+    auto depth_at = [&](qreal share) {
+        QPainterPath strip;
+        strip.addRect(-look->tail_len * share, -10 * look->hind_leg, 0.5, 20 * look->hind_leg);
+        QRectF cut;
+        for (const Part &part : figure)
+            if (part.finish != Finish::stroke)
+                cut = cut.united(part.path.intersected(strip).boundingRect());
+        return cut.height() / look->body_depth;
+    };
+    const double halfway = depth_at(0.5);
+    const double near_end = depth_at(0.8);
+    QVERIFY2(thick ? halfway > 0.6 && near_end > 0.3 : halfway <= 0.5,
+             qPrintable(u"the tail is %1 of the body's depth halfway, %2 near its end"_s.arg(halfway).arg(near_end)));
 }
 
 void TestSpeciesFigures::backs_slope_to_the_shoulders_data()

@@ -3,6 +3,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -199,6 +200,34 @@ void add_back_scutes(Figure &figure, const Tube &body, const SpeciesLook &look)
     }
 }
 
+// Diplodocus: a row of narrow pointed spines down the middle of the back,
+// from the shoulders far down the tail, set evenly apart and shrinking with
+// the tail, so the back line reads toothed like a saw at a glance. They stop
+// where the tail thins to its lash, which stays a bare thin line. The body
+// overlaps their roots.
+void add_back_spines(Figure &figure, const Tube &body, const SpeciesLook &look)
+{
+    const QColor colour = shade(look.accent, 115);
+    const qreal gap = look.body_depth * 0.2;
+    const qreal tallest = look.body_depth * 0.11;
+    QPointF last = body.at_knot(knot::shoulder).at;
+    qreal travelled = gap;
+    for (qreal k = knot::shoulder; k > 0; k -= 0.01) {
+        const SpinePoint p = body.at_knot(k);
+        if (p.top < look.body_depth * 0.1)
+            break;
+        travelled += std::hypot(p.at.x() - last.x(), p.at.y() - last.y());
+        last = p.at;
+        if (travelled < gap)
+            continue;
+        travelled = 0;
+        const qreal size = std::min(tallest, p.top * 0.7);
+        const QPointF root = on_top(p, 0.7);
+        const QPointF tip = on_top(p) + (p.up * 0.85 - p.ahead * 0.5) * size;
+        figure.push_back({spike(root, tip, size * 0.45, 0), colour, Finish::shaded, 1.1});
+    }
+}
+
 void add_tail_spikes(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const qreal length = look.body_depth * 0.6;
@@ -295,6 +324,8 @@ void add_back_behind(Figure &figure, const Tube &body, const SpeciesLook &look)
         add_tail_plume(figure, body, look);
     if (look.features & feather_coat)
         add_feather_coat(figure, body, look);
+    if (look.features & back_spines)
+        add_back_spines(figure, body, look);
 }
 
 void add_back_over(Figure &figure, const Tube &body, const SpeciesLook &look)

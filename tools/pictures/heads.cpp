@@ -479,6 +479,29 @@ HeadSketch sketch_head(const SpeciesLook &look)
                 head.over.push_back({oval({x, mouth + 0.03}, 0.03, 0.045), Qt::white, Finish::flat, 0.6});
             }
         break;
+    case Head::diplodocid:
+        // Diplodocus' and Apatosaurus' skull: long and low, the eye set far
+        // back under a roof that rises over it to the nostrils on top of the
+        // head, and a long face sloping down to a broad, square muzzle. Thin
+        // peg teeth stand only at the very front of the jaws.
+        plant_eater(head,
+                    {{-0.24, -0.22},
+                     {0.02, -0.34},
+                     {0.28, -0.42},
+                     {0.46, -0.32},
+                     {0.74, -0.2},
+                     {1.0, -0.1},
+                     {1.1, 0.0},
+                     {1.1, 0.12},
+                     {0.96, 0.2},
+                     {0.6, 0.22},
+                     {0.2, 0.25},
+                     {-0.2, 0.2}},
+                    {0.2, -0.14}, 0.1, {{0.36, 0.1}, {0.7, 0.12}, {1.06, 0.1}});
+        head.over.push_back({oval({0.38, -0.29}, 0.08, 0.035, 30), dark_line, Finish::flat, 0});
+        for (qreal x = 0.9; x < 1.08; x += 0.05)
+            head.over.push_back({spike({x, 0.08}, {x + 0.005, 0.22}, 0.015), Qt::white, Finish::flat, 0.5});
+        break;
     case Head::boxy:
         // Camarasaurus' box of a skull: short and very deep, its roof nearly
         // level from the eye to the nose, a blunt face that drops straight

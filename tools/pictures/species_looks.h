@@ -24,6 +24,7 @@ enum class Head {
     bird,
     slender,
     sauropod,
+    diplodocid,
     boxy,
     prosauropod,
     ornithopod,
@@ -91,6 +92,8 @@ inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, to
 // A coat of long, soft feathers lying back over the neck, back and belly,
 // their tips sticking out past the outline.
 inline constexpr std::uint64_t feather_coat = std::uint64_t(1) << 41;
+// A row of narrow pointed spines down the middle of the back and the tail.
+inline constexpr std::uint64_t back_spines = std::uint64_t(1) << 43;
 // A raptor's small half-folded wing: a fan of long vaned feathers hanging from
 // the back edge of the forearm and hand, and a fan of them at the tail's end.
 inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
@@ -117,6 +120,9 @@ struct Detail
     // Extra depth hung under the neck, against its width, carried almost to
     // the head: Apatosaurus' deep slab of a neck.
     float neck_keel = 0;
+    // Tail depth against the family's: a thick one keeps its depth far down
+    // its length and ends in a blunt tip, a heavy tail with no lash to it.
+    float tail_girth = 1;
     // Hand claw length against the family's; the longest hang down and
     // forward like scythes instead of hooking back under the fingers.
     float claw = 1;
@@ -256,17 +262,22 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      36, 14, 30, 24, 10, 18, 50, 10, 18, 12, 56, 4, 0.9f, five_fingers | pot_belly, true},
     {"psittac.bmp", Plan::biped, Head::parrot, Scene::desert, 0xffdcb258, 0xff7a5228, Marks::saddle,
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
-    // Sauropods: long necks and tails.
+    // Sauropods: long necks and tails. Four that children saw as one animal
+    // lying low each keep a silhouette of their own: Diplodocus the longest
+    // and slimmest, neck and whip stretched level, spines down its back;
+    // Apatosaurus massive, its very deep neck arched up from a heavy body;
+    // Camarasaurus raising a long neck under a short box of a head;
+    // Cetiosaurus bulky on a level, medium neck, with a plain, thick tail.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      56, 88, 72, 50, 0, 128, 66, 23, 25, -6, 112, 8, 1.1f, nasal_arch, false, 1.15f, Companion::none, {.neck_root = 0.2f}},
-    {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     68, 52, 66, 42, 0, 130, 16, 8, 13, 8, 195, 8, 1.2f, whip_tail, true, 1.35f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
-    {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     62, 54, 60, 46, 0, 112, 28, 28, 23, 8, 150, 6, 1.35f, 0, false, 1.0f, Companion::none, {.neck_bend = 6, .neck_root = 0.25f, .neck_keel = 0.42f}},
+    {"diplo.bmp", Plan::quadruped, Head::diplodocid, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
+     68, 52, 72, 42, 0, 140, 16, 8, 17, 8, 215, 8, 1.2f, whip_tail | back_spines, true, 1.35f, Companion::none, {.snout = 1.1f, .skull = 0.85f, .neck_root = 0.25f}},
+    {"apato.bmp", Plan::quadruped, Head::diplodocid, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
+     61, 51, 56, 54, 0, 104, 30, 31, 22, 8, 140, 12, 1.55f, 0, false, 1.0f, Companion::none, {.skull = 1.15f, .neck_bend = 12, .neck_root = 0.25f, .neck_keel = 0.42f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     44, 46, 38, 38, 0, 58, 52, 15, 28, 0, 44, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
+     44, 48, 44, 44, 0, 70, 52, 15, 21, 0, 50, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     50, 50, 70, 46, 0, 82, 10, 14, 18, 6, 82, 4, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = 4, .neck_root = 0.25f}},
+     48, 48, 66, 52, 0, 80, 10, 21, 18, 6, 84, 2, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = 4, .neck_root = 0.25f, .tail_girth = 1.8f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
