@@ -3274,7 +3274,9 @@ void TestSpeciesFigures::spines_down_the_back_data()
 // taller than it is wide, and stands at least two and a half pixels tall in
 // the 1x picture, where a child sees it. A spined back carries a row of
 // eight at least, the hindmost a quarter of the tail's length behind the
-// hip or more, so the row runs on down the tail.
+// hip or more, so the row runs on down the tail. Nothing at all stands on a
+// lash, where the body is less than a seventh of its depth deep: a fringe
+// of tiny spines there made a fuzzy rope of the whip.
 void TestSpeciesFigures::spines_down_the_back()
 {
     QFETCH(QString, picture);
@@ -3295,6 +3297,7 @@ void TestSpeciesFigures::spines_down_the_back()
         return body.intersected(strip).boundingRect();
     };
     int spines = 0;
+    int on_lash = 0;
     qreal hindmost = 0;
     for (const Part &part : figure) {
         if (part.finish == Finish::stroke || part.path == body)
@@ -3305,12 +3308,14 @@ void TestSpeciesFigures::spines_down_the_back()
         const QRectF back = back_at(shows.center().x());
         if (back.isEmpty() || shows.bottom() > back.top() + shows.height() * 0.5)
             continue;
+        on_lash += back.height() < look->body_depth / 7;
         if (shows.height() > shows.width() && shows.height() * scale >= 2.5) {
             ++spines;
             hindmost = std::min(hindmost, shows.center().x());
         }
     }
     QVERIFY2((spines >= 8) == spined, qPrintable(u"%1 spines stand up out of the back"_s.arg(spines)));
+    QVERIFY2(on_lash == 0, qPrintable(u"%1 parts stand on the lash"_s.arg(on_lash)));
     if (spined)
         QVERIFY2(hindmost < -look->tail_len / 4,
                  qPrintable(u"the hindmost spine stands %1 behind the hip on a tail %2 long"_s.arg(-hindmost).arg(
@@ -3330,10 +3335,12 @@ void TestSpeciesFigures::thick_tails_data()
     QTest::newRow("Titanosaurus") << u"titano.bmp"_s << false;
 }
 
-// How deep the figure is, upright, halfway down the tail and four fifths of
-// the way down it, against the body's depth: a thick tail is still more than
-// three fifths as deep as the body halfway and ends blunt, three tenths as
-// deep near its end; a tapering one is half as deep halfway at most.
+// How deep the figure is, upright, halfway down the tail and nineteen
+// twentieths of the way down it, against the body's depth: a thick tail is
+// still more than three fifths as deep as the body halfway and ends blunt,
+// more than three twentieths as deep that near its tip (a thick tail drawn
+// out to a point there is a tenth); a tapering one is half as deep halfway
+// at most.
 void TestSpeciesFigures::thick_tails()
 {
     QFETCH(QString, picture);
@@ -3351,8 +3358,8 @@ void TestSpeciesFigures::thick_tails()
         return cut.height() / look->body_depth;
     };
     const double halfway = depth_at(0.5);
-    const double near_end = depth_at(0.8);
-    QVERIFY2(thick ? halfway > 0.6 && near_end > 0.3 : halfway <= 0.5,
+    const double near_end = depth_at(0.95);
+    QVERIFY2(thick ? halfway > 0.6 && near_end > 0.15 : halfway <= 0.5,
              qPrintable(u"the tail is %1 of the body's depth halfway, %2 near its end"_s.arg(halfway).arg(near_end)));
 }
 
