@@ -192,6 +192,14 @@ const SpeciesLook *look_of(const QString &picture)
     return find_look(picture.toStdString());
 }
 
+// How many pixels of the 1x picture a model unit of the figure spans,
+// placed there as the picture generator places it: what does not show at
+// that size, a child never sees.
+qreal picture_scale(const SpeciesLook &look)
+{
+    return place_in_picture(look, figure_bounds(figure_of(look))).m22();
+}
+
 } // namespace
 
 // The figures before they are painted: a fault here (a point that is not a
@@ -364,6 +372,18 @@ private Q_SLOTS:
     void open_ground_under_the_legs();
     void slim_arms_data();
     void slim_arms();
+    void teeth_at_thumbnail_size_data();
+    void teeth_at_thumbnail_size();
+    void open_hands_data();
+    void open_hands();
+    void running_strides_data();
+    void running_strides();
+    void heavy_thighs_data();
+    void heavy_thighs();
+    void thumb_spurs_in_sight_data();
+    void thumb_spurs_in_sight();
+    void planted_fingers_reach_forward_data();
+    void planted_fingers_reach_forward();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -497,6 +517,10 @@ void TestSpeciesFigures::skull_shapes_data()
     // Plateosaurus' deep snout against small Anchisaurus' light one: with
     // skulls alike the two differed only in size.
     QTest::newRow("Anchisaurus, Plateosaurus") << u"anch.bmp"_s << u"plate.bmp"_s << 1.1;
+    // Camptosaurus' long, low skull: with an ornithopod's ordinary head on
+    // all fours it read as Iguanodon, or a duckbill without its crest.
+    QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.45;
+    QTest::newRow("Camptosaurus, Hadrosaurus") << u"campto.bmp"_s << u"hadro.bmp"_s << 1.2;
 }
 
 void TestSpeciesFigures::skull_shapes()
@@ -845,6 +869,9 @@ void TestSpeciesFigures::look_alike_builds_data()
     // reach further than Hypsilophodon's small ones.
     QTest::newRow("Fabrosaurus' tail, Hypsilophodon's") << u"fabro.bmp"_s << u"hypsil.bmp"_s << u"tail"_s << 1.1;
     QTest::newRow("Lanasaurus' arms, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"arms"_s << 1.3;
+    // Lanasaurus' small beaked head, a plant-eater's: bigger for its body
+    // than Hypsilophodon's short deep one, it read as a meat-eater's.
+    QTest::newRow("Hypsilophodon's head, Lanasaurus'") << u"hypsil.bmp"_s << u"lanasaur.bmp"_s << u"head"_s << 1.1;
     // Lanasaurus' long grasping fingers; Ornithomimus' long straight ones
     // against the stouter Garudimimus'.
     QTest::newRow("Lanasaurus' hands, Hypsilophodon's") << u"lanasaur.bmp"_s << u"hypsil.bmp"_s << u"hands"_s << 2.0;
@@ -1391,6 +1418,9 @@ void TestSpeciesFigures::snout_ends_data()
     QTest::newRow("Dromaeosaurus") << u"dromeo.bmp"_s << 0.55 << 1.0;
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 0.0 << 0.45;
     QTest::newRow("Deinonychus") << u"deino.bmp"_s << 0.0 << 0.45;
+    // Plateosaurus' deep snout against small Anchisaurus' tapering one.
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 0.6 << 1.0;
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 0.0 << 0.5;
 }
 
 // How deep the skull still is a tenth of its length behind the tip of the
@@ -3627,6 +3657,9 @@ void TestSpeciesFigures::hand_claws_in_sight_data()
     QTest::newRow("Tyrannosaurus") << u"tyranno.bmp"_s << 4;
     // Three fingers on each of both hands and a claw on each foot.
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 8;
+    // Anchisaurus: a claw on each foot and none on the fingers; the hooked
+    // claws of a grasping hand beside its thumb claw read as a hunter's.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 2;
 }
 
 // The claws of hands and feet in a figure: plain claw-coloured parts (the
@@ -3706,6 +3739,248 @@ void TestSpeciesFigures::slim_arms()
                         + std::hypot(joints.wrist.x() - joints.elbow.x(), joints.wrist.y() - joints.elbow.y());
     const double thickness = double(filled) / (scale * scale) / bones / look->front_leg;
     QVERIFY2(thickness <= thickest, qPrintable(u"the arm is %1 of its length thick"_s.arg(thickness)));
+}
+
+void TestSpeciesFigures::teeth_at_thumbnail_size_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("most");
+    // Hypsilophodon's cheek teeth behind its beak, and its big eye, are what
+    // a book points at; drawn a pixel wide, on Fabrosaurus, they never
+    // showed, and either small runner's name fitted either picture.
+    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << 4 << 6;
+    // Anchisaurus' leaf-shaped teeth tell its small head from a hunter's.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 4 << 6;
+    // Fabrosaurus is the plain one of the two small runners, and
+    // Plateosaurus' deep snout stays closed: toothy, it once read as an
+    // orange Allosaurus.
+    QTest::newRow("Fabrosaurus") << u"fabro.bmp"_s << 0 << 0;
+    QTest::newRow("Plateosaurus") << u"plate.bmp"_s << 0 << 0;
+}
+
+// The teeth are the plain white parts of the built figure; one shows in the
+// 1x picture when it spans at least two pixels each way there.
+void TestSpeciesFigures::teeth_at_thumbnail_size()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, least);
+    QFETCH(int, most);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const qreal scale = picture_scale(*look);
+    int shown = 0;
+    for (const Part &part : figure_of(*look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == Qt::white && part.finish == Finish::flat && box.width() * scale >= 2
+            && box.height() * scale >= 2)
+            ++shown;
+    }
+    QVERIFY2(shown >= least && shown <= most, qPrintable(u"%1 teeth show in the picture"_s.arg(shown)));
+}
+
+void TestSpeciesFigures::open_hands_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("open");
+    // Hypsilophodon's small five-fingered hands: a closed bunch of dark
+    // fingers read as a fist at the picture's size. Lanasaurus gathers
+    // leaves with the same open hands, no hunter's grabbing claws.
+    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << true;
+    QTest::newRow("Lanasaurus") << u"lanasaur.bmp"_s << true;
+    // Fabrosaurus, the plain runner, and Pachycephalosaurus keep their
+    // small hands closed.
+    QTest::newRow("Fabrosaurus") << u"fabro.bmp"_s << false;
+    QTest::newRow("Pachycephalosaurus") << u"pach.bmp"_s << false;
+}
+
+// The near arm drawn on its own from a chest well clear of the ground: an
+// open hand ends in five pale nails (the claw-coloured flat parts), fanned
+// over more than a right angle as seen from the wrist and spread over at
+// least five pixels of the 1x picture.
+void TestSpeciesFigures::open_hands()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, open);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF chest(0, -look->hind_leg * 2);
+    const QPointF wrist = arm_joints(*look, chest, 0).wrist;
+    int nails = 0;
+    qreal first = 360;
+    qreal last = -360;
+    QRectF spread;
+    for (const Part &part : sketch_arm(*look, chest)) {
+        if (part.colour != bone || part.finish != Finish::flat)
+            continue;
+        ++nails;
+        const QPointF at = part.path.boundingRect().center() - wrist;
+        const qreal angle = std::atan2(at.y(), at.x()) * 180 / M_PI;
+        first = std::min(first, angle);
+        last = std::max(last, angle);
+        spread = spread.united(part.path.boundingRect());
+    }
+    const qreal fan = nails > 0 ? last - first : 0;
+    const qreal pixels = std::max(spread.width(), spread.height()) * picture_scale(*look);
+    QVERIFY2((nails == 5 && fan > 90 && pixels >= 5) == open,
+             qPrintable(u"%1 nails fanned over %2 degrees and %3 pixels"_s.arg(nails).arg(fan).arg(pixels)));
+}
+
+void TestSpeciesFigures::running_strides_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("running");
+    // Fabrosaurus, the small long-legged runner, is caught in its stride;
+    // standing like Hypsilophodon on legs side by side, the two runners
+    // shared one pose.
+    QTest::newRow("Fabrosaurus") << u"fabro.bmp"_s << true;
+    QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << false;
+    QTest::newRow("Lanasaurus") << u"lanasaur.bmp"_s << false;
+}
+
+// The toe claws are the claw-coloured flat parts of the built figure that
+// come down to the ground, within a twentieth of the hip's height: in a
+// stride the foremost stands at least nine twentieths of the hip's height
+// ahead of the hindmost, standing less than three tenths.
+void TestSpeciesFigures::running_strides()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, running);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    qreal front = -1e9;
+    qreal back = 1e9;
+    int toes = 0;
+    for (const Part &part : figure_of(*look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour != bone || part.finish != Finish::flat || box.bottom() < -look->hind_leg * 0.05)
+            continue;
+        ++toes;
+        front = std::max(front, box.center().x());
+        back = std::min(back, box.center().x());
+    }
+    QCOMPARE(toes, 2);
+    const double step = (front - back) / look->hind_leg;
+    QVERIFY2(running ? step >= 0.45 : step < 0.3,
+             qPrintable(u"the feet stand %1 of the hip's height apart"_s.arg(step)));
+}
+
+void TestSpeciesFigures::heavy_thighs_data()
+{
+    QTest::addColumn<QString>("heavy");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("factor");
+    // Camptosaurus, a bulky ornithopod, stands on heavy hind legs: with
+    // Iguanodon's, on all fours, it read as Iguanodon without its spike.
+    QTest::newRow("Camptosaurus, Iguanodon") << u"campto.bmp"_s << u"iguano.bmp"_s << 1.1;
+    // Big, heavy Plateosaurus against small, slender Anchisaurus.
+    QTest::newRow("Plateosaurus, Anchisaurus") << u"plate.bmp"_s << u"anch.bmp"_s << 1.3;
+}
+
+// The hind leg drawn on its own, upright: how wide it is across a level
+// strip a fifth of the hip's height below the hip, at the thigh, against
+// the body's depth.
+void TestSpeciesFigures::heavy_thighs()
+{
+    QFETCH(QString, heavy);
+    QFETCH(QString, other);
+    QFETCH(double, factor);
+    auto thigh = [](const QString &picture) {
+        const SpeciesLook *look = look_of(picture);
+        if (look == nullptr)
+            return 0.0;
+        const qreal length = look->hind_leg;
+        Figure leg;
+        add_walking_leg(leg, *look, QPointF(0, -length), Qt::gray, 0);
+        QPainterPath strip;
+        strip.addRect(-length * 2, -length * 0.8, length * 4, length * 0.005);
+        return leg.front().path.intersected(strip).boundingRect().width() / look->body_depth;
+    };
+    const double first = thigh(heavy);
+    const double second = thigh(other);
+    QVERIFY2(first > 0 && second > 0, "a picture without a row");
+    QVERIFY2(first > second * factor, qPrintable(u"thigh %1 of the body's depth against %2"_s.arg(first).arg(second)));
+}
+
+void TestSpeciesFigures::thumb_spurs_in_sight_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least");
+    // Camptosaurus' small thumb spur is what tells it from Iguanodon and its
+    // big spike; set on a stout thumb whose round end hid all of it but the
+    // tip, it showed as a few pixels and the animal had no thumb at all.
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << 25.0;
+    QTest::newRow("Iguanodon") << u"iguano.bmp"_s << 60.0;
+}
+
+// The spur is the bone-coloured, shaded part of the arm drawn on its own;
+// what the thumb drawn over it (the next part) leaves in sight, painted at
+// the 1x picture's scale, covers at least so many pixels.
+void TestSpeciesFigures::thumb_spurs_in_sight()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const Figure arm = sketch_arm(*look, QPointF(0, -look->hind_leg));
+    const auto spur = std::find_if(
+        arm.begin(), arm.end(), [](const Part &part) { return part.colour == bone && part.finish == Finish::shaded; });
+    QVERIFY2(spur != arm.end() && spur + 1 != arm.end(), "no thumb spur under a thumb");
+    const qreal scale = picture_scale(*look);
+    const QRectF box = spur->path.boundingRect();
+    QImage mask(QSize(int(box.width() * scale) + 4, int(box.height() * scale) + 4), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.translate(2, 2);
+        painter.scale(scale, scale);
+        painter.translate(-box.topLeft());
+        painter.fillPath(spur->path, Qt::white);
+        painter.fillPath((spur + 1)->path, Qt::black);
+    }
+    const double shown = filled_share(mask) * mask.width() * mask.height();
+    QVERIFY2(shown >= least, qPrintable(u"%1 pixels of the spur show"_s.arg(shown)));
+}
+
+void TestSpeciesFigures::planted_fingers_reach_forward_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<qreal>("swing");
+    // A hand walked on sets its fingers down ahead of the wrist. Anchisaurus'
+    // far hand stands on the ground while the near one, lifted, shows its
+    // five blunt fingers; drawn like the lifted one, the far hand's fingers
+    // curled under its wrist like a paw.
+    QTest::newRow("Anchisaurus, far arm") << u"anch.bmp"_s << 0.15;
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << 0.0;
+}
+
+// The hand is what the arm drawn on its own, from a chest at the hip's
+// height, draws after the limb, less its claws; its lowest point, where it
+// meets the ground, lies ahead of the wrist by a twentieth of the arm's
+// length; fingers curled under it meet the ground below the wrist itself.
+void TestSpeciesFigures::planted_fingers_reach_forward()
+{
+    QFETCH(QString, picture);
+    QFETCH(qreal, swing);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF chest(0, -look->hind_leg);
+    Figure arm;
+    add_arm(arm, *look, chest, arm_grey, swing);
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.end(), "no arm");
+    QPainterPath hand;
+    for (auto part = limb + 1; part != arm.end(); ++part)
+        if (part->colour != bone)
+            hand.addPath(part->path);
+    QVERIFY2(!hand.isEmpty(), "no hand after the arm");
+    const QRectF box = hand.boundingRect();
+    QPainterPath sole;
+    sole.addRect(box.left() - 1, box.bottom() - box.height() * 0.03, box.width() + 2, box.height() * 0.03 + 1);
+    const qreal lowest = hand.intersected(sole).boundingRect().center().x();
+    const qreal ahead = (lowest - arm_joints(*look, chest, swing).wrist.x()) / look->front_leg;
+    QVERIFY2(ahead >= 0.05,
+             qPrintable(u"the hand meets the ground %1 of the arm's length ahead of the wrist"_s.arg(ahead)));
 }
 
 #include "tst_species_figures.moc"

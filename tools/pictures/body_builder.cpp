@@ -115,8 +115,9 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     Figure figure;
     const QPointF far_side(depth * 0.2, 0);
     if (biped) {
-        // In a running leap the far leg pushes off well behind the hips.
-        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 - look.detail.leap * 0.005);
+        // In a running leap the far leg pushes off well behind the hips; a
+        // runner's far leg swings back as far as the near one reaches forward.
+        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 - look.detail.leap * 0.005 - look.detail.stride);
         // A tiny two-fingered arm on the far side stays hidden behind the
         // chest: its claws peeping out beside the near hand's made one hand
         // of too many fingers.
@@ -150,9 +151,9 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
         // A leg swung forward in a leap is painted over the arm's feathers,
         // so that its raised foot and claw show whole.
         add_arm(figure, look, chest, skin, 0);
-        add_walking_leg(figure, look, hip, skin, 0.1, look.detail.leap);
+        add_walking_leg(figure, look, hip, skin, 0.1 + look.detail.stride, look.detail.leap);
     } else if (biped) {
-        add_walking_leg(figure, look, hip, skin, 0.1);
+        add_walking_leg(figure, look, hip, skin, 0.1 + look.detail.stride);
         add_arm(figure, look, chest, skin, 0);
     } else {
         add_pillar_leg(figure, look, hip, look.hind_leg, skin, 0.08);

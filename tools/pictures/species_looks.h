@@ -92,11 +92,13 @@ inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, to
 // A coat of long, soft feathers lying back over the neck, back and belly,
 // their tips sticking out past the outline.
 inline constexpr std::uint64_t feather_coat = std::uint64_t(1) << 41;
-// A row of narrow pointed spines down the middle of the back and the tail.
-inline constexpr std::uint64_t back_spines = std::uint64_t(1) << 43;
 // A raptor's small half-folded wing: a fan of long vaned feathers hanging from
 // the back edge of the forearm and hand, and a fan of them at the tail's end.
 inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
+// A row of narrow pointed spines down the middle of the back and the tail.
+inline constexpr std::uint64_t back_spines = std::uint64_t(1) << 43;
+// Coarse leaf-shaped teeth all along the jaw.
+inline constexpr std::uint64_t leaf_teeth = std::uint64_t(1) << 44;
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -114,6 +116,7 @@ struct Detail
     float arm_fold = 0;  // 0 an arm hanging from the shoulder, 1 a forearm held up in front of the chest
     float hand = 1;      // finger length against the family's
     float shin = 1;      // shin length against the family's: a longer one puts the knee higher and further forward
+    float thigh = 1;     // a hind leg's thickness at the thigh and knee against the family's, the arms' kept
     // Share of the neck's length from the shoulder by which it has narrowed
     // to its own width; 0 lets the body taper into it all the way.
     float neck_root = 0;
@@ -148,6 +151,13 @@ struct Detail
     // and up at the hip, its foot off the ground, while the far leg pushes
     // off behind; 0 stands on both feet.
     float leap = 0;
+    // A runner's stride: the share of the hip's height by which the near
+    // foot reaches further forward and the far one further back.
+    float stride = 0;
+    // A five-fingered hand held open, its fingers spread in a fan, each
+    // tipped with a pale nail: a small hand for gathering leaves, where a
+    // closed bunch of fingers reads as a fist at thumbnail size.
+    bool open_hand = false;
 };
 
 struct SpeciesLook
@@ -236,20 +246,20 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false, 1.0f, Companion::none, {.claw = 2.0f}},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
-     50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.15f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f}},
+     50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.25f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f, .thigh = 1.15f, .claw = 1.3f}},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
+     38, 25, 28, 18, -14, 44, 44, 6, 13, 8, 74, -8, 0.85f, thumb_claw | five_fingers | leaf_teeth, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      15, 13, 18, 20, 0, 11, 62, 11, 31, 12, 16, 6, 1.15f, big_eye, true, 0.56f, Companion::egg, {.snout = 0.5f, .skull = 1.15f, .cranium = 0.55f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .beak = 1.3f}},
+     46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers | cheek_teeth, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .hand = 0.8f, .beak = 1.3f, .open_hand = true}},
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffa88a3c, 0xff3e2814, Marks::stripes,
-     42, 7, 20, 11, 18, 14, 60, 4.5f, 11, 10, 80, 6, 0.5f, cheek_teeth, true, 0.85f, Companion::none, {.snout = 0.8f, .skull = 1.0f, .shin = 1.45f, .beak = 1.7f}},
+     42, 7, 20, 11, 12, 14, 52, 4.5f, 11, 10, 80, 6, 0.5f, five_fingers, true, 0.85f, Companion::none, {.snout = 0.8f, .skull = 1.0f, .shin = 1.45f, .beak = 1.7f, .stride = 0.22f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     46, 15, 22, 16, 14, 14, 40, 7, 25, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.7f, .skull = 1.3f, .hand = 1.8f}},
+     46, 15, 22, 16, 14, 18, 36, 7, 18, 12, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.9f, .skull = 1.05f, .hand = 1.25f, .beak = 1.5f, .open_hand = true}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     52, 31, 38, 28, -16, 20, 30, 12, 25, 12, 70, -6, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.9f, .beak = 1.1f, .walks_on_hands = true}},
+     56, 31, 38, 31, -16, 20, 30, 12, 25, 12, 70, -6, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.45f, .skull = 0.8f, .thigh = 1.15f, .beak = 1.1f, .walks_on_hands = true}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
