@@ -247,6 +247,14 @@ const SpeciesLook *look_of(const QString &picture)
     return find_look(picture.toStdString());
 }
 
+// How many pixels of the 1x picture a model unit of the figure spans,
+// placed there as the picture generator places it: what does not show at
+// that size, a child never sees.
+qreal picture_scale(const SpeciesLook &look)
+{
+    return place_in_picture(look, figure_bounds(figure_of(look))).m22();
+}
+
 // Measures of a number, for the bounds and the ratio tables.
 
 // How much of the frame the figure covers, fitted into it as the masks are.
@@ -641,6 +649,77 @@ double hand_for_arm(const SpeciesLook &look)
     return look.detail.hand;
 }
 
+// The head's size times the skull's depth against the neck's width: a big
+// head on a slim neck.
+double head_for_neck(const SpeciesLook &look)
+{
+    return look.head_size * look.detail.skull / look.neck_width;
+}
+
+// The snout's length against the family's, on the head's size, against the
+// body's depth: how long the snout is for the animal, not for its head.
+double snout_for_body(const SpeciesLook &look)
+{
+    return look.head_size * look.detail.snout / look.body_depth;
+}
+
+// The hind leg drawn on its own, upright: how wide it is across a level
+// strip a fifth of the hip's height below the hip, at the thigh, against
+// the body's depth.
+double thigh_width(const SpeciesLook &look)
+{
+    const qreal length = look.hind_leg;
+    Figure leg;
+    add_walking_leg(leg, look, QPointF(0, -length), Qt::gray, 0);
+    if (leg.empty())
+        return nothing;
+    QPainterPath strip;
+    strip.addRect(-length * 2, -length * 0.8, length * 4, length * 0.005);
+    return leg.front().path.intersected(strip).boundingRect().width() / look.body_depth;
+}
+
+// How many teeth show in the 1x picture: the teeth are the plain white parts
+// of the built figure, and one shows when it spans at least two pixels each
+// way there.
+double teeth_at_thumbnail_size(const SpeciesLook &look)
+{
+    const qreal scale = picture_scale(look);
+    int shown = 0;
+    for (const Part &part : figure_of(look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour == Qt::white && part.finish == Finish::flat && box.width() * scale >= 2
+            && box.height() * scale >= 2)
+            ++shown;
+    }
+    return shown;
+}
+
+// How many pixels of the thumb spur show in the 1x picture. The spur is the
+// bone-coloured, shaded part of the arm drawn on its own; what the thumb
+// drawn over it (the next part) leaves in sight is painted at the picture's
+// scale and counted. Nothing to measure without a spur under a thumb.
+double thumb_spur_in_sight(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg));
+    const auto spur = std::find_if(
+        arm.begin(), arm.end(), [](const Part &part) { return part.colour == bone && part.finish == Finish::shaded; });
+    if (spur == arm.end() || spur + 1 == arm.end())
+        return nothing;
+    const qreal scale = picture_scale(look);
+    const QRectF box = spur->path.boundingRect();
+    QImage mask(QSize(int(box.width() * scale) + 4, int(box.height() * scale) + 4), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.translate(2, 2);
+        painter.scale(scale, scale);
+        painter.translate(-box.topLeft());
+        painter.fillPath(spur->path, Qt::white);
+        painter.fillPath((spur + 1)->path, Qt::black);
+    }
+    return filled_share(mask) * mask.width() * mask.height();
+}
+
 // Measures of yes or no, for the table of features present or absent.
 
 // A notch in the upper jaw: the lower edge of the skull's skin, in upright
@@ -705,10 +784,18 @@ Answer big_nostril(const SpeciesLook &look)
     return {share >= 0.2, u"a nostril %1 of the skull's length"_s.arg(share)};
 }
 
-// Teeth showing along the front of the jaw: white parts drawn on the head,
-// at least four of them, all in the front half of the skull and below the
-// eye.
-Answer front_teeth_showing(const SpeciesLook &look)
+// The teeth along the front of the jaw: the white parts drawn on the head
+// in the front half of the skull and below the eye. A spoon is more than
+// half as wide as it is long, a peg under two fifths; how far back the
+// hindmost peg stands, against the skull's length.
+struct FrontTeeth
+{
+    int spoons = 0;
+    int pegs = 0;
+    qreal hindmost_peg = 0;
+};
+
+FrontTeeth front_teeth(const SpeciesLook &look)
 {
     const HeadSketch head = sketch_head(look);
     const QRectF skull = head.skin.boundingRect();
@@ -716,13 +803,40 @@ Answer front_teeth_showing(const SpeciesLook &look)
     for (const Part &part : head.over)
         if (part.finish == Finish::eye)
             eye_y = part.path.boundingRect().bottom();
-    int count = 0;
+    FrontTeeth teeth;
+    qreal hindmost = skull.right();
     for (const Part &part : head.over) {
         const QRectF box = part.path.boundingRect();
-        if (part.colour == QColor(Qt::white) && box.center().x() > skull.center().x() && box.top() > eye_y)
-            ++count;
+        if (part.colour != QColor(Qt::white) || box.center().x() <= skull.center().x() || box.top() <= eye_y)
+            continue;
+        if (box.width() > box.height() * 0.5) {
+            ++teeth.spoons;
+        } else if (box.width() < box.height() * 0.4) {
+            ++teeth.pegs;
+            hindmost = std::min(hindmost, box.left());
+        }
     }
-    return {count >= 4, u"%1 teeth along the jaw"_s.arg(count)};
+    teeth.hindmost_peg = (skull.right() - hindmost) / skull.width();
+    return teeth;
+}
+
+// Broad spoon teeth showing along the front of the jaw, at least four.
+Answer broad_spoon_teeth(const SpeciesLook &look)
+{
+    const FrontTeeth teeth = front_teeth(look);
+    return {teeth.spoons >= 4, u"%1 broad teeth along the jaw"_s.arg(teeth.spoons)};
+}
+
+// Thin pegs at the very tip of the jaws, at least four, and all of them in
+// the front fifth of the skull; four or more standing further back are no
+// answer, which fails a row that expects none as well.
+Answer peg_teeth_at_the_tip(const SpeciesLook &look)
+{
+    const FrontTeeth teeth = front_teeth(look);
+    const QString seen = u"%1 pegs in the jaw"_s.arg(teeth.pegs);
+    if (teeth.pegs >= 4 && teeth.hindmost_peg >= 0.2)
+        return no_answer(seen + u", one %1 of the skull's length behind its tip"_s.arg(teeth.hindmost_peg));
+    return {teeth.pegs >= 4, seen};
 }
 
 // Teeth in both jaws: white spikes on the head at least a tenth of the
@@ -985,6 +1099,297 @@ Answer bristles_to_the_shoulders(const SpeciesLook &look)
             u"the bristles reach %1 ahead of the hip on a body %2 long"_s.arg(bristles.right()).arg(look.body_len)};
 }
 
+// A small head on a neck deeper than itself keeps an outline of its own: a
+// part in the skin's colour no bigger than the skull, drawn over the neck's
+// end, with its crown standing clear of the neck: a quarter of the way along
+// the head from its back, the rest of the figure stays below the top of the
+// head.
+Answer head_outlined_clear_of_the_neck(const SpeciesLook &look)
+{
+    const QRectF skull = sketch_head(look).skin.boundingRect();
+    const QColor skin = QColor::fromRgb(look.skin);
+    const qreal most = std::max(skull.width(), skull.height()) * look.head_size * 1.2;
+    const Figure figure = figure_of(look);
+    const auto head = std::find_if(figure.begin(), figure.end(), [&](const Part &part) {
+        const QRectF box = part.path.boundingRect();
+        return part.colour == skin && part.outline > 0 && box.width() < most && box.height() < most
+               && box.height() > skull.height() * look.head_size * 0.8;
+    });
+    if (head == figure.end())
+        return {false, u"no outline of the head's own over the neck"_s};
+    const QRectF box = head->path.boundingRect();
+    QPainterPath strip;
+    strip.addRect(box.left() + box.width() / 4, box.top() - 10 * box.height(), 0.5, 21 * box.height());
+    QRectF neck;
+    for (const Part &part : figure)
+        if (&part != &*head && part.finish != Finish::stroke)
+            neck = neck.united(part.path.intersected(strip).boundingRect());
+    return {neck.top() > box.top(),
+            u"the neck's top at %1 over a head whose top is at %2"_s.arg(neck.top()).arg(box.top())};
+}
+
+// A big hooked thumb claw: the claws of a grasping hand, drawn with the arm
+// on its own, the biggest (tip to root) at least one and a half times as
+// long as any other. A big claw that is not the thumb's, on top of the
+// hand, is no answer; so is a hand of fewer than three claws.
+Answer hooked_thumb_claw(const SpeciesLook &look)
+{
+    const Figure arm = sketch_arm(look, QPointF(0, -look.hind_leg * 2));
+    std::vector<QRectF> claws;
+    for (const Part &part : arm)
+        if (part.colour == bone && part.finish == Finish::flat)
+            claws.push_back(part.path.boundingRect());
+    if (claws.size() < 3)
+        return no_answer(u"%1 hand claws"_s.arg(claws.size()));
+    auto size = [](const QRectF &box) { return std::hypot(box.width(), box.height()); };
+    std::sort(claws.begin(), claws.end(), [&](const QRectF &a, const QRectF &b) { return size(a) > size(b); });
+    const double ratio = size(claws[0]) / size(claws[1]);
+    const QString seen = u"the biggest claw is %1 times the next"_s.arg(ratio);
+    if (ratio >= 1.5)
+        for (std::size_t i = 1; i < claws.size(); ++i)
+            if (claws[0].top() >= claws[i].top())
+                return no_answer(seen + u", and not the thumb's on top of the hand"_s);
+    return {ratio >= 1.5, seen};
+}
+
+// A coat of long feathers: pale vanes (the skin washed towards white) that
+// stick out of the body's outline, the figure's biggest part, by a quarter
+// of the body's depth at least, past the scallops of any down; a coat shows
+// a dozen of them, above the hips.
+Answer coat_of_long_feathers(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    const Part *body = nullptr;
+    qreal biggest = 0;
+    for (const Part &part : figure) {
+        const QRectF box = part.path.boundingRect();
+        if (box.width() * box.height() > biggest) {
+            biggest = box.width() * box.height();
+            body = &part;
+        }
+    }
+    if (body == nullptr)
+        return no_answer(u"no body"_s);
+    const QColor vane = pale_vane(QColor::fromRgb(look.skin));
+    int sticking_out = 0;
+    for (const Part &part : figure) {
+        if (part.colour != vane || part.finish != Finish::shaded || part.path.boundingRect().top() > -look.hind_leg)
+            continue;
+        const QRectF outside = part.path.subtracted(body->path).boundingRect();
+        if (std::max(outside.width(), outside.height()) >= look.body_depth * 0.25)
+            ++sticking_out;
+    }
+    return {sticking_out >= 12, u"%1 feathers stick out over the back"_s.arg(sticking_out)};
+}
+
+// A stiff tail held straight: the middle of the tail against the straight
+// line through two points of it, nearer the root and nearer the tip; each
+// point is the middle of the body's outline in an upright slice at a share
+// of the way from the hip to the hindmost point of the outline. A straight
+// tail strays less than a fiftieth of its length from the line.
+Answer straight_tail(const SpeciesLook &look)
+{
+    const QPainterPath body = skin_body(look);
+    if (body.isEmpty())
+        return no_answer(u"no body in the skin's colour"_s);
+    const QRectF outline = body.boundingRect();
+    auto middle = [&](qreal share) {
+        QPainterPath strip;
+        strip.addRect(outline.left() * share, outline.top() - 1, 0.5, outline.height() + 2);
+        return body.intersected(strip).boundingRect().center();
+    };
+    const QPointF root = middle(0.3);
+    const QPointF half = middle(0.6);
+    const QPointF end = middle(0.9);
+    const qreal on_line = root.y() + (end.y() - root.y()) * (half.x() - root.x()) / (end.x() - root.x());
+    const double bend = std::abs(half.y() - on_line) / look.tail_len;
+    return {bend < 0.02, u"the tail bends %1 of its length off the straight"_s.arg(bend)};
+}
+
+// A running leap. The raised second-toe claws are the shaded, claw-coloured
+// parts of the figure, one on each foot (any other number is no answer). A
+// foot swung up holds its claw a fifth of the hip's height off the ground
+// at least. Then the claw is painted after the near arm's pale vanes, which
+// hid it once, and reaches forward at least three fifths as far as it
+// rises: the shin folds back under the raised knee, where a leg swung up
+// stiff from the hip kicked its toes up at the sky. And the foot pushing
+// off has the root of its claw (the claw's hindmost point) a tenth of the
+// hip's height behind the hip at least. A foot swung up that misses any of
+// these is no answer, which fails a row that expects no leap as well.
+Answer running_leap(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    const QColor vane = pale_vane(QColor::fromRgb(look.skin));
+    struct Claw
+    {
+        QRectF box;
+        std::ptrdiff_t painted;
+    };
+    std::vector<Claw> claws;
+    std::ptrdiff_t last_vane = -1;
+    for (auto part = figure.begin(); part != figure.end(); ++part) {
+        if (part->colour == bone && part->finish == Finish::shaded)
+            claws.push_back({part->path.boundingRect(), part - figure.begin()});
+        if (part->colour == vane)
+            last_vane = part - figure.begin();
+    }
+    if (claws.size() != 2)
+        return no_answer(u"%1 raised toe claws, not 2"_s.arg(claws.size()));
+    std::sort(claws.begin(), claws.end(), [](const Claw &a, const Claw &b) { return a.box.bottom() < b.box.bottom(); });
+    const double raised = -claws.front().box.bottom() / look.hind_leg;
+    const QString seen = u"the higher claw is %1 of the hip's height up"_s.arg(raised);
+    if (raised < 0.2)
+        return {false, seen};
+    if (claws.front().painted <= last_vane)
+        return no_answer(seen + u", painted under the arm's vanes"_s);
+    const QRectF held = claws.front().box;
+    if (held.width() < held.height() * 0.6)
+        return no_answer(seen + u", reaching %1 and rising %2"_s.arg(held.width()).arg(held.height()));
+    const double behind = -claws.back().box.left() / look.hind_leg;
+    if (behind < 0.1)
+        return no_answer(seen + u", the foot on the ground %1 of the hip's height behind it"_s.arg(behind));
+    return {true, seen};
+}
+
+// Spines down the back. A spine is a part that stands up out of the back
+// behind the shoulder: what of it shows above the body's outline sits on
+// the back there, is taller than it is wide, and stands at least two and a
+// half pixels tall in the 1x picture, where a child sees it. A spined back
+// carries a row of eight at least, the hindmost a quarter of the tail's
+// length behind the hip or more, so the row runs on down the tail (a row
+// that stops short is no answer). Nothing at all stands on a lash, where
+// the body is less than a seventh of its depth deep, whatever the answer:
+// a fringe of tiny spines there made a fuzzy rope of the whip, and is no
+// answer either.
+Answer spines_down_the_back(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    const qreal scale = place_in_picture(look, figure_bounds(figure)).m22();
+    const QColor skin = QColor::fromRgb(look.skin);
+    QPainterPath body;
+    for (const Part &part : figure)
+        if (part.colour == skin && part.path.boundingRect().width() > body.boundingRect().width())
+            body = part.path;
+    if (body.isEmpty())
+        return no_answer(u"no body in the skin's colour"_s);
+    auto back_at = [&body](qreal x) {
+        QPainterPath strip;
+        strip.addRect(x - 0.25, -1000, 0.5, 2000);
+        return body.intersected(strip).boundingRect();
+    };
+    int spines = 0;
+    int on_lash = 0;
+    qreal hindmost = 0;
+    for (const Part &part : figure) {
+        if (part.finish == Finish::stroke || part.path == body)
+            continue;
+        const QRectF shows = part.path.subtracted(body).boundingRect();
+        if (shows.isEmpty() || shows.center().x() > look.body_len)
+            continue;
+        const QRectF back = back_at(shows.center().x());
+        if (back.isEmpty() || shows.bottom() > back.top() + shows.height() * 0.5)
+            continue;
+        on_lash += back.height() < look.body_depth / 7;
+        if (shows.height() > shows.width() && shows.height() * scale >= 2.5) {
+            ++spines;
+            hindmost = std::min(hindmost, shows.center().x());
+        }
+    }
+    const QString seen = u"%1 spines stand up out of the back"_s.arg(spines);
+    if (on_lash > 0)
+        return no_answer(seen + u", %1 parts stand on the lash"_s.arg(on_lash));
+    if (spines >= 8 && hindmost >= -look.tail_len / 4)
+        return no_answer(seen
+                         + u", the hindmost %1 behind the hip on a tail %2 long"_s.arg(-hindmost).arg(look.tail_len));
+    return {spines >= 8, seen};
+}
+
+// A thick tail: how deep the figure is, upright, halfway down the tail and
+// nineteen twentieths of the way down it, against the body's depth. A thick
+// tail is still more than three fifths as deep as the body halfway and ends
+// blunt, more than three twentieths as deep that near its tip (a thick tail
+// drawn out to a point there is a tenth); a tapering one is half as deep
+// halfway at most. A tail in between is no answer.
+Answer thick_tail(const SpeciesLook &look)
+{
+    const Figure figure = figure_of(look);
+    auto depth_at = [&](qreal share) {
+        QPainterPath strip;
+        strip.addRect(-look.tail_len * share, -10 * look.hind_leg, 0.5, 20 * look.hind_leg);
+        QRectF cut;
+        for (const Part &part : figure)
+            if (part.finish != Finish::stroke)
+                cut = cut.united(part.path.intersected(strip).boundingRect());
+        return cut.height() / look.body_depth;
+    };
+    const double halfway = depth_at(0.5);
+    const double near_end = depth_at(0.95);
+    const QString seen = u"the tail is %1 of the body's depth halfway, %2 near its end"_s.arg(halfway).arg(near_end);
+    if (halfway > 0.6 && near_end > 0.15)
+        return {true, seen};
+    if (halfway <= 0.5)
+        return {false, seen};
+    return no_answer(seen);
+}
+
+// An open hand, drawn with the near arm on its own from a chest well clear
+// of the ground: it ends in five pale nails (the claw-coloured flat parts),
+// fanned over more than a right angle as seen from the wrist and spread
+// over at least five pixels of the 1x picture.
+Answer open_hand(const SpeciesLook &look)
+{
+    const QPointF chest(0, -look.hind_leg * 2);
+    const QPointF wrist = arm_joints(look, chest, 0).wrist;
+    int nails = 0;
+    qreal first = 360;
+    qreal last = -360;
+    QRectF spread;
+    for (const Part &part : sketch_arm(look, chest)) {
+        if (part.colour != bone || part.finish != Finish::flat)
+            continue;
+        ++nails;
+        const QPointF at = part.path.boundingRect().center() - wrist;
+        const qreal angle = std::atan2(at.y(), at.x()) * 180 / M_PI;
+        first = std::min(first, angle);
+        last = std::max(last, angle);
+        spread = spread.united(part.path.boundingRect());
+    }
+    const qreal fan = nails > 0 ? last - first : 0;
+    const qreal pixels = std::max(spread.width(), spread.height()) * picture_scale(look);
+    return {nails == 5 && fan > 90 && pixels >= 5,
+            u"%1 nails fanned over %2 degrees and %3 pixels"_s.arg(nails).arg(fan).arg(pixels)};
+}
+
+// A running stride. The toe claws are the claw-coloured flat parts of the
+// built figure that come down to the ground, within a twentieth of the
+// hip's height, one on each foot (any other number is no answer): in a
+// stride the foremost stands at least nine twentieths of the hip's height
+// ahead of the hindmost, standing less than three tenths; feet in between
+// are no answer.
+Answer running_stride(const SpeciesLook &look)
+{
+    qreal front = -1e9;
+    qreal back = 1e9;
+    int toes = 0;
+    for (const Part &part : figure_of(look)) {
+        const QRectF box = part.path.boundingRect();
+        if (part.colour != bone || part.finish != Finish::flat || box.bottom() < -look.hind_leg * 0.05)
+            continue;
+        ++toes;
+        front = std::max(front, box.center().x());
+        back = std::min(back, box.center().x());
+    }
+    if (toes != 2)
+        return no_answer(u"%1 toe claws on the ground, not 2"_s.arg(toes));
+    const double step = (front - back) / look.hind_leg;
+    const QString seen = u"the feet stand %1 of the hip's height apart"_s.arg(step);
+    if (step >= 0.45)
+        return {true, seen};
+    if (step < 0.3)
+        return {false, seen};
+    return no_answer(seen);
+}
+
 // Rows of the three tables, named after the species and the measure.
 
 QString shown(const char *name)
@@ -1153,6 +1558,8 @@ private Q_SLOTS:
     void knee_heights();
     void hand_claws_in_sight_data();
     void hand_claws_in_sight();
+    void planted_fingers_reach_forward_data();
+    void planted_fingers_reach_forward();
 };
 
 void TestSpeciesFigures::every_part_is_whole_data()
@@ -1301,6 +1708,9 @@ void TestSpeciesFigures::measures_within_bounds_data()
     within("Dromaeosaurus", "dromeo.bmp", MEASURE(snout_end_depth), 0.55, 1.0);
     within("Velociraptor", "drypto.bmp", MEASURE(snout_end_depth), 0.0, 0.45);
     within("Deinonychus", "deino.bmp", MEASURE(snout_end_depth), 0.0, 0.45);
+    // Plateosaurus' deep snout against small Anchisaurus' tapering one.
+    within("Plateosaurus", "plate.bmp", MEASURE(snout_end_depth), 0.6, 1.0);
+    within("Anchisaurus", "anch.bmp", MEASURE(snout_end_depth), 0.0, 0.5);
 
     // How high a two-legged animal carries its head, in degrees.
     // Troodon holds its head high on an upright neck.
@@ -1308,6 +1718,9 @@ void TestSpeciesFigures::measures_within_bounds_data()
     // Saurornithoides reaches forward on a raised S-neck, its head lower
     // than Troodon's; held level with its back it read as a crocodile.
     within("Saurornithoides", "sauron.bmp", MEASURE(head_carriage), 8.0, 26.0);
+    // Segisaurus stretches up after the dragonfly over its head; reaching
+    // level ahead like Compsognathus, the two swapped places.
+    within("Segisaurus", "segi.bmp", MEASURE(head_carriage), 45.0, 85.0);
 
     // How steeply the neck leaves the shoulders, in degrees.
     // Camarasaurus raises its neck at about half a right angle; held up
@@ -1344,9 +1757,17 @@ void TestSpeciesFigures::measures_within_bounds_data()
     within("Plateosaurus", "plate.bmp", MEASURE(chest_height), 1.3, 1.6);
     // Anchisaurus goes on all fours, its chest lower than its hips.
     within("Anchisaurus", "anch.bmp", MEASURE(chest_height), 0.7, 1.0);
+    // Segisaurus carries its chest raised like a bird's; nearly level with
+    // its hips it read as a low-slung crocodile-line reptile.
+    within("Segisaurus", "segi.bmp", MEASURE(chest_height), 1.18, 1.45);
+    // Dromaeosaurus stands up stocky like a small tyrant, its chest well over
+    // its hips; Deinonychus runs with its back level. Both crouched alike
+    // with the chest a little raised, like Velociraptor.
+    within("Dromaeosaurus", "dromeo.bmp", MEASURE(chest_height), 1.25, 1.6);
+    within("Deinonychus", "deino.bmp", MEASURE(chest_height), 1.0, 1.15);
 
     // How high the hand is held above the ground, against the hip's height.
-    // Megalosaurus holds its big claws bent up in front of the chest; hanging
+    // Megalosaurus holds its big claws out in front of the chest; hanging
     // down, they nearly reached the ground.
     within("Megalosaurus", "mega.bmp", MEASURE(hand_height), 0.55, no_limit);
 
@@ -1420,6 +1841,26 @@ void TestSpeciesFigures::measures_within_bounds_data()
     // A troodontid's tail keeps its narrow fringe of short feathers.
     within("Saurornithoides", "sauron.bmp", MEASURE(tail_feather_tip), 0.0, 0.45);
     within("Troodon", "troodon.bmp", MEASURE(tail_feather_tip), 0.0, 0.45);
+
+    // How many teeth show at the 1x picture's size.
+    // Hypsilophodon's cheek teeth behind its beak, and its big eye, are what
+    // a book points at; drawn a pixel wide, on Fabrosaurus, they never
+    // showed, and either small runner's name fitted either picture.
+    within("Hypsilophodon", "hypsil.bmp", MEASURE(teeth_at_thumbnail_size), 4, 6);
+    // Anchisaurus' leaf-shaped teeth tell its small head from a hunter's.
+    within("Anchisaurus", "anch.bmp", MEASURE(teeth_at_thumbnail_size), 4, 6);
+    // Fabrosaurus is the plain one of the two small runners, and
+    // Plateosaurus' deep snout stays closed: toothy, it once read as an
+    // orange Allosaurus.
+    within("Fabrosaurus", "fabro.bmp", MEASURE(teeth_at_thumbnail_size), 0, 0);
+    within("Plateosaurus", "plate.bmp", MEASURE(teeth_at_thumbnail_size), 0, 0);
+
+    // How many pixels of the thumb spur show in the 1x picture.
+    // Camptosaurus' small thumb spur is what tells it from Iguanodon and its
+    // big spike; set on a stout thumb whose round end hid all of it but the
+    // tip, it showed as a few pixels and the animal had no thumb at all.
+    within("Camptosaurus", "campto.bmp", MEASURE(thumb_spur_in_sight), 25.0, no_limit);
+    within("Iguanodon", "iguano.bmp", MEASURE(thumb_spur_in_sight), 60.0, no_limit);
 }
 
 void TestSpeciesFigures::measures_within_bounds()
@@ -1480,13 +1921,21 @@ void TestSpeciesFigures::features_present_or_absent_data()
     shows("Cetiosaurus", "cetio.bmp", MEASURE(big_nostril), false);
     shows("Diplodocus", "diplo.bmp", MEASURE(big_nostril), false);
 
-    // Teeth showing along the front of the jaw.
+    // Spoon teeth, and thin pegs at the tip of the jaws.
     // The broad teeth of the heavy, primitive long-necks show along the front
-    // of the jaw; Diplodocus' and Brachiosaurus' mouths are drawn closed.
-    shows("Camarasaurus", "camara.bmp", MEASURE(front_teeth_showing), true);
-    shows("Cetiosaurus", "cetio.bmp", MEASURE(front_teeth_showing), true);
-    shows("Diplodocus", "diplo.bmp", MEASURE(front_teeth_showing), false);
-    shows("Brachiosaurus", "brach.bmp", MEASURE(front_teeth_showing), false);
+    // of the jaw; Brachiosaurus' mouth is drawn closed. The diplodocids
+    // carry a few thin pegs at the very tip of the jaws instead, part of the
+    // long, low skull the two share.
+    shows("Camarasaurus", "camara.bmp", MEASURE(broad_spoon_teeth), true);
+    shows("Camarasaurus", "camara.bmp", MEASURE(peg_teeth_at_the_tip), false);
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(broad_spoon_teeth), true);
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(peg_teeth_at_the_tip), false);
+    shows("Diplodocus", "diplo.bmp", MEASURE(broad_spoon_teeth), false);
+    shows("Diplodocus", "diplo.bmp", MEASURE(peg_teeth_at_the_tip), true);
+    shows("Apatosaurus", "apato.bmp", MEASURE(broad_spoon_teeth), false);
+    shows("Apatosaurus", "apato.bmp", MEASURE(peg_teeth_at_the_tip), true);
+    shows("Brachiosaurus", "brach.bmp", MEASURE(broad_spoon_teeth), false);
+    shows("Brachiosaurus", "brach.bmp", MEASURE(peg_teeth_at_the_tip), false);
 
     // Teeth in both jaws, and no beak.
     // Archaeopteryx had teeth, no beak: with one row of small teeth they
@@ -1536,6 +1985,9 @@ void TestSpeciesFigures::features_present_or_absent_data()
     shows("Compsognathus", "comp.bmp", MEASURE(arm_held_out), true);
     shows("Coelurus", "coel1.bmp", MEASURE(arm_held_out), false);
     shows("Troodon", "troodon.bmp", MEASURE(arm_held_out), false);
+    // Megalosaurus holds its long, strong arms out ahead, the hooked thumbs
+    // showing; folded up against the chest they read as a tyrannosaur's.
+    shows("Megalosaurus", "mega.bmp", MEASURE(arm_held_out), true);
 
     // A big thumb claw held up and forward (or hanging).
     // Plateosaurus' big thumb claw hangs hooked down from its free hand;
@@ -1573,23 +2025,106 @@ void TestSpeciesFigures::features_present_or_absent_data()
     shows("Hypsilophodon", "hypsil.bmp", MEASURE(back_slopes_to_the_shoulders), false);
 
     // A downy coat.
-    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus, sturdy
-    // and short-necked, wears a short one of its own, which sets it apart
-    // from bare Coelophysis and Compsognathus.
+    // Coelurus, a coelurosaur, wears a long downy coat. Segisaurus goes bare:
+    // on a small animal the scallops of a short coat read as a row of scutes
+    // down the back, a crocodile-line reptile's.
     shows("Coelurus", "coel1.bmp", MEASURE(downy_coat), true);
-    shows("Segisaurus", "segi.bmp", MEASURE(downy_coat), true);
+    shows("Segisaurus", "segi.bmp", MEASURE(downy_coat), false);
     shows("Coelophysis", "coelphy.bmp", MEASURE(downy_coat), false);
     shows("Compsognathus", "comp.bmp", MEASURE(downy_coat), false);
     // The raptors wear down over the body, not only quills on arms and tail.
     shows("Deinonychus", "deino.bmp", MEASURE(downy_coat), true);
     shows("Dromaeosaurus", "dromeo.bmp", MEASURE(downy_coat), true);
     shows("Velociraptor", "drypto.bmp", MEASURE(downy_coat), true);
+    // So do the troodontids: with quills on the arms and tail alone, Troodon
+    // read as a bare little hunter such as Compsognathus.
+    shows("Troodon", "troodon.bmp", MEASURE(downy_coat), true);
+    shows("Saurornithoides", "sauron.bmp", MEASURE(downy_coat), true);
 
     // Bristles along the whole back, not only on the tail.
     // Lanasaurus, a heterodontosaur, carries filaments from its tail up to
     // its shoulders; Psittacosaurus only on its tail.
     shows("Lanasaurus", "lanasaur.bmp", MEASURE(bristles_to_the_shoulders), true);
     shows("Psittacosaurus", "psittac.bmp", MEASURE(bristles_to_the_shoulders), false);
+
+    // A small head outlined on its own, its crown clear of the neck.
+    // Merged into the neck's outline, Apatosaurus' head was no more than the
+    // rounded end of its neck; where the neck ran on as deep to its end, its
+    // top rose over the back of the head like a hood.
+    shows("Apatosaurus", "apato.bmp", MEASURE(head_outlined_clear_of_the_neck), true);
+
+    // A big hooked thumb claw.
+    // Megalosaurus' thumb carries a big hooked claw, what a book points at
+    // on its hand; with three claws alike it had no feature of its own.
+    shows("Megalosaurus", "mega.bmp", MEASURE(hooked_thumb_claw), true);
+    shows("Allosaurus", "allo.bmp", MEASURE(hooked_thumb_claw), false);
+    shows("Coelurus", "coel1.bmp", MEASURE(hooked_thumb_claw), false);
+    shows("Deinonychus", "deino.bmp", MEASURE(hooked_thumb_claw), false);
+
+    // A coat of long feathers.
+    // Coelurus wears a coat of long feathers over its back and belly: with
+    // down alone, a scalloped outline, it read as any slim theropod.
+    shows("Coelurus", "coel1.bmp", MEASURE(coat_of_long_feathers), true);
+    shows("Coelophysis", "coelphy.bmp", MEASURE(coat_of_long_feathers), false);
+    shows("Segisaurus", "segi.bmp", MEASURE(coat_of_long_feathers), false);
+    shows("Compsognathus", "comp.bmp", MEASURE(coat_of_long_feathers), false);
+    // A raptor's pale vanes fan from its arms and tail's end, not its back.
+    shows("Velociraptor", "drypto.bmp", MEASURE(coat_of_long_feathers), false);
+
+    // A stiff tail held straight.
+    // Deinonychus runs with its stiff tail held straight out behind it like
+    // a rod; Velociraptor's and Troodon's curve up towards the tip.
+    shows("Deinonychus", "deino.bmp", MEASURE(straight_tail), true);
+    shows("Velociraptor", "drypto.bmp", MEASURE(straight_tail), false);
+    shows("Troodon", "troodon.bmp", MEASURE(straight_tail), false);
+
+    // A running leap.
+    // Deinonychus, the famous hunter, is caught in a running leap: its near
+    // foot swung up off the ground, the big claw held up on it, the far foot
+    // pushing off behind the hips. Crouched on both feet like the other
+    // raptors, it told them only by its size.
+    shows("Deinonychus", "deino.bmp", MEASURE(running_leap), true);
+    shows("Velociraptor", "drypto.bmp", MEASURE(running_leap), false);
+    shows("Dromaeosaurus", "dromeo.bmp", MEASURE(running_leap), false);
+    shows("Troodon", "troodon.bmp", MEASURE(running_leap), false);
+    shows("Saurornithoides", "sauron.bmp", MEASURE(running_leap), false);
+
+    // A row of spines down the back and tail, and nothing on a whip's lash.
+    // Diplodocus' row of spines down its back and tail, the one thing on it
+    // its heavier cousin Apatosaurus does not share. Titanosaurus' rounded
+    // bony bumps along its spine are no spines.
+    shows("Diplodocus", "diplo.bmp", MEASURE(spines_down_the_back), true);
+    shows("Apatosaurus", "apato.bmp", MEASURE(spines_down_the_back), false);
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(spines_down_the_back), false);
+    shows("Titanosaurus", "titano.bmp", MEASURE(spines_down_the_back), false);
+
+    // A thick tail that ends blunt.
+    // Cetiosaurus, the bulky early long-neck, carries a plain, heavy tail;
+    // tapering like the others', it made one more long, low animal of it.
+    shows("Cetiosaurus", "cetio.bmp", MEASURE(thick_tail), true);
+    shows("Apatosaurus", "apato.bmp", MEASURE(thick_tail), false);
+    shows("Diplodocus", "diplo.bmp", MEASURE(thick_tail), false);
+    shows("Camarasaurus", "camara.bmp", MEASURE(thick_tail), false);
+    shows("Titanosaurus", "titano.bmp", MEASURE(thick_tail), false);
+
+    // An open hand.
+    // Hypsilophodon's small five-fingered hands: a closed bunch of dark
+    // fingers read as a fist at the picture's size. Lanasaurus gathers
+    // leaves with the same open hands, no hunter's grabbing claws.
+    shows("Hypsilophodon", "hypsil.bmp", MEASURE(open_hand), true);
+    shows("Lanasaurus", "lanasaur.bmp", MEASURE(open_hand), true);
+    // Fabrosaurus, the plain runner, and Pachycephalosaurus keep their
+    // small hands closed.
+    shows("Fabrosaurus", "fabro.bmp", MEASURE(open_hand), false);
+    shows("Pachycephalosaurus", "pach.bmp", MEASURE(open_hand), false);
+
+    // A running stride.
+    // Fabrosaurus, the small long-legged runner, is caught in its stride;
+    // standing like Hypsilophodon on legs side by side, the two runners
+    // shared one pose.
+    shows("Fabrosaurus", "fabro.bmp", MEASURE(running_stride), true);
+    shows("Hypsilophodon", "hypsil.bmp", MEASURE(running_stride), false);
+    shows("Lanasaurus", "lanasaur.bmp", MEASURE(running_stride), false);
 }
 
 void TestSpeciesFigures::features_present_or_absent()
@@ -1634,6 +2169,10 @@ void TestSpeciesFigures::measures_against_another_data()
     // Plateosaurus' deep snout against small Anchisaurus' light one: with
     // skulls alike the two differed only in size.
     more_than("Anchisaurus", "anch.bmp", MEASURE(skull_length_for_depth), 1.1, "Plateosaurus", "plate.bmp");
+    // Camptosaurus' long, low skull: with an ornithopod's ordinary head on
+    // all fours it read as Iguanodon, or a duckbill without its crest.
+    more_than("Camptosaurus", "campto.bmp", MEASURE(skull_length_for_depth), 1.45, "Iguanodon", "iguano.bmp");
+    more_than("Camptosaurus", "campto.bmp", MEASURE(skull_length_for_depth), 1.2, "Hadrosaurus", "hadro.bmp");
 
     // The snout's length from the eye forward.
     // Coelurus' long, low head against Compsognathus' short one: with a
@@ -1653,7 +2192,7 @@ void TestSpeciesFigures::measures_against_another_data()
     more_than("Garudimimus", "garudi.bmp", MEASURE(head_size), 1.4, "Ornithomimus", "ornith.bmp");
     // Dromaeosaurus keeps a raptor's light body but a deep, boxy head.
     more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(head_size), 1.2, "Velociraptor", "drypto.bmp");
-    // Segisaurus, the sturdy one, stands under a small head.
+    // Segisaurus' small, light head.
     more_than("Coelophysis", "coelphy.bmp", MEASURE(head_size), 2.5, "Segisaurus", "segi.bmp");
     // Troodon's short deep skull against Saurornithoides' long narrow one.
     more_than("Troodon", "troodon.bmp", MEASURE(head_size), 1.3, "Saurornithoides", "sauron.bmp");
@@ -1670,11 +2209,30 @@ void TestSpeciesFigures::measures_against_another_data()
     more_than("Ankylosaurus", "ankly.bmp", MEASURE(head_size), 1.4, "Nodosaurus", "nodo.bmp");
     // Caenagnathus' big, deep-beaked head is no ostrich dinosaur's small one.
     more_than("Caenagnathus", "caenag.bmp", MEASURE(head_size), 1.5, "Ornithomimus", "ornith.bmp");
+    // Lanasaurus' small beaked head, a plant-eater's: bigger for its body
+    // than Hypsilophodon's short deep one, it read as a meat-eater's.
+    more_than("Hypsilophodon", "hypsil.bmp", MEASURE(head_size), 1.1, "Lanasaurus", "lanasaur.bmp");
 
     // The head's size against the body's length.
     // Compsognathus: a big, long head for its tiny body; small, it hid
     // behind the lizard in its jaws, and only the lizard told the species.
     more_than("Compsognathus", "comp.bmp", MEASURE(head_for_body), 1.1, "Coelurus", "coel1.bmp");
+    // Megalosaurus is no Tyrannosaurus: a smaller head for its long body.
+    more_than("Tyrannosaurus", "tyranno.bmp", MEASURE(head_for_body), 2.0, "Megalosaurus", "mega.bmp");
+    // Dromaeosaurus: a big head for its short body, on thick legs; stocky
+    // against the long, lithe runner.
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(head_for_body), 1.2, "Deinonychus", "deino.bmp");
+
+    // The head's size against the neck's width.
+    // Troodon's big, high skull sits on a slim neck, so its round braincase
+    // shows; on a neck nearly as deep as the head it read as a sock puppet.
+    more_than("Troodon", "troodon.bmp", MEASURE(head_for_neck), 1.5, "Saurornithoides", "sauron.bmp");
+
+    // The snout's length for the animal's size.
+    // Saurornithoides' long, low snout is the longest of the group for the
+    // animal's size: drawn on a small head it read as any long-snouted raptor.
+    more_than("Saurornithoides", "sauron.bmp", MEASURE(snout_for_body), 1.3, "Velociraptor", "drypto.bmp");
+    more_than("Saurornithoides", "sauron.bmp", MEASURE(snout_for_body), 1.5, "Deinonychus", "deino.bmp");
 
     // The eye's width against the skull's depth.
     more_than("Troodon", "troodon.bmp", MEASURE(eye_for_skull), 1.4, "Deinonychus", "deino.bmp");
@@ -1710,8 +2268,8 @@ void TestSpeciesFigures::measures_against_another_data()
     // The small meat-eaters by their proportions, not their props.
     more_than("Coelophysis", "coelphy.bmp", MEASURE(neck_length), 2.0, "Coelurus", "coel1.bmp");
     more_than("Coelophysis", "coelphy.bmp", MEASURE(neck_length), 2.0, "Compsognathus", "comp.bmp");
-    // Segisaurus is a small cousin of Coelophysis on a short, thick neck and
-    // sturdier limbs; with Coelophysis' long thin neck it read as a small
+    // Segisaurus is a small cousin of Coelophysis on a short neck under a
+    // small, light head; with Coelophysis' long thin neck it read as a small
     // Coelophysis.
     more_than("Coelophysis", "coelphy.bmp", MEASURE(neck_length), 2.4, "Segisaurus", "segi.bmp");
     // Caenagnathus on a longer neck and longer legs than Oviraptor.
@@ -1723,14 +2281,15 @@ void TestSpeciesFigures::measures_against_another_data()
     more_than("Avimimus", "avim.bmp", MEASURE(neck_length), 1.8, "Oviraptor", "ovirap.bmp");
     // Mussaurus a hatchling on a short neck; Anchisaurus' long one.
     more_than("Anchisaurus", "anch.bmp", MEASURE(neck_length), 2.5, "Mussaurus", "muss.bmp");
+    // Three long-necks a child saw as one animal lying low: Diplodocus
+    // stretches the longest neck of the three for its body.
+    more_than("Diplodocus", "diplo.bmp", MEASURE(neck_length), 1.5, "Apatosaurus", "apato.bmp");
 
     // The neck's width against the body's depth.
     // Dromaeosaurus' deep head sits on a thick neck.
     more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(neck_width), 1.5, "Velociraptor", "drypto.bmp");
     more_than("Apatosaurus", "apato.bmp", MEASURE(neck_width), 1.2, "Cetiosaurus", "cetio.bmp");
     more_than("Apatosaurus", "apato.bmp", MEASURE(neck_width), 1.8, "Diplodocus", "diplo.bmp");
-    // Segisaurus' short, thick neck against Coelophysis' long, thin one.
-    more_than("Segisaurus", "segi.bmp", MEASURE(neck_width), 1.5, "Coelophysis", "coelphy.bmp");
 
     // The neck's length against the body's length.
     // Apatosaurus' massive neck is still long for its body; Cetiosaurus'
@@ -1751,6 +2310,13 @@ void TestSpeciesFigures::measures_against_another_data()
     // Plateosaurus' deep body against Anchisaurus' slender one.
     more_than("Plateosaurus", "plate.bmp", MEASURE(body_depth_for_length), 1.4, "Anchisaurus", "anch.bmp");
     more_than("Camptosaurus", "campto.bmp", MEASURE(body_depth_for_length), 1.1, "Hypsilophodon", "hypsil.bmp");
+    // Three long-necks a child saw as one animal lying low. Apatosaurus is
+    // the massive one: a trunk nearly as deep as it is long, where
+    // Diplodocus' is long and slim; Cetiosaurus is bulky too. Drawn with
+    // bodies alike, Apatosaurus was told from Cetiosaurus only by its neck
+    // and tail.
+    more_than("Apatosaurus", "apato.bmp", MEASURE(body_depth_for_length), 1.5, "Diplodocus", "diplo.bmp");
+    more_than("Cetiosaurus", "cetio.bmp", MEASURE(body_depth_for_length), 1.3, "Diplodocus", "diplo.bmp");
 
     // How big the animal stands in its frame.
     // Dromaeosaurus was the smaller animal; drawn as big, the two differed
@@ -1779,9 +2345,13 @@ void TestSpeciesFigures::measures_against_another_data()
     // shorter than its body was deep, they read as stumps under a slug.
     more_than("Apatosaurus", "apato.bmp", MEASURE(leg_length), 1.2, "Cetiosaurus", "cetio.bmp");
     more_than("Coelurus", "coel1.bmp", MEASURE(leg_length), 1.6, "Compsognathus", "comp.bmp");
-    // Segisaurus, the sturdy one, stands on short legs; on Coelophysis' long
-    // legs it read as a small Coelophysis.
-    more_than("Coelophysis", "coelphy.bmp", MEASURE(leg_length), 1.5, "Segisaurus", "segi.bmp");
+    // Yet Segisaurus is a light, bird-like runner, its body held high on
+    // long legs: drawn sturdy on short ones under a big head, it read as a
+    // low-slung crocodile-line reptile. Coelophysis, the whippet of the
+    // three, stands on the longest legs of all.
+    more_than("Segisaurus", "segi.bmp", MEASURE(leg_length), 1.15, "Compsognathus", "comp.bmp");
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(leg_length), 1.2, "Segisaurus", "segi.bmp");
+    more_than("Coelophysis", "coelphy.bmp", MEASURE(leg_length), 1.4, "Compsognathus", "comp.bmp");
     more_than("Troodon", "troodon.bmp", MEASURE(leg_length), 1.6, "Dromaeosaurus", "dromeo.bmp");
     more_than("Caenagnathus", "caenag.bmp", MEASURE(leg_length), 2.2, "Oviraptor", "ovirap.bmp");
     more_than("Avimimus", "avim.bmp", MEASURE(leg_length), 1.3, "Oviraptor", "ovirap.bmp");
@@ -1804,8 +2374,11 @@ void TestSpeciesFigures::measures_against_another_data()
     // Diplodocus stands on pillars too (thin as sticks, they read as
     // spindly).
     more_than("Apatosaurus", "apato.bmp", MEASURE(leg_bulk), 1.1, "Diplodocus", "diplo.bmp");
-    // Segisaurus' sturdier limbs against Coelophysis'.
-    more_than("Segisaurus", "segi.bmp", MEASURE(leg_bulk), 1.3, "Coelophysis", "coelphy.bmp");
+    // Apatosaurus stands on the stoutest legs of the three long-necks;
+    // Cetiosaurus, bulky too, on lighter ones.
+    more_than("Apatosaurus", "apato.bmp", MEASURE(leg_bulk), 1.1, "Cetiosaurus", "cetio.bmp");
+    // Stocky Dromaeosaurus on thick legs, against the long, lithe runner.
+    more_than("Dromaeosaurus", "dromeo.bmp", MEASURE(leg_bulk), 1.3, "Deinonychus", "deino.bmp");
     // Caenagnathus' long, slim legs against Oviraptor's thick ones.
     more_than("Oviraptor", "ovirap.bmp", MEASURE(leg_bulk), 1.4, "Caenagnathus", "caenag.bmp");
     // Hypsilophodon, the sturdier small beaked runner, on stout legs.
@@ -1834,6 +2407,9 @@ void TestSpeciesFigures::measures_against_another_data()
     more_than("Caenagnathus", "caenag.bmp", MEASURE(arm_length), 1.8, "Oviraptor", "ovirap.bmp");
     // Lanasaurus' hands reach further than Hypsilophodon's small ones.
     more_than("Lanasaurus", "lanasaur.bmp", MEASURE(arm_length), 1.3, "Hypsilophodon", "hypsil.bmp");
+    // Megalosaurus' long, strong arms where Allosaurus' and Tyrannosaurus'
+    // are short.
+    more_than("Megalosaurus", "mega.bmp", MEASURE(arm_length), 1.5, "Allosaurus", "allo.bmp");
 
     // The fingers' length against the body's depth.
     // Coelurus grasps with long hands, Segisaurus' are short.
@@ -1877,6 +2453,13 @@ void TestSpeciesFigures::measures_against_another_data()
     more_than("Plateosaurus", "plate.bmp", MEASURE(tail_length), 2.5, "Mussaurus", "muss.bmp");
     // Fabrosaurus' tail is the longer for its slim body.
     more_than("Fabrosaurus", "fabro.bmp", MEASURE(tail_length), 1.1, "Hypsilophodon", "hypsil.bmp");
+
+    // How wide the thigh is, against the body's depth.
+    // Camptosaurus, a bulky ornithopod, stands on heavy hind legs: with
+    // Iguanodon's, on all fours, it read as Iguanodon without its spike.
+    more_than("Camptosaurus", "campto.bmp", MEASURE(thigh_width), 1.1, "Iguanodon", "iguano.bmp");
+    // Big, heavy Plateosaurus against small, slender Anchisaurus.
+    more_than("Plateosaurus", "plate.bmp", MEASURE(thigh_width), 1.3, "Anchisaurus", "anch.bmp");
 }
 
 void TestSpeciesFigures::measures_against_another()
@@ -2021,7 +2604,7 @@ void TestSpeciesFigures::plant_eater_builds_data()
     for (int row = 0; row < int(species_looks.size()); ++row) {
         const SpeciesLook &look = species_looks[std::size_t(row)];
         if (look.head == Head::ornithopod || look.head == Head::duck || look.head == Head::sauropod
-            || look.head == Head::boxy)
+            || look.head == Head::diplodocid || look.head == Head::boxy)
             QTest::newRow(std::string(look.picture).c_str()) << row;
     }
 }
@@ -2029,7 +2612,10 @@ void TestSpeciesFigures::plant_eater_builds_data()
 // Pillar legs under a long neck are a sauropod's; an ornithopod drawn on
 // them read as one (Camptosaurus did). An ornithopod stands on its own big,
 // toed hind legs, whether or not its hands reach down, and a sauropod shows
-// a neck longer than its body is deep (Cetiosaurus once had next to none).
+// a neck longer than its body is deep (Cetiosaurus once had next to none),
+// and more than two and a half times as long as its skull is drawn:
+// Camarasaurus' big box of a head on a neck under twice its length made a
+// child call it short for a long-neck.
 void TestSpeciesFigures::plant_eater_builds()
 {
     QFETCH(int, row);
@@ -2040,6 +2626,9 @@ void TestSpeciesFigures::plant_eater_builds()
         QCOMPARE(look.plan, Plan::quadruped);
         QVERIFY2(look.neck_len >= look.body_depth * 1.2,
                  qPrintable(u"neck %1 for a body %2 deep"_s.arg(look.neck_len).arg(look.body_depth)));
+        const qreal skull = sketch_head(look).skin.boundingRect().width() * look.head_size;
+        QVERIFY2(look.neck_len > skull * 2.5,
+                 qPrintable(u"neck %1 for a skull %2 long"_s.arg(look.neck_len).arg(skull)));
     }
 }
 
@@ -2138,7 +2727,7 @@ void TestSpeciesFigures::tails_clear_of_the_ground_data()
     QTest::addColumn<int>("row");
     for (int row = 0; row < int(species_looks.size()); ++row) {
         const SpeciesLook &look = species_looks[std::size_t(row)];
-        if (look.head == Head::sauropod || look.head == Head::boxy)
+        if (look.head == Head::sauropod || look.head == Head::diplodocid || look.head == Head::boxy)
             QTest::newRow(std::string(look.picture).c_str()) << row;
     }
 }
@@ -2243,21 +2832,29 @@ void TestSpeciesFigures::blade_teeth_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("other");
     QTest::addColumn<double>("factor");
+    // Whether the first also carries at least as many along the jaw.
+    QTest::addColumn<bool>("as_many");
     // Megalosaurus is told from the other big meat-eaters by a long, low
     // skull full of big blade teeth: with theirs it read as any of them.
-    QTest::newRow("Megalosaurus, Allosaurus") << u"mega.bmp"_s << u"allo.bmp"_s << 1.5;
-    QTest::newRow("Megalosaurus, Ceratosaurus") << u"mega.bmp"_s << u"cerato.bmp"_s << 1.5;
-    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.2;
+    QTest::newRow("Megalosaurus, Allosaurus") << u"mega.bmp"_s << u"allo.bmp"_s << 1.5 << true;
+    QTest::newRow("Megalosaurus, Ceratosaurus") << u"mega.bmp"_s << u"cerato.bmp"_s << 1.5 << true;
+    QTest::newRow("Megalosaurus, Tyrannosaurus") << u"mega.bmp"_s << u"tyranno.bmp"_s << 1.2 << true;
+    // Dromaeosaurus' short, deep snout has room for fewer teeth, but far
+    // bigger ones, a small tyrant's bite: with a raptor's small teeth in it
+    // the deep head read as a plant-eater's.
+    QTest::newRow("Dromaeosaurus, Velociraptor") << u"dromeo.bmp"_s << u"drypto.bmp"_s << 2.0 << false;
+    QTest::newRow("Dromaeosaurus, Deinonychus") << u"dromeo.bmp"_s << u"deino.bmp"_s << 1.3 << false;
 }
 
 // The teeth are the white parts hanging from the upper jaw: the first
-// species' are longer against the skull's depth by the factor, and there
-// are at least as many of them along the jaw.
+// species' are longer against the skull's depth by the factor, and, where
+// asked, there are at least as many of them along the jaw.
 void TestSpeciesFigures::blade_teeth()
 {
     QFETCH(QString, picture);
     QFETCH(QString, other);
     QFETCH(double, factor);
+    QFETCH(bool, as_many);
     struct Row
     {
         int count = 0;
@@ -2283,7 +2880,8 @@ void TestSpeciesFigures::blade_teeth()
     QVERIFY2(big.count > 0 && small.count > 0, "a picture without a row or without teeth");
     QVERIFY2(big.longest > small.longest * factor,
              qPrintable(u"teeth %1 of the skull's depth against %2"_s.arg(big.longest).arg(small.longest)));
-    QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
+    if (as_many)
+        QVERIFY2(big.count >= small.count, qPrintable(u"%1 teeth against %2"_s.arg(big.count).arg(small.count)));
 }
 
 void TestSpeciesFigures::horn_places_data()
@@ -2633,7 +3231,7 @@ void TestSpeciesFigures::grasping_hands_face_inward_data()
     QTest::newRow("Coelophysis") << u"coelphy.bmp"_s;
     QTest::newRow("Compsognathus, two fingers") << u"comp.bmp"_s;
     QTest::newRow("Oviraptor") << u"ovirap.bmp"_s;
-    QTest::newRow("Megalosaurus, folded") << u"mega.bmp"_s;
+    QTest::newRow("Megalosaurus") << u"mega.bmp"_s;
     QTest::newRow("Allosaurus") << u"allo.bmp"_s;
     QTest::newRow("Coelurus") << u"coel1.bmp"_s;
     QTest::newRow("Segnosaurus") << u"segno.bmp"_s;
@@ -3134,6 +3732,9 @@ void TestSpeciesFigures::hand_claws_in_sight_data()
     QTest::newRow("Tyrannosaurus") << u"tyranno.bmp"_s << 4;
     // Three fingers on each of both hands and a claw on each foot.
     QTest::newRow("Velociraptor") << u"drypto.bmp"_s << 8;
+    // Anchisaurus: a claw on each foot and none on the fingers; the hooked
+    // claws of a grasping hand beside its thumb claw read as a hunter's.
+    QTest::newRow("Anchisaurus") << u"anch.bmp"_s << 2;
 }
 
 // The claws of hands and feet in a figure: plain claw-coloured parts (the
@@ -3149,6 +3750,47 @@ void TestSpeciesFigures::hand_claws_in_sight()
         return part.colour == bone && part.finish == Finish::flat;
     }));
     QCOMPARE(counted, claws);
+}
+
+void TestSpeciesFigures::planted_fingers_reach_forward_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<qreal>("swing");
+    // A hand walked on sets its fingers down ahead of the wrist. Anchisaurus'
+    // far hand stands on the ground while the near one, lifted, shows its
+    // five blunt fingers; drawn like the lifted one, the far hand's fingers
+    // curled under its wrist like a paw.
+    QTest::newRow("Anchisaurus, far arm") << u"anch.bmp"_s << 0.15;
+    QTest::newRow("Camptosaurus") << u"campto.bmp"_s << 0.0;
+}
+
+// The hand is what the arm drawn on its own, from a chest at the hip's
+// height, draws after the limb, less its claws; its lowest point, where it
+// meets the ground, lies ahead of the wrist by a twentieth of the arm's
+// length; fingers curled under it meet the ground below the wrist itself.
+void TestSpeciesFigures::planted_fingers_reach_forward()
+{
+    QFETCH(QString, picture);
+    QFETCH(qreal, swing);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF chest(0, -look->hind_leg);
+    Figure arm;
+    add_arm(arm, *look, chest, arm_grey, swing);
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.end(), "no arm");
+    QPainterPath hand;
+    for (auto part = limb + 1; part != arm.end(); ++part)
+        if (part->colour != bone)
+            hand.addPath(part->path);
+    QVERIFY2(!hand.isEmpty(), "no hand after the arm");
+    const QRectF box = hand.boundingRect();
+    QPainterPath sole;
+    sole.addRect(box.left() - 1, box.bottom() - box.height() * 0.03, box.width() + 2, box.height() * 0.03 + 1);
+    const qreal lowest = hand.intersected(sole).boundingRect().center().x();
+    const qreal ahead = (lowest - arm_joints(*look, chest, swing).wrist.x()) / look->front_leg;
+    QVERIFY2(ahead >= 0.05,
+             qPrintable(u"the hand meets the ground %1 of the arm's length ahead of the wrist"_s.arg(ahead)));
 }
 
 #include "tst_species_figures.moc"

@@ -3,6 +3,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -199,6 +200,34 @@ void add_back_scutes(Figure &figure, const Tube &body, const SpeciesLook &look)
     }
 }
 
+// Diplodocus: a row of narrow pointed spines down the middle of the back,
+// from the shoulders far down the tail, set evenly apart and shrinking with
+// the tail, so the back line reads toothed like a saw at a glance. They stop
+// where the tail thins to its lash, which stays a bare thin line. The body
+// overlaps their roots.
+void add_back_spines(Figure &figure, const Tube &body, const SpeciesLook &look)
+{
+    const QColor colour = shade(look.accent, 115);
+    const qreal gap = look.body_depth * 0.2;
+    const qreal tallest = look.body_depth * 0.11;
+    QPointF last = body.at_knot(knot::shoulder).at;
+    qreal travelled = gap;
+    for (qreal k = knot::shoulder; k > 0; k -= 0.01) {
+        const SpinePoint p = body.at_knot(k);
+        if (p.top < look.body_depth * 0.1)
+            break;
+        travelled += std::hypot(p.at.x() - last.x(), p.at.y() - last.y());
+        last = p.at;
+        if (travelled < gap)
+            continue;
+        travelled = 0;
+        const qreal size = std::min(tallest, p.top * 0.7);
+        const QPointF root = on_top(p, 0.7);
+        const QPointF tip = on_top(p) + (p.up * 0.85 - p.ahead * 0.5) * size;
+        figure.push_back({spike(root, tip, size * 0.45, 0), colour, Finish::shaded, 1.1});
+    }
+}
+
 void add_tail_spikes(Figure &figure, const Tube &body, const SpeciesLook &look)
 {
     const qreal length = look.body_depth * 0.6;
@@ -254,6 +283,35 @@ void add_osteoderms(Figure &figure, const Tube &body, const SpeciesLook &look)
     }
 }
 
+// A little coelurosaur's coat: long, thin, pale feathers rooted inside the
+// body's outline and lying back along it, so that their tips fringe the back
+// from the neck to the tail's root, and a shorter row fringes the belly
+// between the legs. Drawn from the neck back, each lies under the one in
+// front of it; the body hides their roots. A coat of down alone, a scalloped
+// outline, did not read as feathers on a small animal.
+void add_feather_coat(Figure &figure, const Tube &body, const SpeciesLook &look)
+{
+    const QColor vane = pale_vane(QColor::fromRgb(look.skin));
+    const QColor tip = feather_tip(look);
+    const qreal longest = look.body_depth * 1.3;
+    for (qreal k = knot::neck_end - 0.4; k > knot::tail_root - 0.8; k -= 0.14) {
+        const SpinePoint p = body.at_knot(k);
+        // Longest just in front of the hips, shorter up the neck and down
+        // the tail.
+        const qreal from_hips = (k - knot::hip - 0.6) / (k < knot::hip + 0.6 ? 2.0 : knot::neck_end - knot::hip - 0.6);
+        const qreal length = longest * (1 - 0.55 * from_hips * from_hips);
+        const QPointF root = p.at + p.up * p.top * 0.8;
+        const QPointF end = root + (p.up * 0.45 - p.ahead * 0.89) * length;
+        figure.push_back({feather(root, end, 0.16), vane, Finish::shaded, 0.9});
+        figure.push_back({feather(root + (end - root) * 0.6, end, 0.14), tip, Finish::flat, 0});
+        if (k > knot::hip - 0.2 && k < knot::shoulder + 0.2) {
+            const QPointF under = p.at - p.up * p.bottom * 0.8;
+            const QPointF hang = under + (-p.up * 0.45 - p.ahead * 0.89) * length * 0.8;
+            figure.push_back({feather(under, hang, 0.16), vane.darker(108), Finish::shaded, 0.9});
+        }
+    }
+}
+
 } // namespace
 
 void add_back_behind(Figure &figure, const Tube &body, const SpeciesLook &look)
@@ -264,6 +322,10 @@ void add_back_behind(Figure &figure, const Tube &body, const SpeciesLook &look)
         add_plates(figure, body, look);
     if (look.features & feathers)
         add_tail_plume(figure, body, look);
+    if (look.features & feather_coat)
+        add_feather_coat(figure, body, look);
+    if (look.features & back_spines)
+        add_back_spines(figure, body, look);
 }
 
 void add_back_over(Figure &figure, const Tube &body, const SpeciesLook &look)

@@ -43,24 +43,31 @@ Tube body_tube(const SpeciesLook &look, QPointF hip, QPointF shoulder, QPointF n
     // ... and narrows steadily from the hips, so the lash grows out of it
     // instead of sticking out of a thick tail.
     const qreal root = lash && !biped ? 0.24 : 0.34;
+    // A thick tail stays deep to the middle and ends blunt.
+    const qreal girth = look.detail.tail_girth;
+    const qreal tip = biped ? depth * 0.05 : 0.5 + depth * 0.06 * (girth - 1);
     // A pot belly hangs low between the legs of an upright animal.
     const qreal belly = look.features & pot_belly ? 0.8 : 0.6;
     const QPointF belly_sag = look.features & pot_belly ? QPointF(depth * 0.2, depth * 0.22) : QPointF(0, depth * 0.06);
     std::vector<Knot> knots{
-        Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), biped ? depth * 0.05 : 0.5, biped ? depth * 0.05 : 0.5},
-        Knot{along(hip, tail_way - look.tail_lift * thin_from, tail * thin_from), depth * whip * slender,
-             depth * whip * slender},
-        Knot{along(hip, tail_way, tail * 0.26), depth * root, depth * root},
+        Knot{along(hip, tail_way - look.tail_lift * 1.5, tail), tip, tip},
+        Knot{along(hip, tail_way - look.tail_lift * thin_from, tail * thin_from), depth * whip * slender * girth,
+             depth * whip * slender * girth},
+        Knot{along(hip, tail_way, tail * 0.26), depth * root * std::sqrt(girth), depth * root * std::sqrt(girth)},
         Knot{hip, depth * 0.46, depth * 0.5},
         Knot{(hip + shoulder) / 2 + belly_sag, depth * 0.5, depth * belly},
         Knot{shoulder, depth * 0.42, depth * 0.46},
         Knot{neck_mid, neck * 1.1, neck * (1.1 + keel)},
         Knot{neck_end, neck * 0.9, neck * 0.9},
     };
-    // A keeled neck stays deep to just behind the head, then narrows to it.
+    // A keeled neck stays deep to just behind the head, then narrows to it
+    // in a short throat, so that the small head's crown stands clear of the
+    // neck's top.
     if (keel > 0) {
         const QPointF near_head = neck_mid + (neck_end - neck_mid) * 0.75;
         knots.insert(knots.end() - 1, Knot{near_head, neck, neck * (1 + keel * 0.9)});
+        const qreal throat = std::min(neck * 0.9, look.head_size * 0.22);
+        knots.back() = Knot{neck_end, throat, throat};
     }
     // A neck with a root of its own leaves the chest in a clear step and
     // keeps its width along its length, so it never reads as a wedge drawn
@@ -108,7 +115,9 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     Figure figure;
     const QPointF far_side(depth * 0.2, 0);
     if (biped) {
-        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14);
+        // In a running leap the far leg pushes off well behind the hips; a
+        // runner's far leg swings back as far as the near one reaches forward.
+        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 - look.detail.leap * 0.005 - look.detail.stride);
         // A tiny two-fingered arm on the far side stays hidden behind the
         // chest: its claws peeping out beside the near hand's made one hand
         // of too many fingers.
@@ -122,7 +131,9 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     }
     add_back_behind(figure, body, look);
 
-    if (head.behind.empty()) {
+    // A head on a keeled neck is smaller than the neck is deep: it keeps its
+    // own outline over the neck's end, or it would melt into the neck.
+    if (head.behind.empty() && look.detail.neck_keel == 0) {
         QPainterPath whole = body.outline;
         whole.addPath(head_skin);
         whole.setFillRule(Qt::WindingFill);
@@ -136,8 +147,13 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     }
     append(figure, head.over, head_place);
 
-    if (biped) {
-        add_walking_leg(figure, look, hip, skin, 0.1);
+    if (biped && look.detail.leap > 0) {
+        // A leg swung forward in a leap is painted over the arm's feathers,
+        // so that its raised foot and claw show whole.
+        add_arm(figure, look, chest, skin, 0);
+        add_walking_leg(figure, look, hip, skin, 0.1 + look.detail.stride, look.detail.leap);
+    } else if (biped) {
+        add_walking_leg(figure, look, hip, skin, 0.1 + look.detail.stride);
         add_arm(figure, look, chest, skin, 0);
     } else {
         add_pillar_leg(figure, look, hip, look.hind_leg, skin, 0.08);

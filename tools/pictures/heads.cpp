@@ -46,6 +46,16 @@ void add_teeth(Figure &over, qreal from, qreal to, qreal mouth_y, qreal size, qr
     }
 }
 
+// A plant-eater's tooth: a broad crown like a leaf, narrow where it leaves
+// the gum, widest a little below it and rounded to a blunt point.
+QPainterPath leaf_tooth(QPointF root, qreal half_width, qreal height)
+{
+    const std::array<QPointF, 5> leaf{root + QPointF(-half_width * 0.5, 0), root + QPointF(-half_width, height * 0.45),
+                                      root + QPointF(0, height), root + QPointF(half_width, height * 0.45),
+                                      root + QPointF(half_width * 0.5, 0)};
+    return smooth_closed(leaf);
+}
+
 void add_horn(Figure &figure, QPointF base, QPointF tip, qreal width, qreal bend = 0)
 {
     figure.push_back({spike(base, tip, width, bend), horn_colour, Finish::shaded, 1.3});
@@ -76,10 +86,11 @@ void meat_eater(HeadSketch &head, const SpeciesLook &look, qreal depth, qreal to
                   toothy * (1 + 0.6 * blunt) * look.detail.teeth, 1.5 / look.detail.teeth);
     head.over.push_back(nostril(at(0.9, -0.08)));
     // A troodontid's eye is huge, a third of the skull's depth across; in a
-    // long, narrow skull it is smaller, though still bigger than a raptor's.
+    // long, narrow skull it is smaller, though still bigger than a raptor's,
+    // and Troodon's short, high skull makes it bigger still.
     // A raptor's deep skull keeps a big eye: grown with the skull's length
     // only, it shrank to a dot in Deinonychus' deep head.
-    const qreal eye_size = look.features & big_eye ? 0.16 * std::min(1.0, 0.5 + 0.5 * look.detail.skull)
+    const qreal eye_size = look.features & big_eye ? 0.16 * (0.5 + 0.5 * look.detail.skull)
                            : raptor                ? 0.085 * std::max(1.0, std::sqrt(qreal(look.detail.skull)))
                                                    : 0.085;
     head.over.push_back(eye(at(0.24, -0.16 - 0.04 * cranium), eye_size));
@@ -478,6 +489,29 @@ HeadSketch sketch_head(const SpeciesLook &look)
                 head.over.push_back({oval({x, mouth + 0.03}, 0.03, 0.045), Qt::white, Finish::flat, 0.6});
             }
         break;
+    case Head::diplodocid:
+        // Diplodocus' and Apatosaurus' skull: long and low, the eye set far
+        // back under a roof that rises over it to the nostrils on top of the
+        // head, and a long face sloping down to a broad, square muzzle. Thin
+        // peg teeth stand only at the very front of the jaws.
+        plant_eater(head,
+                    {{-0.24, -0.22},
+                     {0.02, -0.34},
+                     {0.28, -0.42},
+                     {0.46, -0.32},
+                     {0.74, -0.2},
+                     {1.0, -0.1},
+                     {1.1, 0.0},
+                     {1.1, 0.12},
+                     {0.96, 0.2},
+                     {0.6, 0.22},
+                     {0.2, 0.25},
+                     {-0.2, 0.2}},
+                    {0.2, -0.14}, 0.1, {{0.36, 0.1}, {0.7, 0.12}, {1.06, 0.1}});
+        head.over.push_back({oval({0.38, -0.29}, 0.08, 0.035, 30), dark_line, Finish::flat, 0});
+        for (qreal x = 0.9; x < 1.08; x += 0.05)
+            head.over.push_back({spike({x, 0.08}, {x + 0.005, 0.22}, 0.015), Qt::white, Finish::flat, 0.5});
+        break;
     case Head::boxy:
         // Camarasaurus' box of a skull: short and very deep, its roof nearly
         // level from the eye to the nose, a blunt face that drops straight
@@ -508,18 +542,33 @@ HeadSketch sketch_head(const SpeciesLook &look)
         // A hatchling's skull swells into a high, round braincase behind an
         // eye bigger still than the grown-up's big-eyed relatives'.
         const qreal dome = look.detail.cranium;
+        // Plateosaurus' deep snout keeps its height to the nose and ends in
+        // a blunt, squared-off tip over a deep chin.
+        const qreal blunt = look.detail.blunt;
         plant_eater(head,
                     {{-0.22 - 0.08 * dome, -0.22 - 0.04 * dome},
                      {0.15 - 0.19 * dome, -0.34 - 0.24 * dome},
-                     {0.5 - 0.2 * dome, -0.28 - 0.22 * dome},
-                     {0.95, -0.1},
-                     {1.0, 0.05},
-                     {0.8, 0.18},
+                     {0.5 - 0.2 * dome, -0.28 - 0.22 * dome - 0.02 * blunt},
+                     {0.95 - 0.03 * blunt, -0.1 - 0.12 * blunt},
+                     {1.0 + 0.02 * blunt, 0.05 + 0.02 * blunt},
+                     {0.8 + 0.08 * blunt, 0.18 + 0.04 * blunt},
                      {0.3, 0.26 + 0.04 * dome},
                      {-0.16 - 0.06 * dome, 0.2 + 0.04 * dome}},
                     {0.28 - 0.04 * dome, -0.12 - 0.04 * dome}, eye_for(look, 0.1) * (1 + 0.3 * dome),
                     {{0.35, 0.1}, {0.65, 0.12}, {0.96, 0.04}});
-        head.over.push_back(nostril({0.88, -0.06}));
+        if (look.features & leaf_teeth) {
+            // A row of coarse leaf-shaped teeth along the whole jaw, no fang
+            // among them: a plant-eater's, for shredding leaves. The lips
+            // stand a little apart so the white crowns show at a glance.
+            head.over.push_back(
+                {blob({{0.36, 0.08}, {0.66, 0.09}, {0.94, 0.03}, {0.9, 0.1}, {0.64, 0.18}, {0.38, 0.15}}),
+                 QColor(120, 30, 36), Finish::flat, 1.0});
+            for (qreal x = 0.45; x < 0.9; x += 0.13) {
+                const qreal gum = x < 0.66 ? 0.085 : 0.09 - (x - 0.66) * 0.22;
+                head.over.push_back({leaf_tooth({x, gum}, 0.06, 0.12), Qt::white, Finish::flat, 0.7});
+            }
+        }
+        head.over.push_back(nostril({0.88, -0.06 - 0.08 * blunt}));
         break;
     }
     case Head::ornithopod:
@@ -545,18 +594,26 @@ HeadSketch sketch_head(const SpeciesLook &look)
                                        grown(0.86, 0.14), grown(0.78, 0.04)}),
                                  horn, Finish::shaded, 1.2});
         }
-        if (look.features & cheek_teeth)
-            for (qreal x = 0.36; x < 0.66; x += 0.07)
-                head.over.push_back({spike({x, 0.1}, {x + 0.01, 0.17}, 0.028), Qt::white, Finish::flat, 0.6});
+        if (look.features & cheek_teeth) {
+            // The cheek teeth a book points at behind the toothless beak: the
+            // lips a little apart, and a row of broad leaf-shaped crowns
+            // hanging from the upper jaw, big enough to count at a glance.
+            head.over.push_back(
+                {blob({{0.34, 0.08}, {0.56, 0.09}, {0.76, 0.07}, {0.74, 0.14}, {0.56, 0.19}, {0.36, 0.15}}),
+                 QColor(120, 30, 36), Finish::flat, 1.0});
+            for (qreal x = 0.43; x < 0.74; x += 0.1)
+                head.over.push_back({leaf_tooth({x, 0.085}, 0.05, 0.09), Qt::white, Finish::flat, 0.7});
+        }
         if (look.features & tusk) {
             // A heterodontosaur's tusks sit behind the beak, the lower one
             // the bigger: a broad fang that rises from the chin past the
             // line of the mouth nearly to the top of the snout, and a
             // smaller upper one hangs down just in front of it. Both stay
-            // inside the face, no walrus tusks, and carry a heavy outline to
-            // stand out of the face at a glance.
-            head.over.push_back({spike({0.64, 0.03}, {0.66, 0.17}, 0.05), Qt::white, Finish::shaded, 1.6});
-            head.over.push_back({spike({0.5, 0.25}, {0.57, -0.15}, 0.1, -0.02), Qt::white, Finish::shaded, 1.8});
+            // inside the face, no walrus tusks, and carry a firm outline to
+            // stand out of it at a glance; on the small head the heavy one
+            // they once had turned them into a dark fang.
+            head.over.push_back({spike({0.64, 0.03}, {0.66, 0.17}, 0.05), Qt::white, Finish::shaded, 1.1});
+            head.over.push_back({spike({0.5, 0.25}, {0.57, -0.15}, 0.1, -0.02), Qt::white, Finish::shaded, 1.3});
         }
         head.over.push_back(nostril({0.76, -0.1}));
         break;

@@ -76,12 +76,17 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
                                         Knot{tip, stout * 0.15 * width, stout * 0.15 * width}};
         figure.push_back({make_tube(bones).outline, digit.turn > 20 ? skin.lighter(106) : skin.darker(108 - digit.turn),
                           Finish::shaded, 0.9});
-        const qreal size = claw * (digit.turn > 20 ? 0.85 : 1.0);
-        figure.push_back({spike(tip, along(tip, angle - 10 - hook, size),
+        // A big thumb claw is a hunter's hook: longer, thicker and curled
+        // further down than the other fingers' claws.
+        const bool is_thumb = digit.turn > 20;
+        const qreal grow = is_thumb ? qreal(look.detail.thumb) : 1.0;
+        const qreal size = claw * (is_thumb ? 0.85 : 1.0) * grow;
+        figure.push_back({spike(tip, along(tip, angle - 10 - hook - 24 * (grow - 1), size),
                                 stout
                                     * (claws  ? 0.26
                                        : pair ? 0.3
-                                              : 0.18),
+                                              : 0.18)
+                                    * std::sqrt(grow),
                                 -size * 0.24),
                           claw_colour, Finish::flat, 0.8});
     }
@@ -96,16 +101,19 @@ bool hand_on_ground(const SpeciesLook &look, qreal swing)
 
 } // namespace
 
-void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride)
+void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride, qreal lift)
 {
+    const auto first = figure.size();
     const qreal length = -hip.y();
     const qreal bulk = look.limb_bulk;
     auto place = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
     // A long shin means a short thigh: the knee sits higher, bent further forward.
     const qreal shin = look.detail.shin;
-    const qreal thigh = std::max(length * 0.2, look.body_depth * 0.34) * bulk;
-    const std::array<Knot, 4> leg{Knot{place(0, 0), thigh, thigh},
-                                  Knot{place(0.16 * shin, 0.42 / shin), length * 0.1 * bulk, length * 0.1 * bulk},
+    // A heavy leg swells at the thigh and the knee; the shin and foot stay.
+    const qreal heavy = look.detail.thigh;
+    const qreal thigh = std::max(length * 0.2, look.body_depth * 0.34) * bulk * heavy;
+    const qreal knee = length * 0.1 * bulk * heavy;
+    const std::array<Knot, 4> leg{Knot{place(0, 0), thigh, thigh}, Knot{place(0.16 * shin, 0.42 / shin), knee, knee},
                                   Knot{place(-0.04, 0.78), length * 0.055 * bulk, length * 0.055 * bulk},
                                   Knot{place(0.02, 0.95), length * 0.055 * bulk, length * 0.055 * bulk}};
     QPainterPath shape = make_tube(leg).outline;
@@ -126,6 +134,30 @@ void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColo
         figure.push_back(
             {spike(root, root + QPointF(length * 0.14, -length * 0.1) * size, toe * 0.8 * size, length * 0.06 * size),
              claw_colour, Finish::shaded, 1.2});
+    }
+    if (lift != 0) {
+        // The leg is drawn standing, then swung: the thigh turns forward and
+        // up about the hip, and the shin folds back about the raised knee,
+        // the fold setting in smoothly across the knee so the outline bends
+        // there without a kink. The toes end up pointing ahead again.
+        const QPointF knee = place(0.16 * shin, 0.42 / shin);
+        const QTransform swing = QTransform().translate(hip.x(), hip.y()).rotate(-lift).translate(-hip.x(), -hip.y());
+        const QPointF raised_knee = swing.map(knee);
+        auto bent = [&](QPointF p) {
+            const qreal t = std::clamp((p.y() - knee.y()) / (length * 0.16) + 0.5, 0.0, 1.0);
+            const qreal fold = lift * 0.7 * t * t * (3 - 2 * t);
+            return QTransform()
+                .translate(raised_knee.x(), raised_knee.y())
+                .rotate(fold)
+                .translate(-raised_knee.x(), -raised_knee.y())
+                .map(swing.map(p));
+        };
+        for (auto part = figure.begin() + std::ptrdiff_t(first); part != figure.end(); ++part) {
+            for (int i = 0; i < part->path.elementCount(); ++i) {
+                const QPointF moved = bent(part->path.elementAt(i));
+                part->path.setElementPositionAt(i, moved.x(), moved.y());
+            }
+        }
     }
 }
 
@@ -330,7 +362,26 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
                                    qRadiansToDegrees(std::atan2(tip.y() - wrist.y(), tip.x() - wrist.x())) + 90),
                               claw_colour.darker(112), Finish::shaded, 0.9});
         }
-    } else if (look.features & five_fingers) {
+    } else if (look.features & five_fingers && look.detail.open_hand && !planted_arm) {
+        // A small five-fingered hand held open: a round palm and the fingers
+        // spread in a fan from forward to down and back, lighter than the
+        // arm and finely outlined, each with a pale nail, so that at a
+        // thumbnail's size it reads as a little hand and not a dark fist.
+        // Long fingers keep some width, or they read as a spider's legs.
+        // (A hand walked on spreads its fingers on the ground instead.)
+        const qreal finger = length * 0.3 * look.detail.hand;
+        const qreal width = std::max(thick * 0.24, finger * 0.12);
+        const QPointF palm = along(wrist, -70, finger * 0.2);
+        figure.push_back({oval(palm, width * 1.8, width * 1.8), skin.lighter(108), Finish::shaded, 0.7});
+        for (int i = 4; i >= 0; --i) {
+            const qreal way = -8 - i * 32;
+            const QPointF tip = along(palm, way, finger * (i == 0 || i == 4 ? 0.8 : 1.0));
+            const std::array<Knot, 2> digit{Knot{palm, width, width}, Knot{tip, width * 0.85, width * 0.85}};
+            figure.push_back({make_tube(digit).outline, skin.lighter(112 - i * 3), Finish::shaded, 0.6});
+            figure.push_back(
+                {oval(along(tip, way, width * 0.5), width * 0.85, width * 0.85), claw_colour, Finish::flat, 0.5});
+        }
+    } else if (look.features & five_fingers && !planted_arm) {
         // Small, blunt fingers, five of them, spread a little: a plant-eater's
         // hand, with nothing to hook or tear, hanging with the palm inward.
         for (int i = 4; i >= 0; --i) {
@@ -373,8 +424,11 @@ void add_arm(Figure &figure, const SpeciesLook &look, QPointF chest, QColor skin
         const QPointF root = wrist + QPointF(thick * 0.15, -thick * (walks_on_hands ? 0.45 : 0.1));
         const QPointF knuckle = along(root, way, length * 0.22 * size);
         const qreal digit = walks_on_hands ? 0.3 : 0.45;
+        // The spur's thumb narrows to its end, so that the round end of a
+        // stout one does not hide all of the little cone but its tip.
+        const qreal end = look.features & thumb_spike ? 0.8 : 0.45;
         const std::array<Knot, 2> thumb{Knot{root, thick * digit, thick * digit},
-                                        Knot{knuckle, thick * digit * 0.8, thick * digit * 0.8}};
+                                        Knot{knuckle, thick * digit * end, thick * digit * end}};
         figure.push_back({spike(along(knuckle, way + 180, thick * 0.3),
                                 along(knuckle, way + 6, length * 0.22 * size + thick * 0.4 * (1 - size)),
                                 thick * 0.36 * std::sqrt(size), 0),

@@ -9,7 +9,10 @@
 
 namespace brontolex::pictures {
 
-void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride);
+// A lift (degrees) swings the leg forward off the ground in a running
+// stride: the thigh turns forward and up at the hip, and the shin folds back
+// under the raised knee, the foot held clear of the ground.
+void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride, qreal lift = 0);
 void add_pillar_leg(Figure &figure, const SpeciesLook &look, QPointF top, qreal length, QColor skin, qreal stride);
 // Where an arm hung from the chest bends and where its hand begins: a wing
 // held up over the back, an arm walked on, or one hanging, reaching out or

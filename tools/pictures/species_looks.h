@@ -24,6 +24,7 @@ enum class Head {
     bird,
     slender,
     sauropod,
+    diplodocid,
     boxy,
     prosauropod,
     ornithopod,
@@ -88,9 +89,16 @@ inline constexpr std::uint64_t thumb_spur = std::uint64_t(1) << 38;    // a smal
 inline constexpr std::uint64_t spoon_teeth = std::uint64_t(1)
                                              << 39; // broad spoon-shaped teeth along the front of the jaw
 inline constexpr std::uint64_t deep_beak = std::uint64_t(1) << 40; // a deep, toothless beak hooked down at its tip
+// A coat of long, soft feathers lying back over the neck, back and belly,
+// their tips sticking out past the outline.
+inline constexpr std::uint64_t feather_coat = std::uint64_t(1) << 41;
 // A raptor's small half-folded wing: a fan of long vaned feathers hanging from
 // the back edge of the forearm and hand, and a fan of them at the tail's end.
 inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
+// A row of narrow pointed spines down the middle of the back and the tail.
+inline constexpr std::uint64_t back_spines = std::uint64_t(1) << 43;
+// Coarse leaf-shaped teeth all along the jaw.
+inline constexpr std::uint64_t leaf_teeth = std::uint64_t(1) << 44;
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -108,15 +116,22 @@ struct Detail
     float arm_fold = 0;  // 0 an arm hanging from the shoulder, 1 a forearm held up in front of the chest
     float hand = 1;      // finger length against the family's
     float shin = 1;      // shin length against the family's: a longer one puts the knee higher and further forward
+    float thigh = 1;     // a hind leg's thickness at the thigh and knee against the family's, the arms' kept
     // Share of the neck's length from the shoulder by which it has narrowed
     // to its own width; 0 lets the body taper into it all the way.
     float neck_root = 0;
     // Extra depth hung under the neck, against its width, carried almost to
     // the head: Apatosaurus' deep slab of a neck.
     float neck_keel = 0;
+    // Tail depth against the family's: a thick one keeps its depth far down
+    // its length and ends in a blunt tip, a heavy tail with no lash to it.
+    float tail_girth = 1;
     // Hand claw length against the family's; the longest hang down and
     // forward like scythes instead of hooking back under the fingers.
     float claw = 1;
+    // The thumb claw of a grasping hand against the other fingers' claws:
+    // a big one is a hunter's hook, thicker and more curved as it grows.
+    float thumb = 1;
     // Beak length and depth against the family's: a bigger one is also
     // drawn in a stronger horn colour, to read at a glance.
     float beak = 1;
@@ -132,6 +147,17 @@ struct Detail
     // One that walks on its hands lifts the near one in its stride, held up
     // and forward off the ground, so its thumb shows on the hand.
     bool lifts_hand = false;
+    // A hunter caught in a running leap: degrees its near leg swings forward
+    // and up at the hip, its foot off the ground, while the far leg pushes
+    // off behind; 0 stands on both feet.
+    float leap = 0;
+    // A runner's stride: the share of the hip's height by which the near
+    // foot reaches further forward and the far one further back.
+    float stride = 0;
+    // A five-fingered hand held open, its fingers spread in a fan, each
+    // tipped with a pale nail: a small hand for gathering leaves, where a
+    // closed bunch of fingers reads as a fist at thumbnail size.
+    bool open_hand = false;
 };
 
 struct SpeciesLook
@@ -180,29 +206,29 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"cerato.bmp", Plan::biped, Head::theropod, Scene::lush, 0xff9a72c8, 0xfff0c040, Marks::stripes,
      38, 13, 36, 24, 2, 16, 34, 10, 29, 8, 90, 0, 1.0f, nose_horn | brow_bumps | back_scutes, false},
     {"mega.bmp", Plan::biped, Head::theropod, Scene::lush, 0xffc0563d, 0xff6a2a20, Marks::spots,
-     42, 24, 40, 31, 8, 18, 30, 15, 32, 2, 76, 2, 1.35f, big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 0.74f, .blunt = 0.35f, .arm_fold = 1.0f, .teeth = 1.8f}},
+     46, 30, 46, 27, 4, 20, 26, 13, 25, 6, 90, 2, 1.3f, big_claws, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.78f, .blunt = 0.3f, .reach = 1.0f, .arm_fold = 0.3f, .hand = 1.1f, .claw = 0.55f, .thumb = 2.1f, .teeth = 1.8f}},
     {"spino.bmp", Plan::biped, Head::croc, Scene::swamp, 0xff3f9f9a, 0xffe8643a, Marks::spots,
      36, 17, 40, 26, 12, 20, 40, 10, 36, 10, 80, 4, 1.0f, sail, false},
     // Small theropods.
     {"coelphy.bmp", Plan::biped, Head::slender, Scene::dry, 0xffe6c44c, 0xffd8502c, Marks::stripes,
-     42, 15, 26, 14, 12, 54, 58, 4.5f, 33, 14, 96, 6, 0.62f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
+     48, 15, 26, 13, 12, 60, 60, 4.5f, 33, 14, 100, 6, 0.6f, 0, true, 0.86f, Companion::none, {.neck_bend = 22}},
     {"comp.bmp", Plan::biped, Head::raptor, Scene::lagoon, 0xff9ccf5a, 0xff4d7a2c, Marks::stripes,
      33, 7, 20, 14, 16, 26, 46, 6, 18, 4, 108, 6, 0.75f, two_fingers, false, 0.86f, Companion::lizard, {.snout = 1.05f, .skull = 0.7f, .neck_bend = 14, .reach = 1.0f, .hand = 2.6f, .claw = 1.7f}},
     {"coel1.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffe58a6a, 0xff8a3a2a, Marks::saddle,
-     58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
-    {"segi.bmp", Plan::biped, Head::theropod, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
-     32, 19, 26, 18, 8, 20, 46, 9.5f, 17, 10, 64, 6, 1.0f, fuzz, false, 0.66f, Companion::dragonfly, {.snout = 0.85f, .skull = 0.72f, .neck_bend = 8, .down = 0.5f}},
+     58, 25, 26, 15, 10, 26, 44, 7, 21, 8, 170, 4, 0.6f, fuzz | whip_tail | feather_coat, true, 0.95f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .reach = 0.3f, .hand = 2.0f}},
+    {"segi.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff6d8ed6, 0xffe0502c, Marks::spots,
+     44, 16, 22, 15, 30, 22, 66, 6.5f, 16, -22, 72, 8, 0.7f, 0, false, 0.72f, Companion::dragonfly, {.snout = 0.9f, .skull = 0.85f, .neck_bend = 10, .reach = 1.0f}},
     // Feathered raptors, all with the sickle claw.
     {"deino.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff4c7ad0, 0xffdce8f4, Marks::none,
-     42, 38, 32, 24, 18, 30, 56, 10, 30, 10, 124, 6, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 1.6f, .sickle = 3.0f, .blunt = 0.15f, .neck_bend = 22, .reach = 1.0f, .hand = 1.2f, .teeth = 1.6f}},
+     48, 38, 32, 24, 6, 30, 50, 10, 30, 10, 124, 0, 1.0f, feathers | fuzz | sickle_claw | arm_fans | big_claws, true, 1.0f, Companion::none, {.snout = 1.35f, .skull = 1.6f, .sickle = 3.0f, .blunt = 0.15f, .neck_bend = 22, .reach = 1.6f, .hand = 1.2f, .teeth = 1.6f, .leap = 60}},
     {"dromeo.bmp", Plan::biped, Head::raptor, Scene::lush, 0xffc25a3a, 0xfff3d16a, Marks::none,
-     38, 28, 25, 20, 14, 18, 58, 16, 24, 14, 90, 2, 1.2f, feathers | fuzz | sickle_claw | arm_fans, true, 0.92f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f, .hand = 1.2f}},
+     38, 26, 25, 22, 32, 18, 58, 16, 30, 4, 80, 2, 1.35f, feathers | fuzz | sickle_claw | arm_fans, true, 0.92f, Companion::none, {.snout = 0.55f, .skull = 1.6f, .sickle = 1.9f, .blunt = 1.0f, .neck_bend = 16, .reach = 0.6f, .hand = 1.2f, .teeth = 1.6f}},
     {"drypto.bmp", Plan::biped, Head::raptor, Scene::desert, 0xffd8a64a, 0xff6a3e1e, Marks::stripes,
      36, 23, 24, 17, 18, 20, 50, 7, 27, 8, 64, 9, 0.8f, feathers | fuzz | sickle_claw | arm_fans, true, 0.78f, Companion::none, {.snout = 1.25f, .skull = 0.78f, .sickle = 2.4f, .dish = 1.0f, .reach = 0.9f, .hand = 1.4f}},
     {"troodon.bmp", Plan::biped, Head::raptor, Scene::lush, 0xff9167c4, 0xfff6d66a, Marks::spots,
-     56, 15, 22, 16, 30, 28, 72, 7, 26, 14, 66, 14, 0.6f, feathers | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.55f, .skull = 1.2f, .sickle = 1.6f, .cranium = 1.0f}},
+     56, 15, 22, 16, 30, 28, 72, 6, 32, 6, 66, 14, 0.6f, feathers | fuzz | sickle_claw | big_eye, false, 1.0f, Companion::none, {.snout = 0.5f, .skull = 1.35f, .sickle = 1.6f, .cranium = 1.0f, .teeth = 0.7f}},
     {"sauron.bmp", Plan::biped, Head::raptor, Scene::desert, 0xff5aaad0, 0xff1f5f8a, Marks::saddle,
-     46, 14, 36, 14, -4, 34, 52, 6, 25, 26, 96, 4, 0.62f, feathers | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.28f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
+     46, 14, 36, 14, -4, 34, 52, 6, 30, 12, 96, 4, 0.62f, feathers | fuzz | sickle_claw | big_eye, true, 1.0f, Companion::none, {.snout = 1.28f, .skull = 0.8f, .sickle = 1.85f, .neck_bend = 24}},
     // Bird-like theropods.
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
@@ -220,20 +246,20 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false, 1.0f, Companion::none, {.claw = 2.0f}},
     // Prosauropods.
     {"plate.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xffdca23e, 0xff8a4a22, Marks::stripes,
-     50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.15f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f}},
+     50, 24, 32, 34, 32, 34, 44, 13, 16, 10, 80, 12, 1.25f, thumb_claw, true, 1.0f, Companion::none, {.skull = 1.3f, .blunt = 1.0f, .thigh = 1.15f, .claw = 1.3f}},
     {"anch.bmp", Plan::biped, Head::prosauropod, Scene::dry, 0xff6fae5a, 0xff3a6a30, Marks::spots,
-     42, 27, 28, 16, -14, 44, 44, 6, 11, 8, 74, -8, 0.7f, thumb_claw, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
+     38, 25, 28, 18, -14, 44, 44, 6, 13, 8, 74, -8, 0.85f, thumb_claw | five_fingers | leaf_teeth, false, 0.8f, Companion::none, {.claw = 1.8f, .walks_on_hands = true, .lifts_hand = true}},
     {"muss.bmp", Plan::quadruped, Head::prosauropod, Scene::dry, 0xffc9a25e, 0xff7a5230, Marks::saddle,
      15, 13, 18, 20, 0, 11, 62, 11, 31, 12, 16, 6, 1.15f, big_eye, true, 0.56f, Companion::egg, {.snout = 0.5f, .skull = 1.15f, .cranium = 0.55f}},
     // Small ornithopods.
     {"hypsil.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff5fb06b, 0xfff5f0c0, Marks::stripes,
-     46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .beak = 1.3f}},
+     46, 14, 32, 20, 8, 14, 46, 10, 22, 8, 110, 10, 1.05f, big_eye | five_fingers | cheek_teeth, false, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.25f, .hand = 0.8f, .beak = 1.3f, .open_hand = true}},
     {"fabro.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffa88a3c, 0xff3e2814, Marks::stripes,
-     42, 7, 20, 11, 18, 14, 60, 4.5f, 11, 10, 80, 6, 0.5f, cheek_teeth, true, 0.85f, Companion::none, {.snout = 0.8f, .skull = 1.0f, .shin = 1.45f, .beak = 1.7f}},
+     42, 7, 20, 11, 12, 14, 52, 4.5f, 11, 10, 80, 6, 0.5f, five_fingers, true, 0.85f, Companion::none, {.snout = 0.8f, .skull = 1.0f, .shin = 1.45f, .beak = 1.7f, .stride = 0.22f}},
     {"lanasaur.bmp", Plan::biped, Head::ornithopod, Scene::dry, 0xffe08a54, 0xff7a3a86, Marks::saddle,
-     46, 15, 22, 16, 14, 14, 40, 7, 25, 8, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.7f, .skull = 1.3f, .hand = 1.8f}},
+     46, 15, 22, 16, 14, 18, 36, 7, 18, 12, 62, 6, 0.7f, tusk | five_fingers | back_bristles | pot_belly, false, 0.72f, Companion::none, {.snout = 0.9f, .skull = 1.05f, .hand = 1.25f, .beak = 1.5f, .open_hand = true}},
     {"campto.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff7c9fd0, 0xff3c5a8a, Marks::saddle,
-     52, 31, 38, 28, -16, 20, 30, 12, 25, 12, 70, -6, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.3f, .skull = 0.9f, .beak = 1.1f, .walks_on_hands = true}},
+     56, 31, 38, 31, -16, 20, 30, 12, 25, 12, 70, -6, 1.15f, hoof_hands | thumb_spur, true, 1.0f, Companion::none, {.snout = 1.45f, .skull = 0.8f, .thigh = 1.15f, .beak = 1.1f, .walks_on_hands = true}},
     // Iguanodon and the hadrosaurs.
     {"iguano.bmp", Plan::biped, Head::ornithopod, Scene::lush, 0xff82b04e, 0xff3f6a2a, Marks::stripes,
      42, 26, 36, 30, 22, 14, 40, 12, 26, 16, 64, 2, 1.2f, thumb_spike | hoof_hands, false, 1.05f},
@@ -246,17 +272,22 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
      36, 14, 30, 24, 10, 18, 50, 10, 18, 12, 56, 4, 0.9f, five_fingers | pot_belly, true},
     {"psittac.bmp", Plan::biped, Head::parrot, Scene::desert, 0xffdcb258, 0xff7a5228, Marks::saddle,
      30, 16, 26, 22, 14, 10, 40, 10, 22, 10, 50, 10, 0.95f, cheek_horns | tail_bristles, false},
-    // Sauropods: long necks and tails.
+    // Sauropods: long necks and tails. Four that children saw as one animal
+    // lying low each keep a silhouette of their own: Diplodocus the longest
+    // and slimmest, neck and whip stretched level, spines down its back;
+    // Apatosaurus massive, its very deep neck arched up from a heavy body;
+    // Camarasaurus raising a long neck under a short box of a head;
+    // Cetiosaurus bulky on a level, medium neck, with a plain, thick tail.
     {"brach.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff6fa2d8, 0xff3c6aa0, Marks::spots,
      56, 88, 72, 50, 0, 128, 66, 23, 25, -6, 112, 8, 1.1f, nasal_arch, false, 1.15f, Companion::none, {.neck_root = 0.2f}},
-    {"diplo.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
-     68, 52, 66, 42, 0, 130, 16, 8, 13, 8, 195, 8, 1.2f, whip_tail, true, 1.35f, Companion::none, {.snout = 1.3f, .skull = 0.8f, .neck_root = 0.25f}},
-    {"apato.bmp", Plan::quadruped, Head::sauropod, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
-     62, 54, 60, 46, 0, 112, 28, 28, 23, 8, 150, 6, 1.35f, 0, false, 1.0f, Companion::none, {.neck_bend = 6, .neck_root = 0.25f, .neck_keel = 0.42f}},
+    {"diplo.bmp", Plan::quadruped, Head::diplodocid, Scene::lush, 0xffa8c45a, 0xff5a7a2a, Marks::stripes,
+     68, 52, 72, 42, 0, 140, 16, 8, 17, 8, 215, 8, 1.2f, whip_tail | back_spines, true, 1.35f, Companion::none, {.snout = 1.1f, .skull = 0.85f, .neck_root = 0.25f}},
+    {"apato.bmp", Plan::quadruped, Head::diplodocid, Scene::lush, 0xff9078c8, 0xff4e3e86, Marks::saddle,
+     61, 51, 56, 54, 0, 104, 30, 31, 22, 8, 140, 12, 1.55f, 0, false, 1.0f, Companion::none, {.skull = 1.15f, .neck_bend = 12, .neck_root = 0.25f, .neck_keel = 0.42f}},
     {"camara.bmp", Plan::quadruped, Head::boxy, Scene::lush, 0xffd6a45a, 0xff8a5a2a, Marks::spots,
-     44, 46, 38, 38, 0, 58, 52, 15, 28, 0, 44, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
+     44, 48, 44, 44, 0, 70, 52, 15, 21, 0, 50, 8, 1.15f, 0, true, 1.0f, Companion::none, {.neck_bend = 2, .neck_root = 0.35f}},
     {"cetio.bmp", Plan::quadruped, Head::sauropod, Scene::swamp, 0xff9bbba0, 0xff4e7a5a, Marks::stripes,
-     50, 50, 70, 46, 0, 82, 10, 14, 18, 6, 82, 4, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = 4, .neck_root = 0.25f}},
+     48, 48, 66, 52, 0, 80, 10, 21, 18, 6, 84, 2, 1.35f, spoon_teeth, false, 1.0f, Companion::none, {.snout = 1.1f, .skull = 0.9f, .neck_bend = 4, .neck_root = 0.25f, .tail_girth = 1.8f}},
     {"titano.bmp", Plan::quadruped, Head::sauropod, Scene::dry, 0xffd08a6a, 0xff8a4a3a, Marks::none,
      46, 48, 50, 38, 0, 66, 30, 13, 15, 6, 90, 6, 1.05f, osteoderms, true, 1.15f},
     // Armoured and plated.
