@@ -108,7 +108,7 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     Figure figure;
     const QPointF far_side(depth * 0.2, 0);
     if (biped) {
-        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14);
+        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 * look.detail.stride, look.detail.kick);
         // A tiny two-fingered arm on the far side stays hidden behind the
         // chest: its claws peeping out beside the near hand's made one hand
         // of too many fingers.
@@ -137,7 +137,7 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     append(figure, head.over, head_place);
 
     if (biped) {
-        add_walking_leg(figure, look, hip, skin, 0.1);
+        add_walking_leg(figure, look, hip, skin, 0.1 * look.detail.stride);
         add_arm(figure, look, chest, skin, 0);
     } else {
         add_pillar_leg(figure, look, hip, look.hind_leg, skin, 0.08);
