@@ -241,6 +241,8 @@ private Q_SLOTS:
     void giants_fill_their_pictures();
     void two_legged_carriage_data();
     void two_legged_carriage();
+    void feet_on_the_ground_data();
+    void feet_on_the_ground();
     void two_legged_chests_data();
     void two_legged_chests();
     void domed_braincase_data();
@@ -303,6 +305,8 @@ private Q_SLOTS:
     void tail_fan_tips();
     void grasping_hands_face_inward_data();
     void grasping_hands_face_inward();
+    void even_fingers_data();
+    void even_fingers();
     void scythe_claws_data();
     void scythe_claws();
     void hooked_thumb_claws_data();
@@ -323,6 +327,8 @@ private Q_SLOTS:
     void head_crest_places();
     void beak_tips_data();
     void beak_tips();
+    void beak_depths_data();
+    void beak_depths();
     void teeth_in_both_jaws_data();
     void teeth_in_both_jaws();
     void lower_tusk_rises_in_the_mouth();
@@ -1149,6 +1155,9 @@ void TestSpeciesFigures::two_legged_carriage_data()
     // Segisaurus stretches up after the dragonfly over its head; reaching
     // level ahead like Compsognathus, the two swapped places.
     QTest::newRow("Segisaurus") << u"segi.bmp"_s << 45.0 << 85.0;
+    // Ornithomimus runs with its head thrust forward on its long neck; held
+    // high on an upright neck it stood like tall Caenagnathus.
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 25.0 << 45.0;
 }
 
 // The angle from the root of the neck to the tip of the snout, measured on
@@ -1163,6 +1172,56 @@ void TestSpeciesFigures::two_legged_carriage()
     QCOMPARE(look->plan, Plan::biped);
     const double rise = head_carriage(*look);
     QVERIFY2(rise >= lowest && rise <= highest, qPrintable(u"the head rises at %1 degrees"_s.arg(rise)));
+}
+
+void TestSpeciesFigures::feet_on_the_ground_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("feet");
+    // Ornithomimus, the ostrich dinosaur, runs: its trailing foot has left
+    // the ground. With both feet down in a walker's stride it stood like
+    // its cousins.
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 1;
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 2;
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 2;
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 2;
+}
+
+// A foot is down where a part of the figure other than a claw comes within
+// a fiftieth of the hip's height of the ground. A foot lifted in the stride
+// shows at a glance: no other part comes within a sixth of the hip's height
+// of the ground, and the runner's legs are thrown wide, from the toes on the
+// ground to the back of the lifted foot (the lowest part off the ground)
+// a fifth further than the hip is high; a walker's short stride with its
+// foot lifted spans less than the hip's height.
+void TestSpeciesFigures::feet_on_the_ground()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, feet);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const qreal hip = look->hind_leg;
+    int down = 0;
+    QRectF planted;
+    QRectF lifted(0, -hip * 2, 0, 0);
+    for (const Part &part : figure_of(*look)) {
+        if (part.colour == bone || part.finish == Finish::stroke)
+            continue;
+        const QRectF box = part.path.boundingRect();
+        if (box.bottom() > -hip * 0.02) {
+            ++down;
+            planted = box;
+        } else if (box.bottom() > lifted.bottom()) {
+            lifted = box;
+        }
+    }
+    QVERIFY2(down == feet, qPrintable(u"%1 parts on the ground"_s.arg(down)));
+    if (feet != 1)
+        return;
+    QVERIFY2(lifted.bottom() < -hip / 6,
+             qPrintable(u"the lifted foot comes down to %1 of the hip's height"_s.arg(-lifted.bottom() / hip)));
+    const double stride = (planted.right() - lifted.left()) / hip;
+    QVERIFY2(stride > 1.2, qPrintable(u"the feet are %1 of the hip's height apart"_s.arg(stride)));
 }
 
 void TestSpeciesFigures::two_legged_chests_data()
@@ -2382,6 +2441,54 @@ void TestSpeciesFigures::grasping_hands_face_inward()
                                 .arg(height(tips[i]))));
 }
 
+void TestSpeciesFigures::even_fingers_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("least_even");
+    QTest::addColumn<double>("most_even");
+    // Ornithomimus' hand is a rake of three long fingers of nearly one
+    // length; with a short thumb like the others' it was one more clawed
+    // hand. Its stouter cousin and the oviraptorosaurs keep a short thumb.
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 0.72 << 1.0;
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 0.0 << 0.62;
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.0 << 0.62;
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << 0.0 << 0.62;
+}
+
+// The near hand drawn on its own: its fingers are the parts after the arm
+// and the back of the hand that are not claws, three of them, and each
+// one's reach is its farthest point from the wrist. The shortest reaches
+// between least_even and most_even of the longest.
+void TestSpeciesFigures::even_fingers()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, least_even);
+    QFETCH(double, most_even);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const QPointF chest(0, -look->hind_leg * 2);
+    const Figure arm = sketch_arm(*look, chest);
+    const QPointF wrist = arm_joints(*look, chest, 0).wrist;
+    const auto limb = find_limb(arm);
+    QVERIFY2(limb != arm.end() && arm.end() - limb > 2, "no hand");
+    std::vector<qreal> reaches;
+    for (auto part = limb + 2; part < arm.end(); ++part) {
+        if (part->colour == bone)
+            continue;
+        qreal reach = 0;
+        for (int i = 0; i < part->path.elementCount(); ++i) {
+            const QPointF point = part->path.elementAt(i);
+            reach = std::max(reach, std::hypot(point.x() - wrist.x(), point.y() - wrist.y()));
+        }
+        reaches.push_back(reach);
+    }
+    QCOMPARE(int(reaches.size()), 3);
+    const auto [shortest, longest] = std::minmax_element(reaches.begin(), reaches.end());
+    const double even = *shortest / *longest;
+    QVERIFY2(even >= least_even && even <= most_even,
+             qPrintable(u"the shortest finger reaches %1 of the longest"_s.arg(even)));
+}
+
 void TestSpeciesFigures::scythe_claws_data()
 {
     QTest::addColumn<QString>("picture");
@@ -2765,6 +2872,41 @@ void TestSpeciesFigures::beak_tips()
     const QRectF tip = skull_slice(beak, 0.95);
     const double drop = (tip.bottom() - skull.center().y()) / skull.height();
     QVERIFY2((drop >= 0.25) == hooked, qPrintable(u"the beak's tip hangs %1 of the skull's depth low"_s.arg(drop)));
+}
+
+void TestSpeciesFigures::beak_depths_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Avimimus' small, pointed bird's beak against the oviraptorosaurs' deep
+    // ones: with a beak as deep as its face, like Oviraptor's, it read as an
+    // Oviraptor without a crest.
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 0.2 << 0.55;
+    QTest::newRow("Oviraptor") << u"ovirap.bmp"_s << 0.75 << 1.0;
+    // Caenagnathus' beak and jaw, all it is known from, are deeper than
+    // the face.
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 0.9 << 1.3;
+}
+
+// The beak, upper and lower, is the parts in the beak's colour and in its
+// darker shade; its depth against the skull's.
+void TestSpeciesFigures::beak_depths()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const HeadSketch head = sketch_head(*look);
+    const QColor beak_colour(236, 200, 96);
+    QRectF beak;
+    for (const Part &part : head.over)
+        if (part.colour == beak_colour || part.colour == beak_colour.darker(115))
+            beak = beak.united(part.path.boundingRect());
+    QVERIFY2(!beak.isEmpty(), "no beak");
+    const double depth = beak.height() / head.skin.boundingRect().height();
+    QVERIFY2(depth >= lowest && depth <= highest, qPrintable(u"the beak is %1 of the skull's depth"_s.arg(depth)));
 }
 
 void TestSpeciesFigures::teeth_in_both_jaws_data()
@@ -3157,6 +3299,12 @@ void TestSpeciesFigures::tail_carriage_data()
     QTest::newRow("Hypsilophodon") << u"hypsil.bmp"_s << 0.25 << 1.0;
     QTest::newRow("Fabrosaurus") << u"fabro.bmp"_s << -0.15 << 0.15;
     QTest::newRow("Camptosaurus") << u"campto.bmp"_s << -0.15 << 0.15;
+    // Ornithomimus runs with its long tail held out straight behind it;
+    // Caenagnathus' short one hangs below its hips, the rump of a big
+    // flightless bird; small Avimimus cocks its short tail up like a hen.
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << -0.1 << 0.1;
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << -0.6 << -0.15;
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 0.3 << 0.7;
 }
 
 // How far the tip of the tail, the hindmost point of the body's outline,
@@ -3615,6 +3763,11 @@ void TestSpeciesFigures::knee_heights_data()
     // Fabrosaurus runs on long shins under short thighs; Hypsilophodon's
     // knee sits at the ordinary height.
     QTest::newRow("Fabrosaurus, Hypsilophodon") << u"fabro.bmp"_s << u"hypsil.bmp"_s;
+    // Avimimus stands like a bird on long shins, its knee high; tall
+    // Caenagnathus' legs are long in the thigh as well, and stocky
+    // Garudimimus' knee sits at the ordinary height.
+    QTest::newRow("Avimimus, Caenagnathus") << u"avim.bmp"_s << u"caenag.bmp"_s;
+    QTest::newRow("Avimimus, Garudimimus") << u"avim.bmp"_s << u"garudi.bmp"_s;
 }
 
 // The knee is the leg's foremost point above the foot, its height above the
