@@ -720,6 +720,51 @@ double thumb_spur_in_sight(const SpeciesLook &look)
     return filled_share(mask) * mask.width() * mask.height();
 }
 
+// The near hand drawn on its own: its fingers are the parts after the arm
+// and the back of the hand that are not claws, three of them (nothing to
+// measure otherwise), and each one's reach is its farthest point from the
+// wrist. How far the shortest reaches, against the longest.
+double shortest_finger_for_longest(const SpeciesLook &look)
+{
+    const QPointF chest(0, -look.hind_leg * 2);
+    const Figure arm = sketch_arm(look, chest);
+    const QPointF wrist = arm_joints(look, chest, 0).wrist;
+    const auto limb = find_limb(arm);
+    if (limb == arm.end() || arm.end() - limb <= 2)
+        return nothing;
+    std::vector<qreal> reaches;
+    for (auto part = limb + 2; part < arm.end(); ++part) {
+        if (part->colour == bone)
+            continue;
+        qreal reach = 0;
+        for (int i = 0; i < part->path.elementCount(); ++i) {
+            const QPointF point = part->path.elementAt(i);
+            reach = std::max(reach, std::hypot(point.x() - wrist.x(), point.y() - wrist.y()));
+        }
+        reaches.push_back(reach);
+    }
+    if (reaches.size() != 3)
+        return nothing;
+    const auto [shortest, longest] = std::minmax_element(reaches.begin(), reaches.end());
+    return *shortest / *longest;
+}
+
+// The beak, upper and lower, is the parts in the beak's colour and in its
+// darker shade; its depth against the skull's. Nothing to measure without
+// a beak.
+double beak_depth(const SpeciesLook &look)
+{
+    const HeadSketch head = sketch_head(look);
+    const QColor beak_colour(236, 200, 96);
+    QRectF beak;
+    for (const Part &part : head.over)
+        if (part.colour == beak_colour || part.colour == beak_colour.darker(115))
+            beak = beak.united(part.path.boundingRect());
+    if (beak.isEmpty())
+        return nothing;
+    return beak.height() / head.skin.boundingRect().height();
+}
+
 // Measures of yes or no, for the table of features present or absent.
 
 // A notch in the upper jaw: the lower edge of the skull's skin, in upright
@@ -1498,6 +1543,8 @@ private Q_SLOTS:
     void measures_against_another();
     void table_checks_data();
     void table_checks();
+    void feet_on_the_ground_data();
+    void feet_on_the_ground();
     void kinked_snout_is_coelophysis_own();
     void no_gharial_snouts_data();
     void no_gharial_snouts();
@@ -1721,6 +1768,9 @@ void TestSpeciesFigures::measures_within_bounds_data()
     // Segisaurus stretches up after the dragonfly over its head; reaching
     // level ahead like Compsognathus, the two swapped places.
     within("Segisaurus", "segi.bmp", MEASURE(head_carriage), 45.0, 85.0);
+    // Ornithomimus runs with its head thrust forward on its long neck; held
+    // high on an upright neck it stood like tall Caenagnathus.
+    within("Ornithomimus", "ornith.bmp", MEASURE(head_carriage), 25.0, 45.0);
 
     // How steeply the neck leaves the shoulders, in degrees.
     // Camarasaurus raises its neck at about half a right angle; held up
@@ -1832,6 +1882,12 @@ void TestSpeciesFigures::measures_within_bounds_data()
     within("Hypsilophodon", "hypsil.bmp", MEASURE(tail_tip_rise), 0.25, 1.0);
     within("Fabrosaurus", "fabro.bmp", MEASURE(tail_tip_rise), -0.15, 0.15);
     within("Camptosaurus", "campto.bmp", MEASURE(tail_tip_rise), -0.15, 0.15);
+    // Ornithomimus runs with its long tail held out straight behind it;
+    // Caenagnathus' short one hangs below its hips, the rump of a big
+    // flightless bird; small Avimimus cocks its short tail up like a hen.
+    within("Ornithomimus", "ornith.bmp", MEASURE(tail_tip_rise), -0.1, 0.1);
+    within("Caenagnathus", "caenag.bmp", MEASURE(tail_tip_rise), -0.6, -0.15);
+    within("Avimimus", "avim.bmp", MEASURE(tail_tip_rise), 0.3, 0.7);
 
     // The longest feather tip at the tail's end, in body depths.
     // A raptor's stiff tail ends in a broad fan of feathers.
@@ -1861,6 +1917,25 @@ void TestSpeciesFigures::measures_within_bounds_data()
     // tip, it showed as a few pixels and the animal had no thumb at all.
     within("Camptosaurus", "campto.bmp", MEASURE(thumb_spur_in_sight), 25.0, no_limit);
     within("Iguanodon", "iguano.bmp", MEASURE(thumb_spur_in_sight), 60.0, no_limit);
+
+    // How far the shortest finger reaches, against the longest.
+    // Ornithomimus' hand is a rake of three long fingers of nearly one
+    // length; with a short thumb like the others' it was one more clawed
+    // hand. Its stouter cousin and the oviraptorosaurs keep a short thumb.
+    within("Ornithomimus", "ornith.bmp", MEASURE(shortest_finger_for_longest), 0.72, 1.0);
+    within("Garudimimus", "garudi.bmp", MEASURE(shortest_finger_for_longest), 0.0, 0.62);
+    within("Caenagnathus", "caenag.bmp", MEASURE(shortest_finger_for_longest), 0.0, 0.62);
+    within("Oviraptor", "ovirap.bmp", MEASURE(shortest_finger_for_longest), 0.0, 0.62);
+
+    // How deep the beak is, upper and lower, against the skull's depth.
+    // Avimimus' small, pointed bird's beak against the oviraptorosaurs' deep
+    // ones: with a beak as deep as its face, like Oviraptor's, it read as an
+    // Oviraptor without a crest.
+    within("Avimimus", "avim.bmp", MEASURE(beak_depth), 0.2, 0.55);
+    within("Oviraptor", "ovirap.bmp", MEASURE(beak_depth), 0.75, 1.0);
+    // Caenagnathus' beak and jaw, all it is known from, are deeper than
+    // the face.
+    within("Caenagnathus", "caenag.bmp", MEASURE(beak_depth), 0.9, 1.3);
 }
 
 void TestSpeciesFigures::measures_within_bounds()
@@ -2534,6 +2609,56 @@ void TestSpeciesFigures::table_checks()
     QFETCH(QString, fault);
     QFETCH(QString, expected);
     QCOMPARE(fault, expected);
+}
+
+void TestSpeciesFigures::feet_on_the_ground_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("feet");
+    // Ornithomimus, the ostrich dinosaur, runs: its trailing foot has left
+    // the ground. With both feet down in a walker's stride it stood like
+    // its cousins.
+    QTest::newRow("Ornithomimus") << u"ornith.bmp"_s << 1;
+    QTest::newRow("Garudimimus") << u"garudi.bmp"_s << 2;
+    QTest::newRow("Caenagnathus") << u"caenag.bmp"_s << 2;
+    QTest::newRow("Avimimus") << u"avim.bmp"_s << 2;
+}
+
+// A foot is down where a part of the figure other than a claw comes within
+// a fiftieth of the hip's height of the ground. A foot lifted in the stride
+// shows at a glance: no other part comes within a sixth of the hip's height
+// of the ground, and the runner's legs are thrown wide, from the toes on the
+// ground to the back of the lifted foot (the lowest part off the ground)
+// a fifth further than the hip is high; a walker's short stride with its
+// foot lifted spans less than the hip's height.
+void TestSpeciesFigures::feet_on_the_ground()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, feet);
+    const SpeciesLook *look = look_of(picture);
+    QVERIFY2(look != nullptr, "a picture without a row");
+    const qreal hip = look->hind_leg;
+    int down = 0;
+    QRectF planted;
+    QRectF lifted(0, -hip * 2, 0, 0);
+    for (const Part &part : figure_of(*look)) {
+        if (part.colour == bone || part.finish == Finish::stroke)
+            continue;
+        const QRectF box = part.path.boundingRect();
+        if (box.bottom() > -hip * 0.02) {
+            ++down;
+            planted = box;
+        } else if (box.bottom() > lifted.bottom()) {
+            lifted = box;
+        }
+    }
+    QVERIFY2(down == feet, qPrintable(u"%1 parts on the ground"_s.arg(down)));
+    if (feet != 1)
+        return;
+    QVERIFY2(lifted.bottom() < -hip / 6,
+             qPrintable(u"the lifted foot comes down to %1 of the hip's height"_s.arg(-lifted.bottom() / hip)));
+    const double stride = (planted.right() - lifted.left()) / hip;
+    QVERIFY2(stride > 1.2, qPrintable(u"the feet are %1 of the hip's height apart"_s.arg(stride)));
 }
 
 // The notch in the upper jaw is what a book points at in Coelophysis: drawn
@@ -3689,6 +3814,11 @@ void TestSpeciesFigures::knee_heights_data()
     // Fabrosaurus runs on long shins under short thighs; Hypsilophodon's
     // knee sits at the ordinary height.
     QTest::newRow("Fabrosaurus, Hypsilophodon") << u"fabro.bmp"_s << u"hypsil.bmp"_s;
+    // Avimimus stands like a bird on long shins, its knee high; tall
+    // Caenagnathus' legs are long in the thigh as well, and stocky
+    // Garudimimus' knee sits at the ordinary height.
+    QTest::newRow("Avimimus, Caenagnathus") << u"avim.bmp"_s << u"caenag.bmp"_s;
+    QTest::newRow("Avimimus, Garudimimus") << u"avim.bmp"_s << u"garudi.bmp"_s;
 }
 
 // The knee is the leg's foremost point above the foot, its height above the

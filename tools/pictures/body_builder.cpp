@@ -117,7 +117,8 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     if (biped) {
         // In a running leap the far leg pushes off well behind the hips; a
         // runner's far leg swings back as far as the near one reaches forward.
-        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 - look.detail.leap * 0.005 - look.detail.stride);
+        add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 - look.detail.leap * 0.005 - look.detail.stride,
+                        0, look.detail.kick);
         // A tiny two-fingered arm on the far side stays hidden behind the
         // chest: its claws peeping out beside the near hand's made one hand
         // of too many fingers.

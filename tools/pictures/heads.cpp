@@ -226,9 +226,27 @@ void beaked(HeadSketch &head, const SpeciesLook &look)
         head.behind.push_back(
             {blob({{0.3, -0.26}, {0.36, -0.66}, {0.52, -0.98}, {0.74, -0.9}, {0.86, -0.5}, {0.84, -0.2}, {0.6, -0.2}}),
              crest_colour, Finish::shaded, 1.5});
-    head.skin =
-        blob({{-0.22, -0.2}, {0.08, -0.36}, {0.46, -0.32}, {0.62, -0.1}, {0.58, 0.2}, {0.3, 0.32}, {-0.12, 0.24}});
-    if (look.features & deep_beak) {
+    // A bird's high, round braincase swells behind the eye.
+    const qreal cranium = look.detail.cranium;
+    head.skin = blob({{-0.22 - 0.04 * cranium, -0.2 - 0.1 * cranium},
+                      {0.08, -0.36 - 0.14 * cranium},
+                      {0.46, -0.32 + 0.02 * cranium},
+                      {0.62, -0.1},
+                      {0.58, 0.2},
+                      {0.3, 0.32},
+                      {-0.12, 0.24}});
+    if (look.detail.beak < 1) {
+        // Avimimus: a small bird's beak, short, straight and pointed, its
+        // two halves closing to one point on the line of the mouth, with
+        // no parrot's curve under it.
+        const qreal beak = look.detail.beak;
+        auto at = [beak](qreal x, qreal y) { return QPointF(0.48 + (x - 0.48) * beak, y * (0.5 + 0.5 * beak)); };
+        head.over.push_back({blob({at(0.5, 0.06), at(0.8, 0.05), at(0.98, 0.03), at(0.74, 0.13), at(0.52, 0.18)}),
+                             beak_colour.darker(115), Finish::shaded, 1.3});
+        head.over.push_back(
+            {blob({at(0.48, -0.26), at(0.7, -0.18), at(0.9, -0.06), at(1.04, 0.03), at(0.8, 0.05), at(0.5, 0.06)}),
+             beak_colour, Finish::shaded, 1.4});
+    } else if (look.features & deep_beak) {
         // Caenagnathus, known from its jaws: a tall, toothless upper beak
         // arched over the snout and hooked down at its tip, over a lower
         // jaw as deep as the face behind it.

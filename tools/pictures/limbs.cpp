@@ -36,8 +36,10 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
     const qreal finger = length * (claws ? 0.3 : 0.28) * look.detail.hand;
     const qreal claw = finger * (claws ? 1.1 : 0.55) * look.detail.claw;
     // Longer claws hang further down, like scythes; an ostrich dinosaur's
-    // run nearly straight on from its fingers.
-    const qreal hook = (look.head == Head::ostrich ? 12 : 34) + 14 * look.detail.claw;
+    // run nearly straight on from its fingers, and a rake of long fingers
+    // ends in claws that barely curve at all.
+    const bool rake = look.features & long_fingers;
+    const qreal hook = rake ? 4 : (look.head == Head::ostrich ? 12 : 34) + 14 * look.detail.claw;
     const QPointF wrist = joints.wrist;
     const qreal forearm = qRadiansToDegrees(std::atan2(joints.elbow.y() - wrist.y(), wrist.x() - joints.elbow.x()));
     const qreal way = forearm - 8;
@@ -56,9 +58,13 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
         qreal turn;  // degrees up from the back of the hand
         qreal reach; // against the longest finger
     };
-    const Digit thumb{along(wrist, way, finger * 0.16) + up * thick * 0.2, pair ? 42.0 : 30.0, pair ? 0.75 : 0.5};
+    // The rake's three fingers are nearly one length, the thumb too, and
+    // spread evenly, each one stout enough to count.
+    const qreal thumb_turn = pair ? 42.0 : rake ? 16.0 : 30.0;
+    const qreal thumb_reach = pair ? 0.75 : rake ? 0.88 : 0.5;
+    const Digit thumb{along(wrist, way, finger * 0.16) + up * thick * 0.2, thumb_turn, thumb_reach};
     const Digit second{knuckles + up * thick * 0.06, pair ? -8.0 : 2.0, 1.0};
-    const Digit third{knuckles - up * thick * 0.14, -16, 0.8};
+    const Digit third{knuckles - up * thick * 0.14, rake ? -14.0 : -16.0, rake ? 0.94 : 0.8};
     // Drawn from the lowest up, so the thumb lies over the second finger.
     std::vector<Digit> digits;
     if (fingers > 2)
@@ -69,8 +75,11 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
         const qreal angle = way + digit.turn;
         const qreal reach = finger * digit.reach * 0.7;
         const QPointF knuckle = along(digit.root, angle, reach * 0.55);
-        const QPointF tip = along(knuckle, angle - 10, reach * 0.45);
-        const qreal width = pair ? 1.3 : 1.0;
+        // An ordinary finger bends down a little at its last joint; the
+        // rake's run straight.
+        const qreal bend = rake ? 0 : 10;
+        const QPointF tip = along(knuckle, angle - bend, reach * 0.45);
+        const qreal width = pair || rake ? 1.3 : 1.0;
         const std::array<Knot, 3> bones{Knot{digit.root, stout * 0.24 * width, stout * 0.24 * width},
                                         Knot{knuckle, stout * 0.19 * width, stout * 0.19 * width},
                                         Knot{tip, stout * 0.15 * width, stout * 0.15 * width}};
@@ -81,13 +90,13 @@ void add_grasping_hand(Figure &figure, const SpeciesLook &look, ArmJoints joints
         const bool is_thumb = digit.turn > 20;
         const qreal grow = is_thumb ? qreal(look.detail.thumb) : 1.0;
         const qreal size = claw * (is_thumb ? 0.85 : 1.0) * grow;
-        figure.push_back({spike(tip, along(tip, angle - 10 - hook - 24 * (grow - 1), size),
+        figure.push_back({spike(tip, along(tip, angle - bend - hook - 24 * (grow - 1), size),
                                 stout
                                     * (claws  ? 0.26
                                        : pair ? 0.3
                                               : 0.18)
                                     * std::sqrt(grow),
-                                -size * 0.24),
+                                -size * (rake ? 0.08 : 0.24)),
                           claw_colour, Finish::flat, 0.8});
     }
 }
@@ -101,14 +110,22 @@ bool hand_on_ground(const SpeciesLook &look, qreal swing)
 
 } // namespace
 
-void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride, qreal lift)
+void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColor skin, qreal stride, qreal lift,
+                     qreal kick)
 {
     const auto first = figure.size();
     const qreal length = -hip.y();
     const qreal bulk = look.limb_bulk;
-    auto place = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
     // A long shin means a short thigh: the knee sits higher, bent further forward.
     const qreal shin = look.detail.shin;
+    auto planted = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
+    // A kick swings everything below the knee back and up about it.
+    const QPointF kick_knee = planted(0.16 * shin, 0.42 / shin);
+    const QTransform kicked =
+        QTransform().translate(kick_knee.x(), kick_knee.y()).rotate(kick).translate(-kick_knee.x(), -kick_knee.y());
+    auto place = [&](qreal x, qreal y) {
+        return kick != 0 && y > 0.42 / shin ? kicked.map(planted(x, y)) : planted(x, y);
+    };
     // A heavy leg swells at the thigh and the knee; the shin and foot stay.
     const qreal heavy = look.detail.thigh;
     const qreal thigh = std::max(length * 0.2, look.body_depth * 0.34) * bulk * heavy;

@@ -99,6 +99,9 @@ inline constexpr std::uint64_t arm_fans = std::uint64_t(1) << 42;
 inline constexpr std::uint64_t back_spines = std::uint64_t(1) << 43;
 // Coarse leaf-shaped teeth all along the jaw.
 inline constexpr std::uint64_t leaf_teeth = std::uint64_t(1) << 44;
+// An ostrich dinosaur's hand: three long, straight fingers of nearly one
+// length, held close together like the tines of a rake.
+inline constexpr std::uint64_t long_fingers = std::uint64_t(1) << 45;
 } // namespace feature
 
 // Finer touches that tell close relatives apart; the defaults draw the
@@ -133,7 +136,8 @@ struct Detail
     // a big one is a hunter's hook, thicker and more curved as it grows.
     float thumb = 1;
     // Beak length and depth against the family's: a bigger one is also
-    // drawn in a stronger horn colour, to read at a glance.
+    // drawn in a stronger horn colour, to read at a glance; a smaller one on
+    // a beaked head is a small bird's short, pointed beak.
     float beak = 1;
     // Tooth size against the family's: big blade teeth read at a glance as
     // a meat-eater's that bites big prey.
@@ -154,6 +158,9 @@ struct Detail
     // A runner's stride: the share of the hip's height by which the near
     // foot reaches further forward and the far one further back.
     float stride = 0;
+    // Degrees by which a runner's trailing shin swings back and up from the
+    // knee, the foot off the ground.
+    float kick = 0;
     // A five-fingered hand held open, its fingers spread in a fan, each
     // tipped with a pale nail: a small hand for gathering leaves, where a
     // closed bunch of fingers reads as a fist at thumbnail size.
@@ -233,15 +240,15 @@ inline constexpr std::array<SpeciesLook, 44> species_looks{{
     {"archae.bmp", Plan::biped, Head::bird, Scene::lagoon, 0xff3a72b8, 0xff20304a, Marks::none,
      34, 18, 20, 17, 16, 16, 62, 6, 15, 8, 40, 6, 0.7f, feathers | wings, false},
     {"avim.bmp", Plan::biped, Head::beaked, Scene::desert, 0xffee8a3a, 0xfffae08a, Marks::none,
-     42, 16, 20, 22, 18, 32, 66, 6, 19, 10, 44, 12, 0.8f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.62f, .skull = 1.25f}},
+     38, 16, 20, 21, 22, 24, 74, 5.5f, 15, 4, 44, 16, 0.6f, feathers | folded_wings, true, 0.8f, Companion::none, {.snout = 0.8f, .skull = 1.2f, .neck_bend = 20, .cranium = 1.0f, .shin = 1.6f, .beak = 0.7f}},
     {"caenag.bmp", Plan::biped, Head::beaked, Scene::lush, 0xffdc5c92, 0xff9a2a48, Marks::none,
-     72, 32, 24, 19, 18, 50, 66, 6.5f, 26, 8, 58, 10, 0.62f, feathers | deep_beak | big_claws, false, 1.0f, Companion::none, {.snout = 0.95f, .skull = 1.2f, .reach = 0.6f, .hand = 1.3f, .claw = 0.5f}},
+     74, 35, 24, 25, 22, 48, 84, 8, 30, 12, 36, -4, 0.66f, feathers | deep_beak | big_claws | pot_belly, false, 1.0f, Companion::none, {.snout = 1.0f, .skull = 1.2f, .neck_bend = 16, .reach = 0.3f, .hand = 1.3f, .neck_root = 0.2f, .claw = 0.5f}},
     {"ovirap.bmp", Plan::biped, Head::beaked, Scene::desert, 0xff2f98a8, 0xfff07a30, Marks::none,
      32, 18, 26, 24, 12, 14, 56, 10, 28, 6, 50, 10, 0.95f, feathers | snout_crest, true, 1.0f, Companion::none, {.snout = 0.74f, .skull = 1.25f}},
     {"ornith.bmp", Plan::biped, Head::ostrich, Scene::lush, 0xffb5876a, 0xfff5ede0, Marks::none,
-     66, 30, 24, 18, 14, 52, 74, 6, 15, 12, 62, 6, 0.7f, feathers, false, 1.0f, Companion::none, {.hand = 1.5f}},
+     66, 30, 26, 18, 4, 50, 46, 6, 12, 10, 84, 2, 0.7f, feathers | long_fingers, false, 1.0f, Companion::none, {.neck_bend = 12, .reach = 0.5f, .hand = 1.5f, .stride = 0.24f, .kick = 60}},
     {"garudi.bmp", Plan::biped, Head::ostrich, Scene::desert, 0xff9aa070, 0xff5a6040, Marks::none,
-     51, 30, 30, 22, 12, 36, 60, 10, 22, 10, 66, 6, 1.25f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.75f, .skull = 1.2f, .blunt = 1.0f, .claw = 0.7f}},
+     55, 30, 32, 25, 2, 42, 36, 7.5f, 22, 4, 72, 4, 1.05f, feathers | crest, true, 1.0f, Companion::none, {.snout = 0.8f, .skull = 1.1f, .blunt = 1.0f, .neck_bend = 20, .reach = 0.4f, .neck_root = 0.3f, .claw = 0.7f}},
     {"segno.bmp", Plan::biped, Head::segno, Scene::desert, 0xff93b04a, 0xff4f6e26, Marks::none,
      38, 26, 30, 27, 58, 36, 62, 9, 17, 28, 44, 16, 1.0f, fuzz | big_claws | pot_belly, false, 1.0f, Companion::none, {.claw = 2.0f}},
     // Prosauropods.
