@@ -1935,7 +1935,7 @@ void TestSpeciesFigures::measures_within_bounds_data()
     within("Oviraptor", "ovirap.bmp", MEASURE(beak_depth), 0.75, 1.0);
     // Caenagnathus' beak and jaw, all it is known from, are deeper than
     // the face.
-    within("Caenagnathus", "caenag.bmp", MEASURE(beak_depth), 0.9, 1.3);
+    within("Caenagnathus", "caenag.bmp", MEASURE(beak_depth), 1.0, 1.3);
 }
 
 void TestSpeciesFigures::measures_within_bounds()
