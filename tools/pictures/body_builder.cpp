@@ -116,7 +116,8 @@ Figure build_figure(const SpeciesLook &look, SeededRandom &random, QPointF *snou
     const QPointF far_side(depth * 0.2, 0);
     if (biped) {
         // In a running leap the far leg pushes off well behind the hips; a
-        // runner's far leg swings back as far as the near one reaches forward.
+        // runner's far leg swings back as far as the near one reaches forward,
+        // and may kick its foot up off the ground behind it.
         add_walking_leg(figure, look, hip + far_side, far_skin, -0.14 - look.detail.leap * 0.005 - look.detail.stride,
                         0, look.detail.kick);
         // A tiny two-fingered arm on the far side stays hidden behind the
