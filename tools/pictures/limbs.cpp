@@ -119,18 +119,17 @@ void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColo
     // A long shin means a short thigh: the knee sits higher, bent further forward.
     const qreal shin = look.detail.shin;
     auto planted = [&](qreal x, qreal y) { return hip + QPointF((x + stride * y) * length, y * length); };
+    const QPointF knee = planted(0.16 * shin, 0.42 / shin);
     // A kick swings everything below the knee back and up about it.
-    const QPointF kick_knee = planted(0.16 * shin, 0.42 / shin);
-    const QTransform kicked =
-        QTransform().translate(kick_knee.x(), kick_knee.y()).rotate(kick).translate(-kick_knee.x(), -kick_knee.y());
+    const QTransform kicked = QTransform().translate(knee.x(), knee.y()).rotate(kick).translate(-knee.x(), -knee.y());
     auto place = [&](qreal x, qreal y) {
         return kick != 0 && y > 0.42 / shin ? kicked.map(planted(x, y)) : planted(x, y);
     };
     // A heavy leg swells at the thigh and the knee; the shin and foot stay.
     const qreal heavy = look.detail.thigh;
     const qreal thigh = std::max(length * 0.2, look.body_depth * 0.34) * bulk * heavy;
-    const qreal knee = length * 0.1 * bulk * heavy;
-    const std::array<Knot, 4> leg{Knot{place(0, 0), thigh, thigh}, Knot{place(0.16 * shin, 0.42 / shin), knee, knee},
+    const qreal knee_width = length * 0.1 * bulk * heavy;
+    const std::array<Knot, 4> leg{Knot{place(0, 0), thigh, thigh}, Knot{knee, knee_width, knee_width},
                                   Knot{place(-0.04, 0.78), length * 0.055 * bulk, length * 0.055 * bulk},
                                   Knot{place(0.02, 0.95), length * 0.055 * bulk, length * 0.055 * bulk}};
     QPainterPath shape = make_tube(leg).outline;
@@ -157,7 +156,6 @@ void add_walking_leg(Figure &figure, const SpeciesLook &look, QPointF hip, QColo
         // up about the hip, and the shin folds back about the raised knee,
         // the fold setting in smoothly across the knee so the outline bends
         // there without a kink. The toes end up pointing ahead again.
-        const QPointF knee = place(0.16 * shin, 0.42 / shin);
         const QTransform swing = QTransform().translate(hip.x(), hip.y()).rotate(-lift).translate(-hip.x(), -hip.y());
         const QPointF raised_knee = swing.map(knee);
         auto bent = [&](QPointF p) {
